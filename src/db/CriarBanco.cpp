@@ -1,0 +1,57 @@
+#include "db/CriarBanco.h"
+
+#include "app/Programa.h"
+#include "db/Conexao.h"
+#include "db/schema/funcaoVerificarTabelasFrameWork.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+ResultadoCriarBanco criarEAtualizarBanco()
+{
+    ResultadoCriarBanco r;
+    const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+    configurarBanco(cfg);
+    objetosCriados().clear();
+    QString erro;
+    if (!conectarBanco(&erro)) {
+        const bool semArquivo = cfg.embutido() || cfg.hostLocal() ? !QFileInfo::exists(cfg.database) : false;
+        if (!semArquivo) {
+            r.erro = erro;
+            return r;
+        }
+        if (!criarBancoFirebird(cfg, &r.erro))
+            return r;
+        r.arquivoCriado = true;
+        r.criados << QStringLiteral("banco de dados ") + cfg.descricao();
+        if (!conectarBanco(&r.erro))
+            return r;
+    }
+    funcaoVerificarTabelasFrameWork();
+    funcaoCorrigirBancoFramework();
+    funcaoVerificarTabelasLocadora();
+    r.criados << objetosCriados();
+
+    for (const auto& [nome, arquivo] : {std::pair{QStringLiteral("CriarTemp"), QStringLiteral("temp.db")},
+             std::pair{QStringLiteral("CriarGerador"), QStringLiteral("gerador_dados.db3")}}) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(programa().arquivo(arquivo));
+        const bool existia = QFileInfo::exists(db.databaseName());
+        bool ok = db.open();
+        if (ok)
+            ok = nome == QStringLiteral("CriarTemp") ? funcaoVerificarTabelasTemporarias(nome, &r.erro)
+                                                    : funcaoVerificarTabelasGerador(nome, &r.erro);
+        else
+            r.erro = db.lastError().text();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+        if (!ok)
+            return r;
+        if (!existia)
+            r.criados << arquivo;
+    }
+    r.ok = true;
+    return r;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The video-store data holder: films, genres, prices, rentals and the scratch lists.
+// Created after the schema check; its datasets open at once.
+#include <QObject>
+
+class Dataset;
+class TformBanco;
+
+class TformBancoExclusivo : public QObject {
+    Q_OBJECT
+public:
+    explicit TformBancoExclusivo(TformBanco* banco, QObject* parent = nullptr);
+    ~TformBancoExclusivo() override;
+    bool abrirTodos(QString* erro);
+
+    Dataset* qFilmes;
+    Dataset* qGeneros;
+    Dataset* qPrecos;
+    Dataset* qLocacoes;
+    Dataset* qTempLocacoes;
+    Dataset* qTempDevolucaoLocados;
+    Dataset* qTempDevolucaoDevolver;
+    Dataset* qTempReceber;
+    Dataset* qTempPagar;
+
+    Dataset* dataset(const QString& nome) const;
+};
+
+TformBancoExclusivo* formBancoExclusivo();

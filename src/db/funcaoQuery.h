@@ -1,0 +1,24 @@
+#pragma once
+// One statement on the main connection, reported as a simple outcome. Values always travel
+// as bound parameters ("?" in the text).
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+bool funcaoExecutaQuery(const QString& sql, const QVariantList& parametros = {}, QString* erro = nullptr);
+// First column of the first row as text; empty when there is no row, the value is null or it fails.
+QString funcaoValorQuery(const QString& sql, const QVariantList& parametros = {});
+QVariant valorQuery(const QString& sql, const QVariantList& parametros = {}, bool* ok = nullptr);
+bool funcaoFirebirdVerificarCamposTabelas(const QString& coluna, const QString& tabela, const QSqlDatabase& db);
+// label + " [" + RESULTADO + "]" ("string"), or with RESULTADO as money ("moeda"); empty when
+// there is no row. Query errors are thrown as ErroBanco for the caller to handle.
+QString funcaoGerarAviso(const QString& rotulo, const QString& sql, const QString& tipo,
+    const QVariantList& parametros = {});
+
+// Next value of a generator (GEN_<TABLE>_ID); -1 on error. Qt's Firebird driver does not hand
+// back INSERT ... RETURNING rows, so writers that need the new code take it from here first.
+int funcaoProximoCodigo(const QString& gerador);
+
+struct ErroBanco {
+    QString texto;
+};

@@ -1,0 +1,13 @@
+#include "db/schema/DefinicaoTabela.h"
+
+const DefinicaoTabela& zTABELA_CONFIGURACOES()
+{
+    static const DefinicaoTabela d{QStringLiteral("CONFIGURACOES"), QStringLiteral("CHAVE"), false,
+        QStringLiteral(""),
+        {
+            QStringLiteral("CHAVE VARCHAR(100) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
+            QStringLiteral("VALOR VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("DESCRICAO VARCHAR(255) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+        }};
+    return d;
+}

@@ -1,0 +1,31 @@
+#include "db/schema/DefinicaoTabela.h"
+
+const DefinicaoTabela& zTABELA_FORNECEDORES()
+{
+    static const DefinicaoTabela d{QStringLiteral("FORNECEDORES"), QStringLiteral("FOR_CODIGO"), true,
+        QStringLiteral("sp_gen_fornecedores_id"),
+        {
+            QStringLiteral("FOR_CODIGO INTEGER NOT NULL"),
+            QStringLiteral("FOR_NOME VARCHAR(100) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_APELIDO VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_DOC_FIN VARCHAR(19) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_DOC_ID VARCHAR(25) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_TELEFONE VARCHAR(15) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_FAX VARCHAR(15) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_CELULAR VARCHAR(15) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_EMAIL VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_CADASTRO DATE"),
+            QStringLiteral("FOR_ALTERACAO DATE"),
+            QStringLiteral("FOR_LOGADOURO VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_NUMERO VARCHAR(15) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_COMPLEMENTO VARCHAR(15) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_BAIRRO VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_CEP VARCHAR(11) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_CIDADE VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_ESTADO VARCHAR(2) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_PAIS VARCHAR(50) CHARACTER SET WIN1252 COLLATE WIN_PTBR"),
+            QStringLiteral("FOR_OBS BLOB SUB_TYPE 1 SEGMENT SIZE 80"),
+            QStringLiteral("FOR_STATUS INTEGER DEFAULT 1"),
+        }};
+    return d;
+}

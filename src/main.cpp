@@ -1,0 +1,58 @@
+#include "app/PastaPrograma.h"
+#include "app/Programa.h"
+#include "db/Conexao.h"
+#include "db/CriarBanco.h"
+#include "platform/gui/PlataformaGui.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantri_Video_Vizerido"));
+    QApplication::setApplicationVersion(programa().versaoArquivo);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    QCommandLineParser opcoes;
+    opcoes.setApplicationDescription(QStringLiteral("Vantri Vídeo Vizerido - controle de locadora"));
+    opcoes.addHelpOption();
+    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta do programa."), QStringLiteral("DIR"));
+    const QCommandLineOption versao(QStringLiteral("versao"), QStringLiteral("Mostra a versão e sai."));
+    const QCommandLineOption criar(QStringLiteral("criar-banco"),
+        QStringLiteral("Cria ou atualiza o banco de dados de config-local.ini e sai."));
+    opcoes.addOptions({pasta, versao, criar});
+    opcoes.process(app);
+
+    QTextStream saida(stdout);
+    if (opcoes.isSet(versao)) {
+        saida << programa().nomeExibicao << ' ' << programa().versaoArquivo << '\n';
+        return 0;
+    }
+    programa().pasta = resolverPastaPrograma(opcoes.value(pasta), QApplication::applicationDirPath());
+    instalarArquivosPrograma(programa().pasta);
+
+    if (opcoes.isSet(criar)) {
+        const ResultadoCriarBanco r = criarEAtualizarBanco();
+        for (const QString& c : r.criados)
+            saida << "criado: " << c << '\n';
+        if (!r.ok) {
+            QTextStream(stderr) << "ERRO: " << r.erro << '\n';
+            return 1;
+        }
+        if (r.criados.isEmpty())
+            saida << "O banco de dados já está atualizado.\n";
+        return 0;
+    }
+
+    QTranslator qt;
+    if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+    plataformaGuiInstalar();
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "platform/Plataforma.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+// Without a window system the program still runs: messages go to the log, questions say no.
+class MensagensConsole final : public IMensagens {
+public:
+    void mostrar(Icone, const QString& legenda, const QString& texto) override
+    {
+        qWarning("%s: %s", qUtf8Printable(legenda), qUtf8Printable(texto));
+    }
+    bool perguntar(const QString& legenda, const QString& texto) override
+    {
+        qWarning("%s: %s (Não)", qUtf8Printable(legenda), qUtf8Printable(texto));
+        return false;
+    }
+};
+
+class DialogosNenhum final : public IDialogos {
+public:
+    QString abrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString salvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString escolherPasta(const QString&, const QString&) override { return {}; }
+};
+
+class SistemaReal final : public ISistema {
+public:
+    void tocarSom(const QString& arquivoWav) override
+    {
+        if (!QFile::exists(arquivoWav))
+            return;
+        // Fire and forget; a machine without a player or sound card stays silent.
+        QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), arquivoWav});
+    }
+    bool abrirEndereco(const QString& url) override
+    {
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {url});
+    }
+    ResultadoComando executar(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs) override
+    {
+        ResultadoComando r;
+        QProcess p;
+        p.setProcessEnvironment(ambiente);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programa, argumentos);
+        if (!p.waitForStarted(10000))
+            return r;
+        r.iniciou = true;
+        if (!p.waitForFinished(tempoLimiteMs)) {
+            p.kill();
+            p.waitForFinished(2000);
+            r.saida = QString::fromLocal8Bit(p.readAll());
+            r.codigoSaida = -1;
+            return r;
+        }
+        r.saida = QString::fromLocal8Bit(p.readAll());
+        r.codigoSaida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return r;
+    }
+    bool iniciarDestacado(const QString& programa, const QStringList& argumentos) override
+    {
+        return QProcess::startDetached(programa, argumentos);
+    }
+};
+
+class NotificacoesNenhuma final : public INotificacoes {
+public:
+    void exibir(QWidget*, const QString&, const QString&, int, int, const QString&) override {}
+};
+
+Plataforma& instancia()
+{
+    static MensagensConsole m;
+    static DialogosNenhum d;
+    static SistemaReal s;
+    static NotificacoesNenhuma n;
+    static Plataforma p{&m, &d, &s, &n};
+    return p;
+}
+} // namespace
+
+Plataforma& plataforma() { return instancia(); }
+
+void plataformaInstalar(const Plataforma& p)
+{
+    Plataforma& atual = instancia();
+    if (p.mensagens)
+        atual.mensagens = p.mensagens;
+    if (p.dialogos)
+        atual.dialogos = p.dialogos;
+    if (p.sistema)
+        atual.sistema = p.sistema;
+    if (p.notificacoes)
+        atual.notificacoes = p.notificacoes;
+}
+
+void mensagem(Icone icone, const QString& legenda, const QString& texto)
+{
+    plataforma().mensagens->mostrar(icone, legenda, texto);
+}
+
+bool pergunta(const QString& legenda, const QString& texto)
+{
+    return plataforma().mensagens->perguntar(legenda, texto);
+}
+
+QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool espacoAposAspas)
+{
+    return primeiraLinha + QStringLiteral("\n\nDados técnicos do erro: \"")
+        + (espacoAposAspas ? QStringLiteral(" ") : QString()) + erro + QLatin1Char('"');
+}

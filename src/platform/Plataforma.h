@@ -1,0 +1,73 @@
+#pragma once
+// The thin stand-ins for what the operating system gives: message boxes, file choices, sounds,
+// notifications, web addresses and outside commands. Rules call these; the gui library installs
+// widget-backed versions and tests install scripted ones.
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
+
+class IMensagens {
+public:
+    virtual ~IMensagens() = default;
+    virtual void mostrar(Icone icone, const QString& legenda, const QString& texto) = 0;
+    // Yes/No question; true for "Sim".
+    virtual bool perguntar(const QString& legenda, const QString& texto) = 0;
+};
+
+struct FiltroArquivo {
+    QString descricao; // "Backup do ..."
+    QString padrao;    // "*.fbk"
+};
+
+class IDialogos {
+public:
+    virtual ~IDialogos() = default;
+    virtual QString abrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) = 0;
+    virtual QString salvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) = 0;
+    virtual QString escolherPasta(const QString& titulo, const QString& pasta) = 0;
+};
+
+struct ResultadoComando {
+    int codigoSaida = -1;
+    bool iniciou = false;
+    QString saida; // stdout and stderr together
+};
+
+class ISistema {
+public:
+    virtual ~ISistema() = default;
+    virtual void tocarSom(const QString& arquivoWav) = 0;
+    virtual bool abrirEndereco(const QString& url) = 0;
+    virtual ResultadoComando executar(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs) = 0;
+    virtual bool iniciarDestacado(const QString& programa, const QStringList& argumentos) = 0;
+};
+
+// A small self-closing pop-up (success, danger, warning, info).
+class INotificacoes {
+public:
+    virtual ~INotificacoes() = default;
+    virtual void exibir(QWidget* dono, const QString& tipo, const QString& titulo, int altura, int largura,
+        const QString& mensagem) = 0;
+};
+
+struct Plataforma {
+    IMensagens* mensagens = nullptr;
+    IDialogos* dialogos = nullptr;
+    ISistema* sistema = nullptr;
+    INotificacoes* notificacoes = nullptr;
+};
+
+Plataforma& plataforma();
+// Installs a set of stand-ins; parts left null keep what was installed before.
+void plataformaInstalar(const Plataforma& p);
+
+// Short-hands used throughout the program.
+void mensagem(Icone icone, const QString& legenda, const QString& texto);
+bool pergunta(const QString& legenda, const QString& texto);
+// The technical-error text: first line, two line breaks, "Dados técnicos do erro: " and the quoted error.
+QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool espacoAposAspas = false);

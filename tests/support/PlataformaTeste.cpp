@@ -1,0 +1,125 @@
+#include "support/PlataformaTeste.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+PlataformaTeste* g_atual = nullptr;
+}
+
+PlataformaTeste::PlataformaTeste()
+{
+    g_atual = this;
+    plataformaInstalar(Plataforma{this, this, this, this});
+}
+
+PlataformaTeste::~PlataformaTeste()
+{
+    if (g_atual == this)
+        g_atual = nullptr;
+}
+
+void PlataformaTeste::mostrar(Icone icone, const QString& legenda, const QString& texto)
+{
+    MensagemRegistrada m{icone, legenda, texto, false};
+    mensagens << m;
+    if (aoMostrar)
+        aoMostrar(m);
+}
+
+bool PlataformaTeste::perguntar(const QString& legenda, const QString& texto)
+{
+    MensagemRegistrada m{Icone::Pergunta, legenda, texto, true};
+    mensagens << m;
+    if (aoMostrar)
+        aoMostrar(m);
+    if (respostas.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("Pergunta sem resposta no roteiro: ") + texto), __FILE__, __LINE__);
+        return false;
+    }
+    return respostas.dequeue();
+}
+
+QString PlataformaTeste::abrirArquivo(const QString&, const QString&, const QString&)
+{
+    return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+}
+
+QString PlataformaTeste::salvarArquivo(const QString&, const QString&, const QString&)
+{
+    return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+}
+
+QString PlataformaTeste::escolherPasta(const QString&, const QString&)
+{
+    return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+}
+
+void PlataformaTeste::tocarSom(const QString& arquivoWav) { sons << arquivoWav; }
+
+bool PlataformaTeste::abrirEndereco(const QString& url)
+{
+    enderecos << url;
+    return true;
+}
+
+ResultadoComando PlataformaTeste::executar(const QString& programa, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs)
+{
+    comandos << (QStringList{programa} + argumentos).join(QLatin1Char(' '));
+    ResultadoComando r;
+    if (!executarDeVerdade) {
+        r.iniciou = true;
+        r.codigoSaida = 0;
+        return r;
+    }
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, argumentos);
+    if (!p.waitForStarted(10000))
+        return r;
+    r.iniciou = true;
+    p.waitForFinished(tempoLimiteMs);
+    r.saida = QString::fromLocal8Bit(p.readAll());
+    r.codigoSaida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+bool PlataformaTeste::iniciarDestacado(const QString& programa, const QStringList& argumentos)
+{
+    comandos << (QStringList{programa} + argumentos).join(QLatin1Char(' '));
+    return true;
+}
+
+void PlataformaTeste::exibir(QWidget*, const QString& tipo, const QString& titulo, int, int, const QString& mensagem)
+{
+    notificacoes << tipo + QLatin1Char('|') + titulo + QLatin1Char('|') + mensagem;
+}
+
+QStringList PlataformaTeste::textos() const
+{
+    QStringList r;
+    for (const auto& m : mensagens)
+        r << m.texto;
+    return r;
+}
+
+bool PlataformaTeste::contem(const QString& trecho) const
+{
+    for (const auto& m : mensagens)
+        if (m.texto.contains(trecho))
+            return true;
+    return false;
+}
+
+void PlataformaTeste::limpar()
+{
+    mensagens.clear();
+    sons.clear();
+    enderecos.clear();
+    comandos.clear();
+    notificacoes.clear();
+    respostas.clear();
+    arquivos.clear();
+}

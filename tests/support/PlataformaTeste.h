@@ -1,0 +1,50 @@
+#pragma once
+// Scripted stand-ins for tests: every message is recorded, questions are answered from a
+// script (an unscripted question fails the test), commands and sounds are recorded.
+#include "platform/Plataforma.h"
+
+#include <QList>
+#include <QQueue>
+
+struct MensagemRegistrada {
+    Icone icone;
+    QString legenda;
+    QString texto;
+    bool pergunta = false;
+};
+
+class PlataformaTeste final : public IMensagens, public IDialogos, public ISistema, public INotificacoes {
+public:
+    PlataformaTeste();  // installs itself
+    ~PlataformaTeste() override;
+
+    // IMensagens
+    void mostrar(Icone icone, const QString& legenda, const QString& texto) override;
+    bool perguntar(const QString& legenda, const QString& texto) override;
+    // IDialogos
+    QString abrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) override;
+    QString salvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) override;
+    QString escolherPasta(const QString& titulo, const QString& pasta) override;
+    // ISistema
+    void tocarSom(const QString& arquivoWav) override;
+    bool abrirEndereco(const QString& url) override;
+    ResultadoComando executar(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs) override;
+    bool iniciarDestacado(const QString& programa, const QStringList& argumentos) override;
+    // INotificacoes
+    void exibir(QWidget* dono, const QString& tipo, const QString& titulo, int altura, int largura,
+        const QString& mensagem) override;
+
+    QQueue<bool> respostas;           // answers to the next questions, in order
+    QQueue<QString> arquivos;         // answers to the next file/folder dialogs ("" = cancel)
+    bool executarDeVerdade = true;    // commands run for real unless a test says otherwise
+    // Called when a modal message is shown (to close windows from inside a message, etc.)
+    std::function<void(const MensagemRegistrada&)> aoMostrar;
+
+    QList<MensagemRegistrada> mensagens;
+    QStringList sons, enderecos, comandos, notificacoes;
+
+    QStringList textos() const;
+    bool contem(const QString& trecho) const; // any message containing the text
+    void limpar();
+};
