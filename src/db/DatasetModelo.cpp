@@ -46,6 +46,15 @@ QVariant DatasetModelo::headerData(int section, Qt::Orientation orientation, int
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+bool DatasetModelo::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || campo(section).isEmpty())
+        return false;
+    m_ds->setRotulo(campo(section), value.toString());
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
 void DatasetModelo::linhaMudou(int linha)
 {
     if (linha >= 0 && linha < rowCount())
