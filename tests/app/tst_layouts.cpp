@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Nome"));
         QVERIFY(!menu->actions()[1]->isEnabled());
         QVERIFY(menu->actions()[2]->isEnabled() && menu->actions()[2]->isChecked());
+        // It opens from a right click on the titles.
+        emit j.grade->horizontalHeader()->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
 
         // Hiding CPF is saved at once; clicking the name column's item changes nothing.
         menu->actions()[2]->trigger();
@@ -256,10 +260,10 @@ private slots:
         const auto salvas = colunasGradeLerArquivo(arquivo);
         QVERIFY(salvas);
         QCOMPARE(salvas->size(), 3);
-        QCOMPARE(salvas->at(2), (ColunaGrade{QStringLiteral("CLI_CODIGO"), QStringLiteral("Código"), 70, Alinhamento::Padrao, false}));
+        QCOMPARE(salvas->at(1), (ColunaGrade{QStringLiteral("CLI_CODIGO"), QStringLiteral("Código"), 70, Alinhamento::Padrao, false}));
 
         Janela k = novaJanela();
-        QCOMPARE(ordemVisivel(k.grade), (lista({"CLI_CPF", "CLI_NOME", "CLI_CODIGO"})));
+        QCOMPARE(ordemVisivel(k.grade), (lista({"CLI_CPF", "CLI_CODIGO", "CLI_NOME"})));
         QCOMPARE(k.grade->columnWidth(1), 250);
         QVERIFY(k.grade->isColumnHidden(0));
         QCOMPARE(k.modelo->headerData(2, Qt::Horizontal).toString(), QStringLiteral("CPF/CNPJ"));
@@ -344,12 +348,27 @@ private slots:
         QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(nomes().first(), QStringLiteral("bronze"));
 
-        // A fresh query drops the arrow; a closed one cannot be ordered.
+        // A fresh query drops the arrow.
         QVERIFY(ds.abrir());
         QCOMPARE(cab->sortIndicatorSection(), -1);
+
+        // The layout of a grid over a dataset: the name first, under the title it was saved with.
+        cab->moveSection(colNome, 0);
+        QVERIFY(grade->model()->setHeaderData(colNome, Qt::Horizontal, QStringLiteral("Grupo")));
+        janela.close();
+        ds.setRotulo(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("CLI_GRUPO_NOME"));
+        QDialog outra;
+        outra.setObjectName(janela.objectName());
+        auto* outraGrade = new QTableView(&outra);
+        outraGrade->setObjectName(QStringLiteral("ExibeDados"));
+        vincularGrade(outraGrade, &ds);
+        adotarLayouts(&outra, outraGrade, &ds);
+        QCOMPARE(ordemVisivel(outraGrade), lista({"CLI_GRUPO_NOME", "CLI_GRUPO_ID"}));
+        QCOMPARE(ds.rotulo(QStringLiteral("CLI_GRUPO_NOME")), QStringLiteral("Grupo"));
+
+        // A closed query cannot be ordered.
         ds.fechar();
         QVERIFY(!funcaoDBGridOrdenar(&ds, QStringLiteral("CLI_GRUPO_NOME")));
-        janela.close();
     }
 };
 

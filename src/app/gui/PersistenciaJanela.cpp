@@ -62,6 +62,8 @@ void PersistenciaJanela::tituloClicado(int coluna)
 {
     if (m_grade && m_dataset)
         funcaoDBGridOrdenar(m_dataset, campoColuna(m_grade, coluna));
+    // The header flips its arrow by itself on a click; the dataset's order is what counts.
+    atualizarIndicador();
 }
 
 void PersistenciaJanela::atualizarIndicador()
