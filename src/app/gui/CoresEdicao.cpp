@@ -48,8 +48,8 @@ protected:
 
 bool ehEdicao(QWidget* w)
 {
-    if (w->focusProxy())
-        return false; // inner line edit of a drop-down or date box: its owner is handled
+    if (w->focusProxy() || w->focusPolicy() == Qt::NoFocus)
+        return false; // inner parts of drop-downs and date boxes, and display-only boxes
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
 }
 } // namespace

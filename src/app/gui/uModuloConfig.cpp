@@ -247,6 +247,9 @@ QWidget* TformModuloConfig::paginaCadastros()
                 ed_grupo_nome->setObjectName(QStringLiteral("ed_grupo_nome"));
                 ed_grupo_nome->setReadOnly(true);
                 ed_grupo_nome->setFocusPolicy(Qt::NoFocus);
+                QPalette cinza = ed_grupo_nome->palette();
+                cinza.setColor(QPalette::Base, cinza.color(QPalette::Window));
+                ed_grupo_nome->setPalette(cinza);
                 w->setMaximumWidth(70);
                 auto* linha = new QHBoxLayout;
                 linha->addWidget(w);
