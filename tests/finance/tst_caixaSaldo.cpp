@@ -58,6 +58,23 @@ private slots:
         QVERIFY(p.mensagens.isEmpty());
     }
 
+    void erroDoBancoMantemOEstado()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        programa().caixaAberto = true;
+        programa().caixaControleAtual = 5;
+        desconectarBanco();
+        QCOMPARE(funcaoCaixaVerificarAberto(), 0);
+        QVERIFY(programa().caixaAberto);
+        QCOMPARE(programa().caixaControleAtual, 5);
+        QCOMPARE(p.textos(), QStringList{QStringLiteral("Houve um erro ao tentar verificar o Caixa. Se o problema "
+                                                        "continuar entre em contato com o suporte e atualize sua versão.")});
+        QCOMPARE(funcaoCaixaSaldoAtual(), 0.0);
+        QVERIFY(!funcaoCaixaSaldoGravar(1));
+    }
+
     void semPeriodoAberto()
     {
         PlataformaTeste p;

@@ -55,6 +55,8 @@ private slots:
         QTest::newRow("zero") << 0.0 << QStringLiteral("R$ 0,00") << QStringLiteral("R$ 0,00");
         QTest::newRow("-5") << -5.0 << QStringLiteral("R$ -5,00") << QStringLiteral("R$ -5,00");
         QTest::newRow("-0.001") << -0.001 << QStringLiteral("R$ 0,00") << QStringLiteral("R$ 0,00");
+        QTest::newRow("enorme") << 1e17 << QStringLiteral("R$ 100000000000000000,00")
+                                << QStringLiteral("R$ 100.000.000.000.000.000,00");
         QTest::newRow("milhoes") << 1234567.891 << QStringLiteral("R$ 1234567,89") << QStringLiteral("R$ 1.234.567,89");
     }
     void paraMoeda()
