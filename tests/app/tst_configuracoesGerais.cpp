@@ -241,6 +241,7 @@ private slots:
         QVERIFY(a.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
         QCOMPARE(c.readAll(), a.readAll());
         QVERIFY(!w.ImagemFundoWeb->pixmap().isNull());
+        capturar(&w, QStringLiteral("configImagem"));
 
         // Cancelled or missing file: nothing happens.
         p.limpar();
