@@ -56,8 +56,14 @@ QString funcaoPegaConfig(const QString& chave)
     q.addBindValue(chave);
     q.addBindValue(valor);
     q.addBindValue(descricao(chave));
-    if (!q.exec())
-        registrarErro(q.lastError().text());
+    if (!q.exec()) {
+        // Another till may have created the row in the meantime.
+        const QString erroInsercao = q.lastError().text();
+        if (ler(chave, &valor, &achou, &erro) && achou)
+            return valor;
+        registrarErro(erroInsercao);
+        return QString();
+    }
     return valor;
 }
 

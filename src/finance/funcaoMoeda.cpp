@@ -9,7 +9,13 @@ ErroConversao::ErroConversao(const QString& t)
 {
 }
 
-double arredondarCentavos(double valor) { return double(paraCentavos(valor)) / 100.0; }
+double arredondarCentavos(double valor)
+{
+    // Beyond what cents in 64 bits hold (never money, but never undefined either).
+    if (!std::isfinite(valor) || std::fabs(valor) >= 9.0e16)
+        return valor;
+    return double(paraCentavos(valor)) / 100.0;
+}
 
 qint64 paraCentavos(double valor) { return std::llround(valor * 100.0); }
 

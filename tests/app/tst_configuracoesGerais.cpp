@@ -1,0 +1,291 @@
+// The general settings dialog on a real database and config-local.ini: keys created and saved,
+// per-installation boxes written at each click, automatic login, the group name, the
+// background picture, edit colours and Enter.
+#include "app/ConfiguracoesGerais.h"
+#include "app/Programa.h"
+#include "app/funcaoConfig.h"
+#include "app/funcaoConfigINI.h"
+#include "app/gui/CoresEdicao.h"
+#include "app/gui/uModuloConfig.h"
+#include "db/funcaoQuery.h"
+#include "support/BancoTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+QString valor(const QString& chave)
+{
+    return funcaoValorQuery(QStringLiteral("SELECT VALOR FROM CONFIGURACOES WHERE CHAVE = ?"), {chave});
+}
+int linhas() { return funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES")).toInt(); }
+QString ini(const QString& secao, const QString& chave) { return funcaoConfigINILer(secao, chave, configLocal()); }
+
+void capturar(QWidget* w, const QString& nome)
+{
+    if (!qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
+        w->grab().save(qEnvironmentVariable("VV_CAPTURAS") + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+} // namespace
+
+class TstConfiguracoesGerais : public QObject {
+    Q_OBJECT
+private slots:
+    void abrirEConfirmarComTabelaVazia()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        QCOMPARE(linhas(), 0);
+        TformModuloConfig w;
+        QCOMPARE(w.windowTitle(), QStringLiteral(".:: Configurações Gerais do Sistema ::."));
+        QCOMPARE(w.PageControlPadroes->currentIndex(), 0);
+        QCOMPARE(w.PageControlPadroes->count(), 3);
+        QCOMPARE(w.PageControlPadroes->tabText(2), QStringLiteral("Cadastros (Clientes, Fornecedores, Funcionarios)"));
+        // Opening creates every key the dialog shows.
+        const int chaves = int(camposConfiguracoesGerais().size()) + 2;
+        QCOMPARE(linhas(), chaves);
+        // Sound and backup boxes are on when config-local.ini says nothing.
+        QVERIFY(w.ChecaSomBemVindo->isChecked() && w.ChecaSomConexao->isChecked() && w.ChecaPeguntarBackup->isChecked());
+        QVERIFY(!w.formPrincipal_MENU_BOTOES->isChecked() && !w.ChecaAutoLogin->isChecked());
+        QVERIFY(!w.checkAceitarDuplicidadeDocFin->isChecked());
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 3; ++i) {
+            w.PageControlPadroes->setCurrentIndex(i);
+            capturar(&w, QStringLiteral("config%1").arg(i));
+        }
+        w.bntConfirmar->click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(p.mensagens.size(), 1);
+        QCOMPARE(p.mensagens[0].icone, Icone::Informacao);
+        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
+        QCOMPARE(p.mensagens[0].texto, QStringLiteral("Suas preferências foram salvas com sucesso!"));
+        QCOMPARE(linhas(), chaves);
+        for (const CampoConfiguracao& c : camposConfiguracoesGerais())
+            QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES WHERE CHAVE = ?"), {c.chave}),
+                QStringLiteral("1"));
+        QCOMPARE(valor(QStringLiteral("formPrincipal_MENU_BOTOES")), QStringLiteral("false"));
+        QCOMPARE(valor(QStringLiteral("formPrincipal_AVISOS")), QStringLiteral("false"));
+        QCOMPARE(ini(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin")), QStringLiteral("nao"));
+        // Sound boxes are written only when clicked.
+        QVERIFY(ini(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomBemVindo")).isEmpty());
+    }
+
+    void valoresIdaEVolta()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        funcaoAtualizaConfig(QStringLiteral("NOME/RAZÃO SOCIAL"), QStringLiteral("formClientesPesquisa_CAMPO"));
+        funcaoAtualizaConfig(QStringLiteral("SP"), QStringLiteral("formClientesCadastro_ESTADO"));
+        funcaoAtualizaConfig(QStringLiteral("Centro"), QStringLiteral("formFornecedoresCadastro_BAIRRO"));
+        funcaoAtualizaConfig(QStringLiteral("PAG_XYZ"), QStringLiteral("formPagar_CAMPO_ORDEM")); // typed by hand
+        funcaoAtualizaConfig(QStringLiteral("true"), QStringLiteral("formPrincipal_AVISOS"));
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin"), QStringLiteral("sim"), configLocal());
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
+
+        TformModuloConfig w;
+        auto combo = [&w](const char* k) { return qobject_cast<QComboBox*>(w.campo(QString::fromLatin1(k))); };
+        auto edit = [&w](const char* k) { return qobject_cast<QLineEdit*>(w.campo(QString::fromLatin1(k))); };
+        QCOMPARE(combo("formClientesPesquisa_CAMPO")->currentText(), QStringLiteral("NOME/RAZÃO SOCIAL"));
+        QCOMPARE(combo("formClientesCadastro_ESTADO")->count(), 27);
+        QCOMPARE(combo("formClientesCadastro_ESTADO")->currentText(), QStringLiteral("SP"));
+        QCOMPARE(combo("formPagar_CAMPO_ORDEM")->currentText(), QStringLiteral("PAG_XYZ"));
+        QCOMPARE(edit("formFornecedoresCadastro_BAIRRO")->text(), QStringLiteral("Centro"));
+        QVERIFY(w.formPrincipal_AVISOS->isChecked());
+        QVERIFY(w.checkAceitarDuplicidadeDocFin->isChecked());
+        QVERIFY(!w.ChecaSomConexao->isChecked() && w.ChecaSomBemVindo->isChecked());
+
+        combo("formClientesCadastro_ESTADO")->setCurrentText(QStringLiteral("RJ"));
+        combo("formClientesCadastro_CASA")->setCurrentText(QStringLiteral("ALUGADA"));
+        edit("formFuncionariosCadastro_FUNCAO")->setText(QStringLiteral("ATENDENTE"));
+        w.formPrincipal_MENU_BOTOES->setChecked(true);
+        w.formPrincipal_AVISOS->setChecked(false);
+        w.checkAceitarDuplicidadeDocFin->setChecked(false);
+        w.confirmar();
+        QCOMPARE(valor(QStringLiteral("formClientesCadastro_ESTADO")), QStringLiteral("RJ"));
+        QCOMPARE(valor(QStringLiteral("formClientesCadastro_CASA")), QStringLiteral("ALUGADA"));
+        QCOMPARE(valor(QStringLiteral("formFuncionariosCadastro_FUNCAO")), QStringLiteral("ATENDENTE"));
+        QCOMPARE(valor(QStringLiteral("formPagar_CAMPO_ORDEM")), QStringLiteral("PAG_XYZ"));
+        QCOMPARE(valor(QStringLiteral("formClientesPesquisa_CAMPO")), QStringLiteral("NOME/RAZÃO SOCIAL"));
+        QCOMPARE(valor(QStringLiteral("formPrincipal_MENU_BOTOES")), QStringLiteral("true"));
+        QCOMPARE(valor(QStringLiteral("formPrincipal_AVISOS")), QStringLiteral("false"));
+        QCOMPARE(ini(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin")), QStringLiteral("nao"));
+
+        // Cancelling keeps the table as it was.
+        TformModuloConfig c;
+        qobject_cast<QLineEdit*>(c.campo(QStringLiteral("formFuncionariosCadastro_FUNCAO")))->setText(QStringLiteral("GERENTE"));
+        c.bntCancelar->click();
+        QCOMPARE(c.result(), int(QDialog::Rejected));
+        QCOMPARE(valor(QStringLiteral("formFuncionariosCadastro_FUNCAO")), QStringLiteral("ATENDENTE"));
+    }
+
+    void caixasDoArquivoLocalGravadasACadaClique()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        TformModuloConfig w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QPair<QCheckBox*, QString>> caixas = {{w.ChecaSomBemVindo, QStringLiteral("ChecaSomBemVindo")},
+            {w.ChecaSomConexao, QStringLiteral("ChecaSomConexao")}, {w.ChecaPeguntarBackup, QStringLiteral("ChecaPeguntarBackup")}};
+        for (const auto& [caixa, chave] : caixas) {
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+            QCOMPARE(ini(QStringLiteral("Outras_Config"), chave), QStringLiteral("nao"));
+            QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(6, caixa->height() / 2));
+            QCOMPARE(ini(QStringLiteral("Outras_Config"), chave), QStringLiteral("sim"));
+        }
+        QTest::mouseClick(w.ChecaSomConexao, Qt::LeftButton, {}, QPoint(6, w.ChecaSomConexao->height() / 2));
+        w.reject();
+        TformModuloConfig outra;
+        QVERIFY(!outra.ChecaSomConexao->isChecked());
+        QVERIFY(outra.ChecaSomBemVindo->isChecked());
+    }
+
+    void autoLogin()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        b.inserirFuncionario(QStringLiteral("JOAO"));
+        b.inserirFuncionario(QStringLiteral("MARIA"));
+        for (const auto& [k, v] : {std::pair{"Habilitado", "sim"}, {"Funcionario", "MARIA"}, {"Senha", "segredo"}})
+            funcaoConfigINIGravar(QStringLiteral("Auto_Login"), QString::fromLatin1(k), QString::fromLatin1(v), configLocal());
+
+        TformModuloConfig w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.ChecaAutoLogin->isChecked());
+        QCOMPARE(w.ed_funcionario_nome->count(), 2);
+        QCOMPARE(w.ed_funcionario_nome->itemText(0), QStringLiteral("JOAO"));
+        QCOMPARE(w.ed_funcionario_nome->currentText(), QStringLiteral("MARIA"));
+        QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("segredo"));
+        QCOMPARE(w.ed_funcionario_senha->echoMode(), QLineEdit::Password);
+
+        // Changes are kept at once while the box is on.
+        w.ed_funcionario_nome->setFocus();
+        QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Up);
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("JOAO"));
+        w.ed_funcionario_senha->clear();
+        QTest::keyClicks(w.ed_funcionario_senha, QStringLiteral("abc"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("abc"));
+
+        QTest::mouseClick(w.ChecaAutoLogin, Qt::LeftButton, {}, QPoint(6, w.ChecaAutoLogin->height() / 2));
+        QVERIFY(!w.ChecaAutoLogin->isChecked());
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("nao"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("**"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("**"));
+        QVERIFY(w.ed_funcionario_senha->text().isEmpty());
+        // Typing with the box off keeps nothing.
+        QTest::keyClicks(w.ed_funcionario_senha, QStringLiteral("x"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("**"));
+
+        TformModuloConfig outra;
+        QVERIFY(!outra.ChecaAutoLogin->isChecked());
+        QVERIFY(outra.ed_funcionario_nome->currentText().isEmpty());
+        QVERIFY(outra.ed_funcionario_senha->text().isEmpty());
+    }
+
+    void nomeDoGrupo()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_ID, CLI_GRUPO_NOME) VALUES (3, 'OURO')")));
+        funcaoAtualizaConfig(QStringLiteral("3"), QStringLiteral("formClientesCadastro_GRUPO"));
+        TformModuloConfig w;
+        QCOMPARE(w.ed_grupo_nome->text(), QStringLiteral("OURO"));
+        auto* codigo = qobject_cast<QLineEdit*>(w.campo(QStringLiteral("formClientesCadastro_GRUPO")));
+        codigo->setText(QStringLiteral("4"));
+        QCOMPARE(w.ed_grupo_nome->text(), QString());
+        codigo->setText(QStringLiteral("3' OR '1'='1"));
+        QCOMPARE(w.ed_grupo_nome->text(), QString());
+        codigo->setText(QStringLiteral(" 3"));
+        QCOMPARE(w.ed_grupo_nome->text(), QStringLiteral("OURO"));
+        QVERIFY(p.mensagens.isEmpty());
+    }
+
+    void imagemDeFundo()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        int recarregou = 0;
+        definirAoTrocarImagemFundo([&recarregou] { ++recarregou; });
+        const QString origem = QDir(b.pasta()).filePath(QStringLiteral("nova.jpg"));
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        QVERIFY(img.save(origem, "JPG"));
+        QFile::copy(origem, caminhoImagemFundo() + QStringLiteral(".x"));
+
+        TformModuloConfig w;
+        QVERIFY(w.ImagemFundoWeb->pixmap().isNull());
+        p.arquivos.enqueue(origem);
+        w.bntTrocarImagem->click();
+        QCOMPARE(p.textos(), QStringList{QStringLiteral("Imagem alterada com sucesso!")});
+        QCOMPARE(p.mensagens[0].icone, Icone::Informacao);
+        QCOMPARE(recarregou, 1);
+        QFile a(origem), c(caminhoImagemFundo());
+        QVERIFY(a.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), a.readAll());
+        QVERIFY(!w.ImagemFundoWeb->pixmap().isNull());
+        capturar(&w, QStringLiteral("configImagem"));
+
+        // Cancelled or missing file: nothing happens.
+        p.limpar();
+        p.arquivos.enqueue(QString());
+        w.bntTrocarImagem->click();
+        p.arquivos.enqueue(QDir(b.pasta()).filePath(QStringLiteral("nao_existe.jpg")));
+        w.bntTrocarImagem->click();
+        QVERIFY(p.mensagens.isEmpty());
+
+        // A copy that cannot be made keeps the current picture.
+        QVERIFY(QDir().mkpath(caminhoImagemFundo() + QStringLiteral(".novo")));
+        p.arquivos.enqueue(caminhoImagemFundo() + QStringLiteral(".x"));
+        w.bntTrocarImagem->click();
+        QCOMPARE(p.textos(), QStringList{QStringLiteral("Falha ao selecionar imagem! Tente novamente!")});
+        QCOMPARE(p.mensagens[0].icone, Icone::Erro);
+        QVERIFY(QFile::exists(caminhoImagemFundo()));
+        QCOMPARE(recarregou, 1);
+        definirAoTrocarImagemFundo({});
+    }
+
+    void coresEEnter()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        TformModuloConfig w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.PageControlPadroes->setCurrentIndex(2);
+        auto* bairro = w.campo(QStringLiteral("formClientesCadastro_BAIRRO"));
+        auto* cep = w.campo(QStringLiteral("formClientesCadastro_CEP"));
+        QCOMPARE(cep->palette().color(QPalette::Base), corEdicaoNormal());
+        bairro->setFocus();
+        QTRY_VERIFY(bairro->hasFocus());
+        QCOMPARE(bairro->palette().color(QPalette::Base), corEdicaoFoco());
+        QTest::keyClick(bairro, Qt::Key_Return);
+        QVERIFY(cep->hasFocus());
+        QCOMPARE(bairro->palette().color(QPalette::Base), corEdicaoNormal());
+        QCOMPARE(cep->palette().color(QPalette::Base), corEdicaoFoco());
+        QVERIFY(w.isVisible()); // Enter does not confirm the dialog
+        QVERIFY(p.mensagens.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstConfiguracoesGerais)
+#include "tst_configuracoesGerais.moc"
