@@ -16,8 +16,9 @@ private slots:
         QTest::newRow("valid") << QStringLiteral("12345678909") << true;
         QTest::newRow("wrong second digit") << QStringLiteral("12345678900") << false;
         QTest::newRow("wrong first digit") << QStringLiteral("12345678919") << false;
-        // Both check digits come out as 10 or 11 -> 0 (S1 = 11 * ...).
-        QTest::newRow("check digit rolls to zero") << QStringLiteral("11144477735") << true;
+        // The second check digit computes to 10 or 11 and becomes 0 (the first one does in "valid").
+        QTest::newRow("second digit rolls to zero") << QStringLiteral("81241586810") << true;
+        QTest::newRow("rolled digit not accepted as 1") << QStringLiteral("81241586811") << false;
         QTest::newRow("zeros pass") << QStringLiteral("00000000000") << true;
         QTest::newRow("repeated ones pass") << QStringLiteral("11111111111") << true;
         QTest::newRow("letter") << QStringLiteral("1234567890A") << false;
