@@ -1,0 +1,7 @@
+#pragma once
+// The maker's web site, without a trailing slash: config-local.ini [Outras_Config]
+// EnderecoFabricante, else https://www.vantri.com.br. An address typed without a scheme gets https://.
+#include <QString>
+
+QString enderecoSiteFabricante();
+QString enderecoSiteFabricantePadrao();
