@@ -177,6 +177,7 @@ private slots:
         emit w.NavegaAjuda->anchorClicked(QUrl(QStringLiteral("#devolucao")));
         QVERIFY(w.NavegaAjuda->source().fragment() == QStringLiteral("devolucao"));
         QVERIFY(w.NavegaAjuda->isBackwardAvailable());
+        capturar(&w, "ajuda_devolucao");
         emit w.NavegaAjuda->anchorClicked(QUrl(QStringLiteral("https://www.vantri.com.br")));
         QCOMPARE(p.enderecos, QStringList{QStringLiteral("https://www.vantri.com.br")});
     }

@@ -2,7 +2,9 @@
 // order without reaching the dialog's default button, memos never get a line break from Enter.
 #include "registries/gui/funcaoCamposPadrao.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -138,7 +140,13 @@ private slots:
     void controlAddedLater()
     {
         Formulario f;
+        // The date edit's calendar (with its own year spin box) is a popup: not a field of the form.
+        f.data->setCalendarPopup(true);
+        const QList<QAbstractSpinBox*> doCalendario = f.data->calendarWidget()->findChildren<QAbstractSpinBox*>();
+        QVERIFY(!doCalendario.isEmpty());
         AplicarEventosPadrao(&f.dlg, false);
+        for (QAbstractSpinBox* s : doCalendario)
+            QVERIFY(!s->property("vvCamposPadrao").toBool());
         QCOMPARE(fundo(f.nome), fundo(&f.dlg));  // not painted until it is entered and left
         auto* novo = new QLineEdit(&f.dlg);
         f.dlg.layout()->addWidget(novo);

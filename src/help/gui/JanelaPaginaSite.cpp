@@ -20,7 +20,8 @@ JanelaPaginaSite::JanelaPaginaSite(const QString& legenda, const QString& nomeNa
     setModal(true);
     m_navegador->setObjectName(nomeNavegador);
     m_navegador->setOpenLinks(false);
-    m_navegador->setMinimumSize(520, 230);
+    m_navegador->setMinimumSize(520, 200);
+    m_navegador->document()->setDocumentMargin(10);
     m_link->setObjectName(QStringLiteral("lb_link"));
     m_link->setText(QStringLiteral("<a href=\"abrir\">%1</a>").arg(textoLink.toHtmlEscaped()));
     m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -43,7 +44,7 @@ JanelaPaginaSite::JanelaPaginaSite(const QString& legenda, const QString& nomeNa
 
     connect(m_link, &QLabel::linkActivated, this, [this] { abrirNoNavegador(); });
     connect(m_navegador, &QTextBrowser::anchorClicked, this, [this] { abrirNoNavegador(); });
-    resize(600, 330);
+    resize(620, 300);
 }
 
 void JanelaPaginaSite::definirPagina(const QString& titulo, const QString& explicacao, const QString& endereco)

@@ -19,6 +19,7 @@ TformModuloAjuda::TformModuloAjuda(QWidget* pai)
     NavegaAjuda->setObjectName(QStringLiteral("NavegaAjuda"));
     // Links are followed here: pages and anchors inside, web addresses in the computer's browser.
     NavegaAjuda->setOpenLinks(false);
+    NavegaAjuda->document()->setDocumentMargin(14);
     connect(NavegaAjuda, &QTextBrowser::anchorClicked, this, &TformModuloAjuda::seguirLink);
 
     auto* botoes = new QDialogButtonBox(this);

@@ -160,6 +160,17 @@ void aplicarUm(QWidget* w, bool pintarAgora)
     if (pintarAgora && !somenteLeitura(w))
         pintar(w, w->hasFocus() ? corCampoFoco() : corCampoRepouso());
 }
+
+// Popups (a date edit's calendar, completer lists) and a grid's cell editors run their own keys.
+bool parteDeOutroControle(const QWidget* w, const QWidget* form)
+{
+    if (w->window() != form->window())
+        return true;
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
 } // namespace
 
 QColor corCampoFoco() { return QColor(210, 255, 210); }
@@ -171,7 +182,7 @@ void AplicarEventosPadrao(QWidget* form, bool pintar)
         return;
     const QList<QWidget*> filhos = form->findChildren<QWidget*>();
     for (QWidget* w : filhos)
-        if (tipoEditavel(w))
+        if (tipoEditavel(w) && !parteDeOutroControle(w, form))
             aplicarUm(w, pintar);
 }
 
