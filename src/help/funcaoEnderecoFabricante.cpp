@@ -1,6 +1,7 @@
 #include "help/funcaoEnderecoFabricante.h"
 
 #include "app/funcaoConfigINI.h"
+#include "platform/Plataforma.h"
 
 QString enderecoSiteFabricantePadrao() { return QStringLiteral("https://www.vantri.com.br"); }
 
@@ -15,4 +16,9 @@ QString enderecoSiteFabricante()
     if (!e.contains(QStringLiteral("://")))
         e.prepend(QStringLiteral("https://"));
     return e;
+}
+
+bool abrirPaginaInicialPrograma()
+{
+    return plataforma().sistema && plataforma().sistema->abrirEndereco(enderecoSiteFabricante());
 }

@@ -5,3 +5,5 @@
 
 QString enderecoSiteFabricante();
 QString enderecoSiteFabricantePadrao();
+// "Página Inicial do Programa...": the maker's site in the default browser.
+bool abrirPaginaInicialPrograma();

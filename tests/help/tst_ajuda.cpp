@@ -90,6 +90,8 @@ private slots:
         emit w.link()->linkActivated(QStringLiteral("abrir"));
         QCOMPARE(p.enderecos, QStringList{enderecoContato()});
         QVERIFY(p.mensagens.isEmpty());
+        QVERIFY(abrirPaginaInicialPrograma());
+        QCOMPARE(p.enderecos.last(), QStringLiteral("https://www.vantri.com.br"));
 
         // No browser: one plain message that still gives the address.
         SemNavegador semNavegador;

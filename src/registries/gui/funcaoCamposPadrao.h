@@ -26,4 +26,4 @@ void AplicarEventosPadrao(QWidget* form, bool pintar = false);
 void AplicarEventosPadraoControle(QWidget* controle, bool pintar = false);
 // An editable combo used as a typed lookup list: Enter never adds the typed text as a new item,
 // typing completes case-insensitively from the list, and the standard behaviour applies.
-void AplicarComboEditavel(QComboBox* combo, bool pintar = true);
+void AplicarComboEditavel(QComboBox* combo, bool pintar = false);
