@@ -2,6 +2,7 @@
 // order without reaching the dialog's default button, memos never get a line break from Enter.
 #include "registries/gui/funcaoCamposPadrao.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -85,6 +86,14 @@ private slots:
         QCOMPARE(fundo(f.uf), corCampoFoco());
         QCOMPARE(f.uf->palette().color(QPalette::Active, QPalette::Button), corCampoFoco());
 
+        // Enter in the open list picks the item and stays on the combo.
+        f.uf->showPopup();
+        QTRY_VERIFY(f.uf->view()->isVisible());
+        QTest::keyClick(f.uf->view(), Qt::Key_Down);
+        QTest::keyClick(f.uf->view(), Qt::Key_Return);
+        QTRY_VERIFY(!f.uf->view()->isVisible());
+        QCOMPARE(f.uf->currentText(), QStringLiteral("GO"));
+        QTRY_COMPARE(QApplication::focusWidget(), f.uf);
         QTest::keyClick(f.uf, Qt::Key_Enter);  // keypad Enter too
         QCOMPARE(QApplication::focusWidget(), f.grupo);
         // Typing an unknown text and Enter must not add it to the list.

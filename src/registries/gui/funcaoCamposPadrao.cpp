@@ -102,7 +102,9 @@ protected:
         if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut && tipo != QEvent::KeyPress
             && tipo != QEvent::ReadOnlyChange)
             return false;
-        auto* w = static_cast<QWidget*>(obj);  // installed on widgets only
+        // Installed on widgets only. An open combo list or calendar holds the keyboard itself,
+        // so Enter there never arrives here.
+        auto* w = static_cast<QWidget*>(obj);
         if (tipo == QEvent::ReadOnlyChange) {
             if (somenteLeitura(w))
                 restaurarCor(w);
@@ -135,8 +137,6 @@ protected:
             ev->accept();  // an ignored key would still be offered to the parents
             return true;
         }
-        if (auto* c = qobject_cast<QComboBox*>(w); c && c->view() && c->view()->isVisible())
-            return false;  // Enter picks the item of an open list
         Acesso::proximoControle(w->window());
         ev->accept();
         return true;
