@@ -39,5 +39,6 @@ QString caminhoPaginaAjuda() { return programa().arquivo(programa().arquivoAjuda
 QString textoAjudaNaoEncontrada(const QString& caminho)
 {
     return QStringLiteral("A página de ajuda não foi encontrada. Ela deveria estar em: ")
-        + QDir::toNativeSeparators(caminho);
+        + QDir::toNativeSeparators(caminho)
+        + QStringLiteral(". Feche e abra o programa de novo para que ela seja copiada para a pasta do programa.");
 }

@@ -147,6 +147,7 @@ private slots:
         QVERIFY(!w.paginaEncontrada());
         QVERIFY(w.NavegaAjuda->toPlainText().contains(QStringLiteral("A página de ajuda não foi encontrada")));
         QVERIFY(w.NavegaAjuda->toPlainText().contains(QStringLiteral("ajuda.html")));
+        capturar(&w, "ajuda_ausente");
     }
 
     // The page that ships with the program: shown, its index links land on sections, web links
