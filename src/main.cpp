@@ -1,5 +1,6 @@
 #include "app/PastaPrograma.h"
 #include "app/Programa.h"
+#include "app/gui/uInicial.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "platform/gui/PlataformaGui.h"
@@ -54,5 +55,8 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
     plataformaGuiInstalar();
-    return 0;
+
+    TformInicial janela;
+    janela.showMaximized();
+    return QApplication::exec();
 }
