@@ -14,6 +14,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The options that only print need no display (a server without X, a script).
+    for (int i = 1; i < argc; ++i)
+        if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0)
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantri_Video_Vizerido"));
     QApplication::setApplicationVersion(programa().versaoArquivo);

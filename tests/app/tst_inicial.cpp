@@ -2,6 +2,8 @@
 // start-up on an existing database, the notices, the status bar, the quick-access box and the
 // dispatcher. Set VV_CAPTURAS=<dir> to save screenshots of the window.
 #include "app/Avisos.h"
+#include "app/PastaPrograma.h"
+#include "app/gui/FundoImagem.h"
 #include "app/BotoesAcessoRapido.h"
 #include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
@@ -36,7 +38,7 @@ namespace {
 bool iniciar(TformInicial& janela)
 {
     QSignalSpy fim(&janela, &TformInicial::inicializacaoTerminada);
-    janela.resize(1100, 700);
+    janela.resize(1280, 720);
     janela.show();
     if (!fim.wait(60000))
         return false;
@@ -94,6 +96,7 @@ private slots:
             QVERIFY(!janela.panelAvisos->isVisible());
             QCOMPARE(janela.windowTitle(), QStringLiteral(".:: Vantri Vídeo Vizerido :: https://www.vantri.com.br ::."));
             QCOMPARE(janela.barraStatus->painel(0)->text(), QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0"));
+            QVERIFY(!janela.ImgFundo->temImagem()); // no logo.jpg: no picture, no message
 
             p.limpar();
             p.respostas << false;
@@ -184,11 +187,14 @@ private slots:
         QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL) "
                      "VALUES ('C', ?, CURRENT_TIME, ?, 7.5)", {hoje, hoje.addMonths(1)}));
         fecharConexoes();
+        instalarArquivosPrograma(b.pasta());
 
         TformInicial janela;
         QVERIFY(iniciar(janela));
+        QVERIFY(janela.ImgFundo->temImagem());
         QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('\n'))));
         QVERIFY(p.sons.isEmpty()); // ChecaSomConexao = "nao"
+        qInfo("inicialização: %lld ms", janela.inicializacao()->duracaoMs());
         QVERIFY2(janela.inicializacao()->duracaoMs() < 1000, qPrintable(QString::number(janela.inicializacao()->duracaoMs())));
         QCOMPARE(janela.windowTitle(),
             QStringLiteral(".:: Vantri Vídeo Vizerido :: LOCADORA X :: (11) 33334444 :: https://www.vantri.com.br ::."));

@@ -20,8 +20,6 @@ BarraStatus::BarraStatus(QWidget* parent) : QStatusBar(parent)
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("painel%1").arg(i));
         l->setAlignment(alinhamentos[i]);
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setFrameShadow(QFrame::Sunken);
         l->setContentsMargins(4, 0, 4, 0);
         if (larguras[i] > 0)
             l->setFixedWidth(larguras[i]);
