@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <filesystem>
@@ -138,12 +140,18 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
 
     // The embedded engine lets one program at a time hold the file.
     fecharConexoes();
+    // gbak may take a while on a large database: show that the program is working.
+    const bool comCursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (comCursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("ISC_USER"), cfg.usuario);
     ambiente.insert(QStringLiteral("ISC_PASSWORD"), cfg.senha);
     const ResultadoComando c = plataforma().sistema->executar(gbak,
         {QStringLiteral("-b"), QStringLiteral("-v"), QStringLiteral("-t"), alvoGbak(cfg), temporario}, ambiente,
         30 * 60 * 1000);
+    if (comCursor)
+        QGuiApplication::restoreOverrideCursor();
     r.saida = c.saida;
     if (!c.iniciou || c.codigoSaida != 0 || !QFileInfo(temporario).isFile()) {
         QFile::remove(temporario);

@@ -12,7 +12,6 @@
 #include "db/BackupAoSair.h"
 #include "finance/funcaoCaixaSaldo.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QMap>
@@ -176,9 +175,7 @@ void TformInicial::closeEvent(QCloseEvent* e)
     if (m_inicializado && !m_backupFeito) {
         m_backupFeito = true;
         TimerRelogio->stop();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         funcaoBackupAoSair();
-        QApplication::restoreOverrideCursor();
     }
     e->accept();
 }
