@@ -16,6 +16,7 @@
 #include "app/gui/uInicial.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoQuery.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -329,6 +330,34 @@ private slots:
         d->executar(QStringLiteral("MenuTrocaUsuario"));
         QCOMPARE(programa().funcionarioCodigo, 1);
         Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
+
+        // Pick-then-open: no pick, no module; the entry has no permission check of its own.
+        programa().caixaAberto = true;
+        bool escolheu = false, abriu = false;
+        d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
+        QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        Despachante::escolherCliente = [&](QWidget*) { return escolheu; };
+        programa().funcionarioCodigo = joao;
+        p.limpar();
+        d->executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(!abriu && p.mensagens.isEmpty());
+        escolheu = true;
+        d->executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(abriu);
+        Despachante::escolherCliente = {};
+
+        // The master employee's permissions cannot be edited, not even by himself.
+        programa().funcionarioCodigo = 1;
+        bool editor = false;
+        d->definirAbertura(QStringLiteral("MenuPermissesdeFuncionarios"), [&](Despachante&) { editor = true; });
+        Despachante::escolherFuncionario = [](QWidget*) {
+            Dataset* f = formBanco()->qFuncionarios;
+            return f->abrir() && f->localizar(QStringLiteral("FUN_CODIGO"), 1);
+        };
+        d->executar(QStringLiteral("MenuPermissesdeFuncionarios"));
+        Despachante::escolherFuncionario = {};
+        QVERIFY(!editor);
+        QCOMPARE(p.textos().last(), QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,15 @@ private slots:
         const qint64 tamanho = QFileInfo(fbk).size();
         QVERIFY(tamanho > 1000);
         QCOMPARE(QFileInfo(copia.filePath(QFileInfo(fbk).fileName())).size(), tamanho);
+        // It is a real backup: gbak restores it into a working database.
+        QProcess restaurar;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        restaurar.setProcessEnvironment(ambiente);
+        restaurar.setProcessChannelMode(QProcess::MergedChannels);
+        restaurar.start(localizarGbak(), {QStringLiteral("-c"), fbk, copia.filePath(QStringLiteral("RESTAURADO.FDB"))});
+        QVERIFY(restaurar.waitForFinished(60000));
+        QVERIFY2(restaurar.exitCode() == 0, restaurar.readAll().constData());
         // The password travels in the environment, never on the command line.
         QCOMPARE(p.comandos.size(), 1);
         QVERIFY(p.comandos[0].contains(QStringLiteral(" -b -v -t ") + b.arquivoBanco()));
