@@ -54,10 +54,10 @@ QString textoPerguntaBackup()
                           "Deseja escolher a pasta para salvar o seu backup?");
 }
 
-std::optional<ResultadoBackup> funcaoBackupAoSair()
+std::optional<ResultadoBackup> funcaoBackupAoSair(bool podePerguntar)
 {
     programa().log(QStringLiteral("Método chamarPerguntarBackup foi acionado..."));
-    const bool perguntar = funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"),
+    const bool perguntar = podePerguntar && funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"),
                                configLocal())
         != QStringLiteral("nao");
     std::optional<ResultadoBackup> r;

@@ -7,5 +7,6 @@
 
 QString textoPerguntaBackup();
 // Runs the whole exit routine; nothing when no backup was made (the dialog was cancelled).
-// Failures are shown to the user with gbak's output.
-std::optional<ResultadoBackup> funcaoBackupAoSair();
+// Failures are shown to the user with gbak's output. Without podePerguntar (the program is being
+// ended from outside) the automatic backup runs without the question.
+std::optional<ResultadoBackup> funcaoBackupAoSair(bool podePerguntar = true);

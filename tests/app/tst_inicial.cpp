@@ -18,12 +18,14 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDir>
@@ -33,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 // Shows the window and waits for the start-up sequence; answers whether it went through.
@@ -218,6 +222,12 @@ private slots:
         QVERIFY(janela.formPrincipal_MENU_BOTOES->linkPersonalizar()->isVisible());
         capturar(&janela, QStringLiteral("janela-principal"));
         capturar(janela.panelAvisos, QStringLiteral("avisos"));
+
+        // Ended from outside (logout, shutdown): closes with the automatic backup, no question.
+        ::raise(SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!janela.isVisible(), 30000);
+        QVERIFY(p.mensagens.isEmpty());
+        QVERIFY(QFileInfo(caminhoBackupAutomatico(b.pasta(), QDate::currentDate())).size() > 0);
     }
 
     void quickAccessCustomisation()

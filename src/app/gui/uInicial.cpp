@@ -6,6 +6,7 @@
 #include "app/gui/BarraStatus.h"
 #include "app/gui/CaixaAcessoRapido.h"
 #include "app/gui/Despachante.h"
+#include "app/gui/EncerramentoPorSinal.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/PainelAvisos.h"
@@ -124,6 +125,7 @@ void TformInicial::showEvent(QShowEvent* e)
         return;
     m_mostrada = true;
     ImgFundo->carregar(programa().arquivo(QStringLiteral("logo.jpg")));
+    instalarEncerramentoPorSinal([this] { encerrarSemPerguntas(); });
     TimerComeca->start();
 }
 
@@ -131,6 +133,8 @@ void TformInicial::comecar()
 {
     m_inicializacao = new Inicializacao(this);
     m_inicializado = m_inicializacao->executar();
+    if (m_inicializacao->conectou())
+        instalarEncerramentoPorSinal([this] { encerrarSemPerguntas(); });
     emit inicializacaoTerminada(m_inicializado);
     if (!m_inicializado)
         close();
@@ -169,13 +173,19 @@ void TformInicial::atualizarVisibilidadeAcessoRapido()
 
 void TformInicial::carregarBotoes() { formPrincipal_MENU_BOTOES->carregarBotoes(programa().funcionarioCodigo); }
 
+void TformInicial::encerrarSemPerguntas()
+{
+    m_semPerguntas = true;
+    close();
+}
+
 void TformInicial::closeEvent(QCloseEvent* e)
 {
     // Closing is never refused; a program that started up makes its backup first.
     if (m_inicializado && !m_backupFeito) {
         m_backupFeito = true;
         TimerRelogio->stop();
-        funcaoBackupAoSair();
+        funcaoBackupAoSair(!m_semPerguntas);
     }
     e->accept();
 }

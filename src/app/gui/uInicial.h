@@ -27,6 +27,8 @@ public:
     void atualizarAvisos();
     void atualizarVisibilidadeAcessoRapido();
     void carregarBotoes(); // btnCarregarBotoes
+    // Ends the program from outside (a signal): closes with the automatic backup, no questions.
+    void encerrarSemPerguntas();
 
     FundoImagem* ImgFundo;
     CaixaAcessoRapido* formPrincipal_MENU_BOTOES;
@@ -53,5 +55,6 @@ private:
     bool m_mostrada = false;
     bool m_inicializado = false;
     bool m_backupFeito = false;
+    bool m_semPerguntas = false;
     int m_diaPainel = 0; // julian day shown in the date panel
 };
