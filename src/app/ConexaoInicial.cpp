@@ -129,6 +129,13 @@ ResultadoConexaoInicial conectarBancoInicial(const std::function<void()>& abrirC
     const QString database = ini.ler(secao, QStringLiteral("Database"));
     const QString legenda = programa().legendaMensagemVersao();
 
+    // Another copy of the program holds the embedded database: the settings are fine, say so plainly.
+    if (host.trimmed().isEmpty() && erro.startsWith(QStringLiteral("O banco de dados já está aberto por outro programa"))) {
+        programa().log(QStringLiteral("## Erro ao conectar no banco.. chamar procedimentos de espace e configuração!"));
+        mensagem(Icone::Erro, legenda, erro);
+        return ResultadoConexaoInicial::Encerrar;
+    }
+
     switch (classificarFalhaConexao(host, database, programa().caminhoBancoPadrao())) {
     case FalhaConexao::ServidorRemoto:
         mensagem(Icone::Erro, legenda, textoServidorRemoto(erro));

@@ -31,7 +31,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +161,37 @@ private slots:
         QCOMPARE(p.mensagens[0].legenda, programa().legendaMensagemVersao());
         QVERIFY(p.mensagens[1].texto.startsWith(QStringLiteral("ATENÇÃO: Não foi possível conectar-se")));
         QVERIFY(p.sons.isEmpty());
+        limparBanco();
+    }
+
+    void aSecondCopyOnTheEmbeddedDatabaseIsToldPlainly()
+    {
+        const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+        if (isql.isEmpty())
+            QSKIP("isql-fb não instalado");
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        fecharConexoes();
+        // Another program holds the file with its own embedded engine.
+        QProcess outro;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        outro.setProcessEnvironment(ambiente);
+        outro.setProcessChannelMode(QProcess::MergedChannels);
+        outro.start(isql, {b.arquivoBanco()});
+        QVERIFY(outro.waitForStarted());
+        outro.write("SELECT COUNT(*) FROM RDB$DATABASE;\n");
+        QVERIFY(outro.waitForReadyRead(10000));
+        {
+            TformInicial janela;
+            QVERIFY(!iniciar(janela));
+        }
+        outro.closeWriteChannel();
+        outro.waitForFinished(10000);
+        QCOMPARE(p.mensagens.size(), 1);
+        QVERIFY2(p.mensagens[0].texto.startsWith(QStringLiteral("O banco de dados já está aberto por outro programa")),
+            qPrintable(p.mensagens[0].texto));
         limparBanco();
     }
 
