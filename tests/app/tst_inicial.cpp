@@ -293,6 +293,10 @@ private slots:
         QCOMPARE(caixa.height(), 112);
         QTest::mouseClick(botoes[1], Qt::LeftButton);
         QCOMPARE(acionados, QStringList{QStringLiteral("MenuPrecos")});
+        // The next employee, without a choice of his own, sees the initial set again.
+        caixa.carregarBotoes(8);
+        QCOMPARE(caixa.botoes().size(), 8);
+        QCOMPARE(caixa.height(), 369);
     }
 
     void dispatcherChecksInOrder()

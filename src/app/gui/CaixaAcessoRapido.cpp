@@ -23,10 +23,15 @@ CaixaAcessoRapido::CaixaAcessoRapido(std::function<void(const QString&)> acionar
     setObjectName(QStringLiteral("formPrincipal_MENU_BOTOES"));
     setAutoFillBackground(true);
     resize(212, 369);
+    botoesIniciais();
+}
+
+// The design-time set, shown until an employee has a choice of his own.
+void CaixaAcessoRapido::botoesIniciais()
+{
     QFont fonte = font();
     fonte.setBold(true);
     fonte.setPixelSize(13);
-    // The design-time set, shown until the employee's own choice is known.
     const std::pair<const char*, const char*> iniciais[8] = {
         {"MenuControleCaixa", "Controle do Caixa"}, {"MenuClientes", "Clientes"}, {"MenuFornecedores", "Fornecedores"},
         {"MenuPagar", "Contas a Pagar"}, {"MenuReceber", "Contas a Receber"}, {"MenuLocacao", "Locação"},
@@ -36,6 +41,18 @@ CaixaAcessoRapido::CaixaAcessoRapido(std::function<void(const QString&)> acionar
         const EntradaAcessoRapido* e = entradaPorNome(nome);
         QCommandLinkButton* b = novoBotao(nome, QString::fromUtf8(iniciais[i].second), e ? e->imagem : 0, fonte);
         b->setGeometry(5, 18 + 43 * i, width() - 10, 40);
+    }
+    resize(width(), 369);
+    m_personalizada = false;
+}
+
+void CaixaAcessoRapido::removerBotoes()
+{
+    // Later, not now: this may run from a click on one of them.
+    for (QCommandLinkButton* b : botoes()) {
+        b->hide();
+        b->setParent(nullptr);
+        b->deleteLater();
     }
 }
 
@@ -72,13 +89,9 @@ QList<QCommandLinkButton*> CaixaAcessoRapido::botoes() const
 void CaixaAcessoRapido::carregarBotoes(int funcionario)
 {
     m_funcionario = funcionario;
-    if (const std::optional<QStringList> nomes = botoesDoFuncionario(funcionario)) {
-        // Later, not now: this may run from a click on one of them.
-        for (QCommandLinkButton* b : botoes()) {
-            b->hide();
-            b->setParent(nullptr);
-            b->deleteLater();
-        }
+    const std::optional<QStringList> nomes = botoesDoFuncionario(funcionario);
+    if (nomes) {
+        removerBotoes();
         QFont fonte = font();
         fonte.setBold(true);
         fonte.setPointSize(10);
@@ -88,6 +101,11 @@ void CaixaAcessoRapido::carregarBotoes(int funcionario)
             novoBotao(e->nome, e->legenda, e->imagem, fonte)->setGeometry(g.botoes[i]);
         }
         resize(width(), g.alturaCaixa);
+        m_personalizada = true;
+    } else if (m_personalizada) {
+        // Another employee without a choice of his own gets the initial set back.
+        removerBotoes();
+        botoesIniciais();
     }
     if (!m_link) {
         m_link = new QLabel(QStringLiteral("<a href=\"personalizar\" style=\"color: blue;\"><i>Personalizar...</i></a>"), this);

@@ -23,10 +23,13 @@ public:
 
 private:
     QCommandLinkButton* novoBotao(const QString& nome, const QString& texto, int imagem, QFont fonte);
+    void removerBotoes();
+    void botoesIniciais();
     void posicionarLink();
 
     std::function<void(const QString&)> m_acionar;
     std::function<bool(const QString&)> m_disponivel;
     QLabel* m_link = nullptr;
     int m_funcionario = 0;
+    bool m_personalizada = false; // holds an employee's own set instead of the eight initial buttons
 };
