@@ -317,6 +317,11 @@ private slots:
         QVERIFY(iniciar(janela));
         Despachante* d = janela.despachante();
 
+        // Every quick-access button is a line of the table, with the menu entry's caption.
+        for (const EntradaAcessoRapido& e : entradasAcessoRapido()) {
+            QVERIFY2(d->entrada(e.nome), qPrintable(e.nome));
+            QCOMPARE(d->entrada(e.nome)->legenda, e.legenda);
+        }
         // Modules not part of the program yet show disabled; what exists is enabled.
         QVERIFY(!janela.acao(QStringLiteral("MenuFilmes"))->isEnabled());
         QVERIFY(janela.acao(QStringLiteral("MenuSair"))->isEnabled());
