@@ -1,5 +1,6 @@
 #include "app/PastaPrograma.h"
 #include "app/Programa.h"
+#include "app/gui/uInicial.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "platform/gui/PlataformaGui.h"
@@ -13,6 +14,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The options that only print need no display (a server without X, a script).
+    for (int i = 1; i < argc; ++i)
+        if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0)
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantri_Video_Vizerido"));
     QApplication::setApplicationVersion(programa().versaoArquivo);
@@ -54,5 +60,8 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
     plataformaGuiInstalar();
-    return 0;
+
+    TformInicial janela;
+    janela.showMaximized();
+    return QApplication::exec();
 }

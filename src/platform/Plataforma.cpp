@@ -32,7 +32,12 @@ public:
         if (!QFile::exists(arquivoWav))
             return;
         // Fire and forget; a machine without a player or sound card stays silent.
-        QProcess::startDetached(QStringLiteral("aplay"), {QStringLiteral("-q"), arquivoWav});
+        QProcess p;
+        p.setProgram(QStringLiteral("aplay"));
+        p.setArguments({QStringLiteral("-q"), arquivoWav});
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.startDetached();
     }
     bool abrirEndereco(const QString& url) override
     {

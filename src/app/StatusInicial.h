@@ -1,0 +1,26 @@
+#pragma once
+// Texts of the main window's status bar and caption.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// "sábado, 12 de dezembro de 2026"
+QString dataLonga(const QDate& data);
+// Display name, a blank and the file version.
+QString textoPainelVersao();
+// Caption before the company is known.
+QString legendaInicial();
+// ".:: <name> :: <trade name> :: <phone> :: <maker's address> ::."
+QString legendaComEmpresa(const QString& apelido, const QString& telefone);
+// Digits only, the first two in parentheses, a blank, the next nine: "(11) 987654321".
+// TODO: switch to funcaoFormatarTelefone once the registries land.
+QString telefoneParaLegenda(const QString& telefone);
+// A status panel's width for its text: text width + both borders + 20.
+int larguraPainelAjustada(int larguraTexto, int larguraBorda);
+
+struct DadosEmpresa {
+    QString apelido;
+    QString telefone;
+};
+// First row of EMPRESA; nothing when the table is empty or the query fails.
+std::optional<DadosEmpresa> lerDadosEmpresa();

@@ -1,0 +1,159 @@
+#include "app/gui/TabelaDespacho.h"
+
+#include "app/EnderecoFabricante.h"
+#include "app/gui/AberturasComuns.h"
+#include "app/gui/Despachante.h"
+#include "app/gui/Inicializacao.h"
+#include "platform/Plataforma.h"
+
+// One line per entry, in menu order. A line without .abre(...) is a module that is not part of
+// the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
+// or with Despachante::definirAbertura.
+QList<EntradaDespacho> tabelaDespacho()
+{
+    using L = Legenda;
+    const char* cad = "Cadastros";
+    const char* loc = "Locação/Devolução";
+    const char* fin = "Controle Financeiro";
+    const char* rel = "Relatórios";
+    const char* fer = "Ferramentas";
+    const char* aju = "Ajuda?";
+    const auto q = [](const char* d, const char* sql) { return QPair<QString, QString>(QString::fromLatin1(d), QString::fromLatin1(sql)); };
+    const auto relLoc = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Locadora, QString::fromLatin1(m), ds); };
+    const auto relMod = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Modulo, QString::fromLatin1(m), ds); };
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+
+    return {
+        entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2"))),   // PLUG: TformFilmesPesquisa, editar 1
+        entrada(cad, "MenuClientes", "Clientes...").atalho(QKeySequence(QStringLiteral("Ctrl+F3")))
+            .registra(s("#Eu vou chamar o formulário de clientes padrão do framework")),          // PLUG: TformModuloClientesPesquisa, "Cliente", "", ModoPesquisa 0
+        entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
+            .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework")),      // PLUG: TformModuloFornecedoresPesquisa, ModoPesquisa 0
+        entrada(cad, "MenuFuncionarios", "Funcionários...")
+            .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework")),      // PLUG: TformModuloFuncionariosPesquisa, ModoPesquisa 0
+        separador(cad),
+        entrada(cad, "MenuGeneros", "Gêneros..."),                                                 // PLUG: TformGeneros, e_edicao 1
+        entrada(cad, "MenuPrecos", "Preços..."),                                                   // PLUG: TformPrecos, e_edicao 1
+        entrada(cad, "MenuGrupodeClientes", "Grupo de Clientes...")
+            .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework")), // PLUG: TformModuloClientesGrupos
+        entrada(cad, "MenuPermissesdeFuncionarios", "Permissões...")
+            .permissao({QStringLiteral("AcessoTotalAoSistema")}, L::A)
+            .escolhe(Escolha::Funcionario).semFuncionario1(),                                     // PLUG: TformModuloPermissoes for the picked employee
+        separador(cad),
+        entrada(cad, "MenuEmpresa", "Empresa...")
+            .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
+            .permissao({QStringLiteral("ModificarDadosDaEmpresa")}, L::A)
+            .atualiza(Depois::StatusECaption),                                                     // PLUG: TformModuloEmpresa
+        separador(cad),
+        entrada(cad, "MenuSair", "Sair").abre([](Despachante& d) { if (d.fechar) d.fechar(); }),
+
+        entrada(loc, "MenuLocacao", "Locação...").atalho(QKeySequence(Qt::Key_F2))
+            .permissao({QStringLiteral("RealizarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacao
+        entrada(loc, "MenuDevolucao", "Devolução...").atalho(QKeySequence(Qt::Key_F3))
+            .permissao({QStringLiteral("RealizarDevolucoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),    // PLUG: TformDevolucao
+        separador(loc),
+        entrada(loc, "MenuConsultarLocacoes", "Consultar Locações...").atalho(QKeySequence(Qt::Key_F4))
+            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C).comCaixa(),                               // PLUG: TformLocacaoPesquisar
+        entrada(loc, "MenuCancelarLocacao", "Cancelar Locação...").atalho(QKeySequence(Qt::Key_F5))
+            .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacaoCancelar
+
+        entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
+            .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A),                         // PLUG: TformModuloCaixaControle
+        separador(fin),
+        entrada(fin, "MenuCaixa", "Livro do Caixa...")
+            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A),                          // PLUG: TformModuloCaixaLivro
+        entrada(fin, "MenuHistoricoCaixa", "Histórico do Caixa...")
+            .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A),                // PLUG: TformModuloCaixaControleHistorico
+        entrada(fin, "MenuSaldoCaixa", "Saldo em Caixa...").escondida()
+            .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
+            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A),                          // PLUG: TformModuloCaixaSaldo
+        separador(fin),
+        entrada(fin, "MenuReceber", "Contas a Receber...")
+            .permissao({QStringLiteral("ConsultarContasReceber")}, L::A),                         // PLUG: TformModuloReceber
+        entrada(fin, "ContasaReceberporCliente", "Contas a Receber por Cliente...")
+            .comCaixa().escolhe(Escolha::Cliente),                                                 // PLUG: TformModuloReceberCliente
+        entrada(fin, "MenuPagar", "Contas a Pagar...")
+            .permissao({QStringLiteral("ConsultarContasPagar")}, L::A),                           // PLUG: TformModuloPagar
+        entrada(fin, "ContasaPagarporFornecedor", "Contas a Pagar por Fornecedor...")
+            .comCaixa().escolhe(Escolha::Fornecedor),                                              // PLUG: TformModuloPagarFornecedor
+        entrada(fin, "MenuBalancoReceberPagar", "Balanço Receber/Pagar...")
+            .permissao({QStringLiteral("ConsultarContasReceber"), QStringLiteral("ConsultarContasPagar")}, L::A2), // PLUG: TformModuloBalancoReceberPagar
+        separador(fin),
+        entrada(fin, "MenuPagarFuncionarios", "Pagar Funcionários...")
+            .permissao({QStringLiteral("RealizarPagamentoParaFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagar
+        entrada(fin, "MenuConsultarPagamentos", "Consultar Pagamentos")
+            .permissao({QStringLiteral("ConsultarPagamentosDeFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagamentos
+        entrada(fin, "MenuGeradorFinanceiro", "Gerador Financeiro..."),                           // PLUG: booklet generator, embedded mode
+
+        entrada(rel, "RelFilmes", "Filmes...").aviso(L::C).abre(relLoc("relatorios\\FilmesLista.fr3",
+            {q("qGeneros", "SELECT * FROM GENEROS ORDER BY GEN_NOME"), q("qPrecos", "SELECT * FROM PRECOS ORDER BY PRE_NOME"),
+                q("qFilmes", "SELECT * FROM FILMES ORDER BY FILME_CODIGO")})),
+        entrada(rel, "RelLocacoes", "Locações...").aviso(L::C).abre(relLoc("relatorios\\LocacoesLista.fr3",
+            {q("qClientes", "SELECT * FROM CLIENTES"), q("qFilmes", "SELECT * FROM FILMES"),
+                q("qLocacoes", "SELECT * FROM LOCACOES ORDER BY LOC_CODIGO DESC")})),
+        separador(rel),
+        entrada(rel, "RelClientes", "Clientes...").permissao({QStringLiteral("PesquisarClientes")}, L::B).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\ClientesLista.fr3",
+                {q("qClientesGrupo", "SELECT * FROM CLIENTES_GRUPO ORDER BY CLI_GRUPO_ID"),
+                    q("qClientes", "SELECT * FROM CLIENTES ORDER BY CLI_CODIGO")})),
+        entrada(rel, "RelFornecedores", "Fornecedores...").permissao({QStringLiteral("PesquisarFornecedores")}, L::B).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\FornecedoresLista.fr3",
+                {q("qFornecedores", "SELECT * FROM FORNECEDORES ORDER BY FOR_CODIGO")})),
+        entrada(rel, "RelFuncionarios", "Funcionários...").permissao({QStringLiteral("PesquisarFuncionarios")}, L::B).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\FuncionariosLista.fr3",
+                {q("qFuncionarios", "SELECT * FROM FUNCIONARIOS ORDER BY FUN_CODIGO")})),
+        separador(rel),
+        entrada(rel, "RelSaldoCaixa", "Saldo em Caixa...").escondida()
+            .abre(mensagemSimples(QStringLiteral("RELATÓRIO AINDA NÃO IMPLEMENTADO!"))),
+        entrada(rel, "RelLivroCaixa", "Livro do Caixa...").permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\CaixaLista.fr3",
+                {q("qClientes", "SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"),
+                    q("qFuncionarios", "SELECT * FROM FUNCIONARIOS ORDER BY FUN_CODIGO"),
+                    q("qCaixa", "SELECT * FROM CAIXA ORDER BY CAIXA_CODIGO DESC")})),
+        entrada(rel, "RelContasPagar", "Contas a Pagar...").permissao({QStringLiteral("ConsultarContasPagar")}, L::A).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\ContasPagar.fr3",
+                {q("qFornecedores", "SELECT * FROM FORNECEDORES ORDER BY FOR_CODIGO"),
+                    q("qPagar", "SELECT * FROM PAGAR ORDER BY PAG_DT_EMISSAO DESC")})),
+        entrada(rel, "RelContasReceber", "Contas a Receber...").permissao({QStringLiteral("ConsultarContasReceber")}, L::A).aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\ContasReceber.fr3",
+                {q("qClientes", "SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"),
+                    q("qReceber", "SELECT * FROM RECEBER ORDER BY REC_DT_EMISSAO DESC")})),
+        entrada(rel, "RelFuncionariosPagamentos", "Funcionários Pagamentos...").escondida().aviso(L::B)
+            .abre(relMod("relatorios\\modulo\\FuncionariosPagamentos.fr3",
+                {q("qFuncionarios", "SELECT * FROM FUNCIONARIOS ORDER BY FUN_CODIGO"),
+                    q("qFuncionariosPagamentos",
+                        "SELECT * FROM FUNCIONARIOS_PAGAMENTOS ORDER BY FPAG_DATA_PAG DESC, FPAG_CODIGO DESC")})),
+
+        entrada(fer, "MenuBackup", "Backup/Restauração..."),                                      // PLUG: TformModuloBackup
+        entrada(fer, "MenuOtimizarBanco", "Otimizar Banco de Dados...").escondida(),
+        separador(fer),
+        entrada(fer, "MenuCalculadora", "Calculadora...").abre([](Despachante&) { abrirCalculadora(); }),
+        separador(fer),
+        entrada(fer, "MenuTrocaUsuario", "Troca de Usuário...").abre([](Despachante& d) {
+            if (Inicializacao::trocarUsuario && Inicializacao::trocarUsuario() && d.aposTrocaUsuario)
+                d.aposTrocaUsuario();
+        }),
+        separador(fer),
+        entrada(fer, "MenuConfigConexao", "Config. de Conexão...")
+            .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A),                // PLUG: TformModuloConfigBanco
+        entrada(fer, "MenuConfiguracoesGerais", "Configurações Gerais...")
+            .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A2)
+            .atualiza(Depois::AvisosEBotoes),                                                      // PLUG: TformModuloConfig
+        entrada(fer, "MenuConfiguracoesFormularios", "Configurações de Formulários...").escondida()
+            .abre(mensagemSimples(QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
+                                                 "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"))),
+        entrada(fer, "MenuImportarLista", "Importar Cadastros de Lista...")
+            .permissao({QStringLiteral("CadastrarClientes"), QStringLiteral("CadastrarFonecedores")}, L::A2), // PLUG: TformModuloImportarDadosLista
+
+        entrada(aju, "MenuIndiceAjuda", "Índice de Ajuda..."),                                    // PLUG: TformModuloAjuda
+        entrada(aju, "MenuDicas", "Dicas do Programa...").escondida(),
+        separador(aju),
+        entrada(aju, "MenuPaginaInicial", "Página Inicial do Programa...")
+            .abre([](Despachante&) { plataforma().sistema->abrirEndereco(enderecoFabricante()); }),
+        separador(aju),
+        entrada(aju, "MenuVerificarAtualizacoes", "Verificar Atualizações..."),                   // PLUG: TformModuloAtualizoes, data_antiga "20220718"
+        entrada(aju, "MenuContato", "Dúvidas/Sugestões/Críticas/Elogios"),                       // PLUG: TformModuloContato
+        separador(aju),
+        entrada(aju, "MenuSobre", "Sobre o Programa..."),                                         // PLUG: TformModuloSobre
+    };
+}

@@ -1,0 +1,181 @@
+#include "db/funcaoBackup.h"
+
+#include "app/Programa.h"
+#include "app/funcaoRemoverAcentos.h"
+#include "db/Conexao.h"
+#include "platform/Plataforma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+QString aspas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// Writes next to the final name, then replaces it in one step.
+bool substituir(const QString& temporario, const QString& destino, QString* erro)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temporario).toStdString(), QFile::encodeName(destino).toStdString(), ec);
+    if (ec && erro)
+        *erro = QString::fromLocal8Bit(ec.message().c_str());
+    return !ec;
+}
+} // namespace
+
+QString nomeBaseBackup(const QString& nomeExibicao, const QString& versao)
+{
+    QString s = funcaoRemoverAcentos((nomeExibicao + QLatin1Char('_') + versao).toLower());
+    s.replace(QLatin1Char(' '), QLatin1Char('_'));
+    s.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return s;
+}
+
+QString nomeBackupSemExtensao(const QString& nomeExibicao, const QString& versao, const QDate& data)
+{
+    return nomeBaseBackup(nomeExibicao, versao) + QStringLiteral("_backup_") + data.toString(QStringLiteral("yyyy_MM_dd"));
+}
+
+QString nomeArquivoBackup(const QString& nomeExibicao, const QString& versao, const QDate& data)
+{
+    return nomeBackupSemExtensao(nomeExibicao, versao, data) + QStringLiteral(".fbk");
+}
+
+QString caminhoBackupAutomatico(const QString& pasta, const QDate& data)
+{
+    return QDir::cleanPath(pasta + QStringLiteral("/backups/") + QString::number(data.year()) + QLatin1Char('/')
+        + nomeArquivoBackup(programa().nomeExibicao, programa().versao, data));
+}
+
+QString filtroBackup()
+{
+    return QStringLiteral("Backup do ") + programa().nomeExibicao + QLatin1Char(' ') + programa().versao
+        + QStringLiteral(" |*.fbk");
+}
+
+QString comandoMkdirBackup(const QString& pastaPrograma, int ano)
+{
+    return QStringLiteral("mkdir ") + aspas(pastaPrograma + QStringLiteral("backups\\") + QString::number(ano) + QLatin1Char('\\'));
+}
+
+QString comandoGbakBackup(const QString& gbak, const QString& usuario, const QString& senha, const QString& host,
+    const QString& database, const QString& arquivo)
+{
+    return QStringList{aspas(gbak), QStringLiteral("-b -v -t -user"), aspas(usuario), QStringLiteral("-password"),
+        aspas(senha), aspas(host + QLatin1Char(':') + database), aspas(arquivo)}
+        .join(QLatin1Char(' '));
+}
+
+QString comandoGbakRestauracao(const QString& gbak, const QString& usuario, const QString& senha,
+    const QString& arquivo, const QString& host, const QString& database)
+{
+    return QStringList{aspas(gbak), QStringLiteral("-r -v -o -REP -user"), aspas(usuario), QStringLiteral("-password"),
+        aspas(senha), aspas(arquivo), aspas(host + QLatin1Char(':') + database)}
+        .join(QLatin1Char(' '));
+}
+
+QString comandoCopiaBackup(const QString& arquivo, const QString& pasta)
+{
+    return QStringLiteral("Copy ") + aspas(arquivo) + QLatin1Char(' ') + aspas(pasta);
+}
+
+QStringList scriptComandoBat(const QString& executavel, const QStringList& comandos, const QString& pastaPrograma,
+    bool reiniciar)
+{
+    const QString matar = QStringLiteral("taskkill /IM ") + executavel + QStringLiteral(" /F");
+    QStringList s{QStringLiteral("@echo off"), matar, matar, matar, QStringLiteral("taskkill /IM Vantri_Controle_Fin /F"),
+        QStringLiteral("cls"), QStringLiteral("@echo on")};
+    s << comandos << QStringLiteral("@echo off") << matar;
+    if (reiniciar)
+        s << QStringLiteral("cd ") + pastaPrograma << QStringLiteral("start ") + executavel;
+    s << QStringLiteral("exit");
+    return s;
+}
+
+QString alvoGbak(const ConfigBanco& cfg)
+{
+    if (cfg.embutido())
+        return cfg.database;
+    const int porta = cfg.porta.toInt();
+    return cfg.host.trimmed() + (porta > 0 ? QLatin1Char('/') + QString::number(porta) : QString()) + QLatin1Char(':')
+        + cfg.database;
+}
+
+QString localizarGbak()
+{
+    for (const char* nome : {"gbak", "gbak.exe"}) {
+        const QString local = programa().arquivo(QString::fromLatin1(nome));
+        const QFileInfo info(local);
+        if (info.isFile() && info.isExecutable())
+            return local;
+    }
+    QString r = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+    if (r.isEmpty())
+        r = QStandardPaths::findExecutable(QStringLiteral("gbak"),
+            {QStringLiteral("/usr/lib/firebird/3.0/bin"), QStringLiteral("/opt/firebird/bin")});
+    return r;
+}
+
+ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destino, const QString& copiarPara)
+{
+    ResultadoBackup r;
+    r.arquivo = destino;
+    const QString gbak = localizarGbak();
+    if (gbak.isEmpty()) {
+        r.erro = QStringLiteral("O programa gbak (firebird3.0-utils) não foi encontrado neste computador.");
+        return r;
+    }
+    if (!QDir().mkpath(QFileInfo(destino).absolutePath())) {
+        r.erro = QStringLiteral("Não foi possível criar a pasta ") + QFileInfo(destino).absolutePath() + QLatin1Char('.');
+        return r;
+    }
+    const QString temporario = destino + QStringLiteral(".parcial");
+    QFile::remove(temporario);
+
+    // The embedded engine lets one program at a time hold the file.
+    fecharConexoes();
+    // gbak may take a while on a large database: show that the program is working.
+    const bool comCursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (comCursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ISC_USER"), cfg.usuario);
+    ambiente.insert(QStringLiteral("ISC_PASSWORD"), cfg.senha);
+    const ResultadoComando c = plataforma().sistema->executar(gbak,
+        {QStringLiteral("-b"), QStringLiteral("-v"), QStringLiteral("-t"), alvoGbak(cfg), temporario}, ambiente,
+        30 * 60 * 1000);
+    if (comCursor)
+        QGuiApplication::restoreOverrideCursor();
+    r.saida = c.saida;
+    if (!c.iniciou || c.codigoSaida != 0 || !QFileInfo(temporario).isFile()) {
+        QFile::remove(temporario);
+        r.erro = c.iniciou ? QStringLiteral("O gbak terminou com erro (código %1).").arg(c.codigoSaida)
+                           : QStringLiteral("Não foi possível executar ") + gbak + QLatin1Char('.');
+        return r;
+    }
+    QString erro;
+    if (!substituir(temporario, destino, &erro)) {
+        QFile::remove(temporario);
+        r.erro = QStringLiteral("Não foi possível gravar ") + destino + QStringLiteral(": ") + erro;
+        return r;
+    }
+    if (!copiarPara.trimmed().isEmpty()) {
+        const QString copia = QDir(copiarPara.trimmed()).filePath(QFileInfo(destino).fileName());
+        const QString copiaTemp = copia + QStringLiteral(".parcial");
+        QFile::remove(copiaTemp);
+        if (!QDir().mkpath(copiarPara.trimmed()) || !QFile::copy(destino, copiaTemp) || !substituir(copiaTemp, copia, &erro)) {
+            QFile::remove(copiaTemp);
+            r.erro = QStringLiteral("O backup foi feito em ") + destino
+                + QStringLiteral(", mas não foi possível copiá-lo para ") + copiarPara + QLatin1Char('.');
+            return r;
+        }
+    }
+    r.ok = true;
+    return r;
+}

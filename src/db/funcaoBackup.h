@@ -1,0 +1,45 @@
+#pragma once
+// Backup files made with gbak: their names, the Windows command lines (comando.bat) and, on this
+// system, running gbak directly with the connection closed.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+struct ConfigBanco;
+
+// "vantri_video_vizerido_1_2": lower case, no accents, blanks and points as "_".
+QString nomeBaseBackup(const QString& nomeExibicao, const QString& versao);
+// base + "_backup_" + yyyy_mm_dd (no extension), the save dialog's proposed name.
+QString nomeBackupSemExtensao(const QString& nomeExibicao, const QString& versao, const QDate& data);
+QString nomeArquivoBackup(const QString& nomeExibicao, const QString& versao, const QDate& data);
+// <program folder>/backups/<year>/<name>.fbk
+QString caminhoBackupAutomatico(const QString& pasta, const QDate& data);
+QString filtroBackup();
+
+// Windows command lines, as comando.bat carries them (paths already in Windows form).
+QString comandoMkdirBackup(const QString& pastaPrograma, int ano);
+QString comandoGbakBackup(const QString& gbak, const QString& usuario, const QString& senha, const QString& host,
+    const QString& database, const QString& arquivo);
+QString comandoGbakRestauracao(const QString& gbak, const QString& usuario, const QString& senha,
+    const QString& arquivo, const QString& host, const QString& database);
+QString comandoCopiaBackup(const QString& arquivo, const QString& pasta);
+// The script around the commands; without restart it ends after stopping the program.
+QStringList scriptComandoBat(const QString& executavel, const QStringList& comandos, const QString& pastaPrograma,
+    bool reiniciar);
+
+// What gbak is given as the database: the file itself (embedded) or host[/port]:file.
+QString alvoGbak(const ConfigBanco& cfg);
+// gbak of the program folder when present, else the one on PATH; empty when none.
+QString localizarGbak();
+
+struct ResultadoBackup {
+    bool ok = false;
+    QString arquivo;
+    QString erro;  // a sentence for the user
+    QString saida; // gbak's own output
+};
+
+// Closes the program's connections and runs "gbak -b -v -t" into destino through a temporary
+// name: destino is replaced only when gbak succeeded. The user and password go through
+// ISC_USER/ISC_PASSWORD, never on the command line. copiarPara (may be empty) receives a copy.
+ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destino, const QString& copiarPara = {});

@@ -1,0 +1,417 @@
+// The main window from start-up to closing: first run on a fresh folder, connection failures,
+// start-up on an existing database, the notices, the status bar, the quick-access box and the
+// dispatcher. Set VV_CAPTURAS=<dir> to save screenshots of the window.
+#include "app/Avisos.h"
+#include "app/PastaPrograma.h"
+#include "app/gui/FundoImagem.h"
+#include "app/BotoesAcessoRapido.h"
+#include "app/Programa.h"
+#include "app/funcaoConfigINI.h"
+#include "app/gui/BarraStatus.h"
+#include "app/gui/CaixaAcessoRapido.h"
+#include "app/gui/Despachante.h"
+#include "app/gui/DialogoPersonalizarBotoes.h"
+#include "app/gui/Inicializacao.h"
+#include "app/gui/PainelAvisos.h"
+#include "app/gui/uInicial.h"
+#include "db/Conexao.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/TformBancoExclusivo.h"
+#include "db/funcaoBackup.h"
+#include "db/funcaoQuery.h"
+#include "security/funcaoVerificarPermissao.h"
+#include "support/BancoTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+// Shows the window and waits for the start-up sequence; answers whether it went through.
+bool iniciar(TformInicial& janela)
+{
+    QSignalSpy fim(&janela, &TformInicial::inicializacaoTerminada);
+    janela.resize(1280, 720);
+    janela.show();
+    if (!fim.wait(60000))
+        return false;
+    return fim.first().first().toBool();
+}
+
+void capturar(QWidget* w, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("VV_CAPTURAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void limparBanco()
+{
+    fecharConexoes();
+    datasetEsquecerEstruturas();
+}
+} // namespace
+
+class TstInicial : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Inicializacao::fazerLogin = &Inicializacao::logarFuncionarioMestre;
+    }
+
+    void firstRunCreatesTheDatabaseAndClosingMakesABackup()
+    {
+        PlataformaTeste p;
+        QTemporaryDir dir;
+        programaReiniciar(dir.path());
+        datasetEsquecerEstruturas();
+        p.respostas << true << false; // create the database; on exit, do not choose a folder
+        {
+            TformInicial janela;
+            QVERIFY(iniciar(janela));
+            QCOMPARE(p.mensagens.size(), 1);
+            QVERIFY(p.mensagens[0].pergunta);
+            QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 - Mensagem"));
+            QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("Não foi localizado o Banco de Dados.")));
+            QVERIFY(QFile::exists(programa().caminhoBancoPadrao()));
+            QVERIFY(QFile::exists(programa().arquivo(QStringLiteral("temp.db"))));
+            QCOMPARE(p.sons, QStringList{programa().arquivo(QStringLiteral("conectado.wav"))});
+            QCOMPARE(funcaoConfigINILer(QStringLiteral("Banco_Dados"), QStringLiteral("Criar_Banco"), configLocal()),
+                QStringLiteral("nao"));
+            QCOMPARE(programa().funcionarioCodigo, 1);
+            QVERIFY(formBancoExclusivo()->qFilmes->ativo());
+            QVERIFY(programa().logInicial.contains(QStringLiteral("Banco de Dados Conectado.")));
+            // Settings not set yet: box and notices stay hidden, the caption keeps the maker's address.
+            QVERIFY(!janela.formPrincipal_MENU_BOTOES->isVisible());
+            QVERIFY(!janela.panelAvisos->isVisible());
+            QCOMPARE(janela.windowTitle(), QStringLiteral(".:: Vantri Vídeo Vizerido :: https://www.vantri.com.br ::."));
+            QCOMPARE(janela.barraStatus->painel(0)->text(), QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0"));
+            QVERIFY(!janela.ImgFundo->temImagem()); // no logo.jpg: no picture, no message
+
+            p.limpar();
+            p.respostas << false;
+            QVERIFY(janela.close());
+            QCOMPARE(p.mensagens.size(), 1);
+            QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Realizar procedimento de Backup"));
+            const QString fbk = dir.filePath(QStringLiteral("backups/%1/vantri_video_vizerido_1_2_backup_%2.fbk")
+                    .arg(QDate::currentDate().year())
+                    .arg(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"))));
+            QVERIFY2(QFileInfo(fbk).size() > 0, qPrintable(fbk));
+        }
+        limparBanco();
+    }
+
+    void connectionFailuresShowTheirMessagesAndEnd_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<bool>("arquivoExiste");
+        QTest::addColumn<QString>("inicio");
+        QTest::newRow("outro computador") << QStringLiteral("host.invalido") << QString() << false
+                                          << QStringLiteral("Seu servidor não é \"127.0.0.1\"");
+        QTest::newRow("arquivo existe") << QStringLiteral("127.0.0.1") << QStringLiteral("1") << true
+                                        << QStringLiteral("Seu banco de dados existe no caminho informado.");
+    }
+
+    void connectionFailuresShowTheirMessagesAndEnd()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, porta);
+        QFETCH(bool, arquivoExiste);
+        QFETCH(QString, inicio);
+        PlataformaTeste p;
+        QTemporaryDir dir;
+        programaReiniciar(dir.path());
+        const QString arquivo = dir.filePath(QStringLiteral("LOJA.FDB"));
+        if (arquivoExiste)
+            QFile(arquivo).open(QIODevice::WriteOnly);
+        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("HostName"), host, configLocal());
+        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Port"), porta, configLocal());
+        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), arquivo, configLocal());
+        bool configAberta = false;
+        Inicializacao::abrirConfigConexao = [&] { configAberta = true; };
+        {
+            TformInicial janela;
+            QVERIFY(!iniciar(janela));
+            QVERIFY(!janela.isVisible());
+        }
+        Inicializacao::abrirConfigConexao = {};
+        QVERIFY(configAberta);
+        QCOMPARE(p.mensagens.size(), 2); // no creation offered
+        QVERIFY2(p.mensagens[0].texto.startsWith(inicio), qPrintable(p.mensagens[0].texto));
+        QVERIFY(p.mensagens[0].texto.contains(QStringLiteral("\n\nDados técnicos do erro: \"")));
+        QCOMPARE(p.mensagens[0].icone, Icone::Erro);
+        QCOMPARE(p.mensagens[0].legenda, programa().legendaMensagemVersao());
+        QVERIFY(p.mensagens[1].texto.startsWith(QStringLiteral("ATENÇÃO: Não foi possível conectar-se")));
+        QVERIFY(p.sons.isEmpty());
+        limparBanco();
+    }
+
+    void aSecondCopyOnTheEmbeddedDatabaseIsToldPlainly()
+    {
+        const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+        if (isql.isEmpty())
+            QSKIP("isql-fb não instalado");
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        fecharConexoes();
+        // Another program holds the file with its own embedded engine.
+        QProcess outro;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        outro.setProcessEnvironment(ambiente);
+        outro.setProcessChannelMode(QProcess::MergedChannels);
+        outro.start(isql, {b.arquivoBanco()});
+        QVERIFY(outro.waitForStarted());
+        outro.write("SELECT COUNT(*) FROM RDB$DATABASE;\n");
+        QVERIFY(outro.waitForReadyRead(10000));
+        {
+            TformInicial janela;
+            QVERIFY(!iniciar(janela));
+        }
+        outro.closeWriteChannel();
+        outro.waitForFinished(10000);
+        QCOMPARE(p.mensagens.size(), 1);
+        QVERIFY2(p.mensagens[0].texto.startsWith(QStringLiteral("O banco de dados já está aberto por outro programa")),
+            qPrintable(p.mensagens[0].texto));
+        limparBanco();
+    }
+
+    void startUpOnAnExistingDatabase()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        fecharConexoes();
+        const QDate hoje = QDate::currentDate();
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
+        QVERIFY(conectarBanco(nullptr));
+        const auto exec = [](const char* sql, const QVariantList& v = {}) {
+            QString erro;
+            const bool ok = funcaoExecutaQuery(QString::fromLatin1(sql), v, &erro);
+            if (!ok)
+                qWarning("%s", qPrintable(erro));
+            return ok;
+        };
+        QVERIFY(exec("INSERT INTO EMPRESA (EMP_NOME, EMP_APELIDO, EMP_DOC_FIN, EMP_TELEFONE, EMP_LOGADOURO, EMP_NUMERO, "
+                     "EMP_BAIRRO, EMP_CEP, EMP_CIDADE, EMP_ESTADO, EMP_PAIS) VALUES ('LOCADORA X LTDA', 'LOCADORA X', "
+                     "'1', '(11) 3333-4444', 'R', '1', 'B', '1', 'C', 'SP', 'BR')"));
+        QVERIFY(exec("INSERT INTO CLIENTES (CLI_NOME, CLI_NASCIMENTO) VALUES ('ANA', ?)", {hoje.addYears(-30)}));
+        QVERIFY(exec("INSERT INTO CONFIGURACOES (CHAVE, VALOR) VALUES ('formPrincipal_AVISOS', 'true')"));
+        QVERIFY(exec("INSERT INTO CONFIGURACOES (CHAVE, VALOR) VALUES ('formInicial_MENU_BOTOES', 'true')"));
+        // Due today, nothing received yet (null): counts. Fully received: does not.
+        QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL, "
+                     "REC_VR_RECEBIDO) VALUES ('A', ?, CURRENT_TIME, ?, 50, NULL)", {hoje, hoje}));
+        QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL, "
+                     "REC_VR_RECEBIDO) VALUES ('B', ?, CURRENT_TIME, ?, 30, 30)", {hoje, hoje}));
+        QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL) "
+                     "VALUES ('C', ?, CURRENT_TIME, ?, 7.5)", {hoje, hoje.addMonths(1)}));
+        fecharConexoes();
+        instalarArquivosPrograma(b.pasta());
+
+        TformInicial janela;
+        QVERIFY(iniciar(janela));
+        QVERIFY(janela.ImgFundo->temImagem());
+        QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('\n'))));
+        QVERIFY(p.sons.isEmpty()); // ChecaSomConexao = "nao"
+        qInfo("inicialização: %lld ms", janela.inicializacao()->duracaoMs());
+        QVERIFY2(janela.inicializacao()->duracaoMs() < 1000, qPrintable(QString::number(janela.inicializacao()->duracaoMs())));
+        QCOMPARE(janela.windowTitle(),
+            QStringLiteral(".:: Vantri Vídeo Vizerido :: LOCADORA X :: (11) 33334444 :: https://www.vantri.com.br ::."));
+        QCOMPARE(janela.barraStatus->painel(1)->text(), QStringLiteral("LOCADORA X"));
+        QVERIFY(janela.barraStatus->painel(2)->text().endsWith(QString::number(hoje.year())));
+
+        QVERIFY(janela.panelAvisos->isVisible());
+        QCOMPARE(janela.panelAvisos->linha(0)->text(), QStringLiteral("Clientes Fazendo Aniversário Hoje [1]"));
+        QCOMPARE(janela.panelAvisos->linha(2)->text(), QStringLiteral("Contas a Receber Hoje [R$ 50,00]"));
+        QCOMPARE(janela.panelAvisos->linha(4)->text(), QStringLiteral("Contas a Pagar Hoje [R$ 0,00]"));
+        // A click refreshes.
+        QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL) "
+                     "VALUES ('D', ?, CURRENT_TIME, ?, 10)", {hoje, hoje}));
+        QTest::mouseClick(janela.panelAvisos, Qt::LeftButton);
+        QCOMPARE(janela.panelAvisos->linha(2)->text(), QStringLiteral("Contas a Receber Hoje [R$ 60,00]"));
+
+        // formInicial_MENU_BOTOES is enough; without config.ini the eight buttons stay.
+        QVERIFY(janela.formPrincipal_MENU_BOTOES->isVisible());
+        QCOMPARE(janela.formPrincipal_MENU_BOTOES->botoes().size(), 8);
+        QVERIFY(janela.formPrincipal_MENU_BOTOES->linkPersonalizar()->isVisible());
+        capturar(&janela, QStringLiteral("janela-principal"));
+        capturar(janela.panelAvisos, QStringLiteral("avisos"));
+
+        // Ended from outside (logout, shutdown): closes with the automatic backup, no question.
+        ::raise(SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!janela.isVisible(), 30000);
+        QVERIFY(p.mensagens.isEmpty());
+        QVERIFY(QFileInfo(caminhoBackupAutomatico(b.pasta(), QDate::currentDate())).size() > 0);
+    }
+
+    void quickAccessCustomisation()
+    {
+        PlataformaTeste p;
+        QTemporaryDir dir;
+        programaReiniciar(dir.path());
+        QStringList acionados;
+        CaixaAcessoRapido caixa([&](const QString& nome) { acionados << nome; });
+        caixa.carregarBotoes(7);
+        QCOMPARE(caixa.botoes().size(), 8);
+        {
+            DialogoPersonalizarBotoes d(7);
+            QCOMPARE(d.windowTitle(), QStringLiteral(".:: Personalizar Botões ::."));
+            QCOMPARE(d.size(), QSize(250, 17 * 19 + 160));
+            QCOMPARE(d.caixas().size(), 19);
+            for (QCheckBox* c : d.caixas()) {
+                QVERIFY(c->isChecked());
+                c->setChecked(c->objectName() == QStringLiteral("MenuLocacao") || c->objectName() == QStringLiteral("MenuPrecos"));
+            }
+            capturar(&d, QStringLiteral("personalizar"));
+            d.salvar();
+        }
+        caixa.carregarBotoes(7);
+        QApplication::processEvents();
+        const QList<QCommandLinkButton*> botoes = caixa.botoes();
+        QCOMPARE(botoes.size(), 2);
+        QCOMPARE(botoes[0]->text(), QStringLiteral("Locação..."));
+        QCOMPARE(botoes[1]->geometry(), QRect(5, 61, caixa.width() - 10, 40));
+        QCOMPARE(caixa.height(), 112);
+        QTest::mouseClick(botoes[1], Qt::LeftButton);
+        QCOMPARE(acionados, QStringList{QStringLiteral("MenuPrecos")});
+        // The next employee, without a choice of his own, sees the initial set again.
+        caixa.carregarBotoes(8);
+        QCOMPARE(caixa.botoes().size(), 8);
+        QCOMPARE(caixa.height(), 369);
+    }
+
+    void dispatcherChecksInOrder()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        b.inserirFuncionario(QStringLiteral("MESTRE"));
+        const int joao = b.inserirFuncionario(QStringLiteral("JOAO"));
+        QCOMPARE(joao, 2);
+        fecharConexoes();
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
+        Inicializacao::fazerLogin = [joao] {
+            programa().funcionarioCodigo = joao;
+            return true;
+        };
+        TformInicial janela;
+        QVERIFY(iniciar(janela));
+        Despachante* d = janela.despachante();
+
+        // Every quick-access button is a line of the table, with the menu entry's caption.
+        for (const EntradaAcessoRapido& e : entradasAcessoRapido()) {
+            QVERIFY2(d->entrada(e.nome), qPrintable(e.nome));
+            QCOMPARE(d->entrada(e.nome)->legenda, e.legenda);
+        }
+        // Modules not part of the program yet show disabled; what exists is enabled.
+        QVERIFY(!janela.acao(QStringLiteral("MenuFilmes"))->isEnabled());
+        QVERIFY(janela.acao(QStringLiteral("MenuSair"))->isEnabled());
+        QVERIFY(!janela.acao(QStringLiteral("MenuSaldoCaixa"))->isVisible());
+        QCOMPARE(janela.acao(QStringLiteral("MenuLocacao"))->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(janela.acao(QStringLiteral("MenuFilmes"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+
+        // Permission first, with the entry's caption; nothing else happens.
+        bool consultou = false, controle = false;
+        d->definirAbertura(QStringLiteral("MenuConsultarLocacoes"), [&](Despachante&) { consultou = true; });
+        d->definirAbertura(QStringLiteral("MenuControleCaixa"), [&](Despachante&) { controle = true; });
+        QVERIFY(janela.acao(QStringLiteral("MenuConsultarLocacoes"))->isEnabled());
+        janela.acao(QStringLiteral("MenuConsultarLocacoes"))->trigger();
+        QCOMPARE(p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
+        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
+        QVERIFY(!consultou && !controle);
+
+        // Granted with the register closed: the closed-register message, then cash control.
+        QVERIFY(gravarPermissao(joao, QStringLiteral("PesquisarLocacoes"), true));
+        QVERIFY(gravarPermissao(joao, QStringLiteral("ConsultarCaixaControle"), true));
+        p.limpar();
+        d->executar(QStringLiteral("MenuConsultarLocacoes"));
+        QCOMPARE(p.mensagens.size(), 1);
+        QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("O Caixa encontra-se fechado")));
+        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Mensagem"));
+        QVERIFY(controle && !consultou);
+
+        // Two actions, caption (a'): the second refusal is the one shown.
+        QVERIFY(gravarPermissao(joao, QStringLiteral("ConsultarContasReceber"), true));
+        p.limpar();
+        d->definirAbertura(QStringLiteral("MenuBalancoReceberPagar"), [](Despachante&) {});
+        d->executar(QStringLiteral("MenuBalancoReceberPagar"));
+        QCOMPARE(p.mensagens.size(), 1);
+        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 -  Mensagem"));
+
+        // A report: the notice, the datasets reopened with the report's SQL, then the preview.
+        p.limpar();
+        d->executar(QStringLiteral("RelFilmes"));
+        QCOMPARE(p.mensagens.size(), 2);
+        QCOMPARE(p.mensagens[0].texto, Despachante::textoAvisoRelatorio());
+        QCOMPARE(p.mensagens[0].icone, Icone::Informacao);
+        QVERIFY(p.mensagens[1].texto.contains(QStringLiteral("FilmesLista.fr3")));
+        QCOMPARE(formBancoExclusivo()->qFilmes->sql(), QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_CODIGO"));
+        QVERIFY(formBancoExclusivo()->qFilmes->ativo());
+
+        p.limpar();
+        d->executar(QStringLiteral("MenuPaginaInicial"));
+        QCOMPARE(p.enderecos, QStringList{QStringLiteral("https://www.vantri.com.br")});
+        d->executar(QStringLiteral("MenuConfiguracoesFormularios"));
+        QCOMPARE(p.textos().last(), QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
+                                                   "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"));
+
+        // "Troca de Usuário..." logs in again and rebuilds for the new employee.
+        Inicializacao::trocarUsuario = [] {
+            programa().funcionarioCodigo = 1;
+            return true;
+        };
+        d->executar(QStringLiteral("MenuTrocaUsuario"));
+        QCOMPARE(programa().funcionarioCodigo, 1);
+        Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
+
+        // Pick-then-open: no pick, no module; the entry has no permission check of its own.
+        programa().caixaAberto = true;
+        bool escolheu = false, abriu = false;
+        d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
+        QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        Despachante::escolherCliente = [&](QWidget*) { return escolheu; };
+        programa().funcionarioCodigo = joao;
+        p.limpar();
+        d->executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(!abriu && p.mensagens.isEmpty());
+        escolheu = true;
+        d->executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(abriu);
+        Despachante::escolherCliente = {};
+
+        // The master employee's permissions cannot be edited, not even by himself.
+        programa().funcionarioCodigo = 1;
+        bool editor = false;
+        d->definirAbertura(QStringLiteral("MenuPermissesdeFuncionarios"), [&](Despachante&) { editor = true; });
+        Despachante::escolherFuncionario = [](QWidget*) {
+            Dataset* f = formBanco()->qFuncionarios;
+            return f->abrir() && f->localizar(QStringLiteral("FUN_CODIGO"), 1);
+        };
+        d->executar(QStringLiteral("MenuPermissesdeFuncionarios"));
+        Despachante::escolherFuncionario = {};
+        QVERIFY(!editor);
+        QCOMPARE(p.textos().last(), QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
+    }
+};
+
+QTEST_MAIN(TstInicial)
+#include "tst_inicial.moc"
