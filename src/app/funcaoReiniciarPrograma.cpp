@@ -14,7 +14,7 @@ QString textoComandoReiniciar(const QString& executavel, const QString& pasta)
     const QStringList linhas{QStringLiteral("@echo off"), mata, mata, mata,
         QStringLiteral("taskkill /IM Vantri_Controle_Fin /F"), QStringLiteral("cls"), QStringLiteral("@echo on"),
         QString(), // room for one more command; nothing here
-        QStringLiteral("@echo off"), mata, QStringLiteral("cd ") + QDir::toNativeSeparators(pasta),
+        QStringLiteral("@echo off"), mata, QStringLiteral("cd ") + QString(pasta).replace(QLatin1Char('/'), QLatin1Char('\\')),
         QStringLiteral("start ") + executavel, QStringLiteral("exit")};
     return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

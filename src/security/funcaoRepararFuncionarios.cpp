@@ -57,6 +57,18 @@ QString sqlGatilhoFuncionariosReserva()
         .join(QLatin1Char('\n'));
 }
 
+namespace {
+// The default employee takes code 1 by hand; the generator must not hand out 1 again.
+bool acertarGerador(bool inseriu)
+{
+    bool ok = false;
+    const QVariant atual = valorQuery(QStringLiteral("SELECT GEN_ID(GEN_FUNCIONARIOS_ID, 0) FROM RDB$DATABASE"), {}, &ok);
+    if (ok && atual.toLongLong() < 1)
+        funcaoExecutaQuery(QStringLiteral("SET GENERATOR GEN_FUNCIONARIOS_ID TO 1"));
+    return inseriu;
+}
+} // namespace
+
 bool inserirFuncionarioPadrao(QString* erro)
 {
     const QString hash = hashSenha(senhaPadrao());
@@ -70,7 +82,7 @@ bool inserirFuncionarioPadrao(QString* erro)
         q.addBindValue(hash);
         q.addBindValue(1);
         if (q.exec())
-            return true;
+            return acertarGerador(true);
     }
     // A database not yet upgraded has no hash column: keep the plain password for the next start.
     q.prepare(QStringLiteral("INSERT INTO \"FUNCIONARIOS\" (\"FUN_CODIGO\", \"FUN_NOME\", \"FUN_SEXO\", "
@@ -81,7 +93,7 @@ bool inserirFuncionarioPadrao(QString* erro)
     q.addBindValue(senhaPadrao());
     q.addBindValue(1);
     if (q.exec())
-        return true;
+        return acertarGerador(true);
     if (erro)
         *erro = q.lastError().text();
     return false;
