@@ -23,7 +23,8 @@ void trocarTextoPorHash(int funcionario, const QString& senha)
     if (hash.isEmpty())
         return;
     QSqlQuery q(banco());
-    q.prepare(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_SENHA_HASH = ?, FUN_SENHA = NULL WHERE FUN_CODIGO = ?"));
+    if (!q.prepare(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_SENHA_HASH = ?, FUN_SENHA = NULL WHERE FUN_CODIGO = ?")))
+        return;
     q.addBindValue(hash);
     q.addBindValue(funcionario);
     q.exec();
@@ -72,15 +73,23 @@ bool conferirSenha(const QString& digitada, const SenhaGuardada& guardada)
 SenhaGuardada lerSenhaGuardada(int funcionario, bool* existe)
 {
     QSqlQuery q(banco());
-    q.prepare(QStringLiteral("SELECT FUN_SENHA_HASH, FUN_SENHA FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"));
-    q.addBindValue(funcionario);
-    if (!q.exec())
-        throw ErroBanco{q.lastError().text()};
+    bool comHash = q.prepare(QStringLiteral("SELECT FUN_SENHA_HASH, FUN_SENHA FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"));
+    if (comHash) {
+        q.addBindValue(funcionario);
+        comHash = q.exec();
+    }
+    if (!comHash) {
+        // A database the start-up could not upgrade has no hash column yet.
+        q.prepare(QStringLiteral("SELECT FUN_SENHA FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"));
+        q.addBindValue(funcionario);
+        if (!q.exec())
+            throw ErroBanco{q.lastError().text()};
+    }
     SenhaGuardada g;
     const bool achou = q.next();
     if (achou) {
-        g.hash = q.value(0).toString().trimmed();
-        g.texto = q.value(1).toString();
+        g.hash = comHash ? q.value(0).toString().trimmed() : QString();
+        g.texto = q.value(comHash ? 1 : 0).toString();
     }
     if (existe)
         *existe = achou;

@@ -236,6 +236,14 @@ private slots:
         QVERIFY(senhaAindaPadrao(1));
         QVERIFY(conferirSenhaFuncionario(1, QStringLiteral("907")));
         QVERIFY(!conferirSenhaFuncionario(1, QStringLiteral("123")));
+        // A database without the hash column still logs in with its plain passwords.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("ALTER TABLE FUNCIONARIOS DROP FUN_SENHA_HASH")));
+        const int velho = b.inserirFuncionario(QStringLiteral("VELHO"), QStringLiteral("V1"));
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QCOMPARE(login.entrar(QStringLiteral("VELHO"), QStringLiteral("V2")), Login::Resultado::SenhaIncorreta);
+        QCOMPARE(login.entrar(QStringLiteral("VELHO"), QStringLiteral("V1")), Login::Resultado::Entrou);
+        QCOMPARE(programa().funcionarioCodigo, velho);
     }
 
     void missingTableIsCreatedAndUnreadableTableStopsTheStart()

@@ -89,6 +89,7 @@ TformModuloPermissoes::TformModuloPermissoes(QWidget* parent)
     for (QPushButton* b : {bntFuncionario, bntSupervisor, bntGerente, bntAdministrador, bntAplicar, bntCancelar}) {
         b->setAutoDefault(false);
         b->setMinimumHeight(30);
+        b->setMinimumWidth(b->sizeHint().width() + 16);
     }
 
     auto* topo = new QHBoxLayout;
