@@ -47,43 +47,8 @@ private slots:
         ganchosLogin().configuracaoBanco = nullptr;
     }
 
-    void outcomesOfEntrar_data()
-    {
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("senha");
-        QTest::addColumn<bool>("trocaDeUsuario");
-        QTest::addColumn<int>("resultado");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("autoLoginDepois");
-        using R = Login::Resultado;
-        QTest::newRow("right, name in small letters") << "maria" << "SEGREDO" << false << int(R::Entrou) << "" << "sim";
-        QTest::newRow("unknown name") << "NINGUEM" << "SEGREDO" << false << int(R::NomeNaoEncontrado)
-                                      << "Nenhum funcionário foi encontrado com este nome!\n\n" << "nao";
-        QTest::newRow("wrong password") << "MARIA" << "ERRADA" << false << int(R::SenhaIncorreta)
-                                        << "ATENÇÃO: Senha Incorreta!" << "nao";
-        QTest::newRow("password in small letters") << "MARIA" << "segredo" << false << int(R::SenhaIncorreta)
-                                                   << "ATENÇÃO: Senha Incorreta!" << "nao";
-        QTest::newRow("user switch keeps auto login") << "MARIA" << "ERRADA" << true << int(R::SenhaIncorreta)
-                                                      << "ATENÇÃO: Senha Incorreta!" << "sim";
-        QTest::newRow("user switch, unknown name") << "X" << "" << true << int(R::NomeNaoEncontrado)
-                                                   << "Nenhum funcionário" << "sim";
-        QTest::newRow("blocked") << "BLOQUEADO" << "123" << false << int(R::Bloqueado)
-                                 << "ATENÇÃO: Você está bloqueado. Fale com seu Gerente ou Pessoa responsável pelo sistema!"
-                                 << "sim";
-        QTest::newRow("null status counts as blocked") << "SEM STATUS" << "123" << false << int(R::Bloqueado)
-                                                       << "ATENÇÃO: Você está bloqueado." << "sim";
-        QTest::newRow("apostrophes") << "JOANA D'ARC" << "A'B' OR ''='" << false << int(R::Entrou) << "" << "sim";
-        QTest::newRow("apostrophe injection refused") << "JOANA D'ARC" << "' OR '1'='1" << false
-                                                      << int(R::SenhaIncorreta) << "ATENÇÃO: Senha Incorreta!" << "nao";
-    }
     void outcomesOfEntrar()
     {
-        QFETCH(QString, nome);
-        QFETCH(QString, senha);
-        QFETCH(bool, trocaDeUsuario);
-        QFETCH(int, resultado);
-        QFETCH(QString, texto);
-        QFETCH(QString, autoLoginDepois);
         PlataformaTeste p;
         BancoTeste b;
         QVERIFY2(b.ok(), qPrintable(b.erro()));
@@ -92,28 +57,58 @@ private slots:
         const int semStatus = b.inserirFuncionario(QStringLiteral("SEM STATUS"), QStringLiteral("123"));
         funcaoExecutaQuery(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_STATUS = NULL WHERE FUN_CODIGO = ?"), {semStatus});
         const int joana = b.inserirFuncionario(QStringLiteral("JOANA D'ARC"), QStringLiteral("A'B' OR ''='"));
-        gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado"), QStringLiteral("sim"));
 
-        Login login(trocaDeUsuario);
-        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
-        QCOMPARE(login.nomes().first(), QStringLiteral("MARIA"));
-        p.limpar();
-        QCOMPARE(int(login.entrar(nome, senha)), resultado);
-        QCOMPARE(login.logado(), resultado == int(Login::Resultado::Entrou));
-        if (texto.isEmpty()) {
-            QVERIFY(p.mensagens.isEmpty());
-            QCOMPARE(programa().funcionarioCodigo, nome == QStringLiteral("maria") ? maria : joana);
-            QCOMPARE(programa().funcionarioNome, nome.toUpper());
-            QCOMPARE(p.sons, QStringList{programa().arquivo(QStringLiteral("bemvindo.wav"))});
-        } else {
-            QCOMPARE(p.mensagens.size(), 1);
-            QVERIFY2(p.mensagens[0].texto.startsWith(texto), qPrintable(p.mensagens[0].texto));
-            QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Mensagem"));
-            QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
-            QCOMPARE(programa().funcionarioCodigo, 0);
-            QVERIFY(p.sons.isEmpty());
+        using R = Login::Resultado;
+        const QString incorreta = QStringLiteral("ATENÇÃO: Senha Incorreta!");
+        const QString bloqueado = QStringLiteral(
+            "ATENÇÃO: Você está bloqueado. Fale com seu Gerente ou Pessoa responsável pelo sistema!");
+        const QString naoAchou = QStringLiteral("Nenhum funcionário foi encontrado com este nome!\n\n");
+        struct Caso {
+            const char* nome;
+            QString funcionario, senha;
+            bool trocaDeUsuario;
+            R resultado;
+            int codigo;
+            QString texto;        // start of the one message; empty: logged in silently
+            QString autoLoginDepois;
+        };
+        const Caso casos[] = {
+            {"right, name in small letters", QStringLiteral("maria"), QStringLiteral("SEGREDO"), false, R::Entrou, maria, {}, QStringLiteral("sim")},
+            {"unknown name", QStringLiteral("NINGUEM"), QStringLiteral("SEGREDO"), false, R::NomeNaoEncontrado, 0, naoAchou, QStringLiteral("nao")},
+            {"wrong password", QStringLiteral("MARIA"), QStringLiteral("ERRADA"), false, R::SenhaIncorreta, 0, incorreta, QStringLiteral("nao")},
+            {"password in small letters", QStringLiteral("MARIA"), QStringLiteral("segredo"), false, R::SenhaIncorreta, 0, incorreta, QStringLiteral("nao")},
+            {"user switch keeps auto login", QStringLiteral("MARIA"), QStringLiteral("ERRADA"), true, R::SenhaIncorreta, 0, incorreta, QStringLiteral("sim")},
+            {"user switch, unknown name", QStringLiteral("X"), QString(), true, R::NomeNaoEncontrado, 0, naoAchou, QStringLiteral("sim")},
+            {"blocked", QStringLiteral("BLOQUEADO"), QStringLiteral("123"), false, R::Bloqueado, 0, bloqueado, QStringLiteral("sim")},
+            {"null status counts as blocked", QStringLiteral("SEM STATUS"), QStringLiteral("123"), false, R::Bloqueado, 0, bloqueado, QStringLiteral("sim")},
+            {"apostrophes", QStringLiteral("JOANA D'ARC"), QStringLiteral("A'B' OR ''='"), false, R::Entrou, joana, {}, QStringLiteral("sim")},
+            {"apostrophe injection refused", QStringLiteral("JOANA D'ARC"), QStringLiteral("' OR '1'='1"), false, R::SenhaIncorreta, 0, incorreta, QStringLiteral("nao")},
+        };
+        for (const Caso& c : casos) {
+            const QByteArray caso = c.nome;
+            gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado"), QStringLiteral("sim"));
+            programa().funcionarioCodigo = 0;
+            programa().funcionarioNome.clear();
+            Login login(c.trocaDeUsuario);
+            QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+            QCOMPARE(login.nomes().first(), QStringLiteral("MARIA"));
+            p.limpar();
+            QVERIFY2(login.entrar(c.funcionario, c.senha) == c.resultado, caso);
+            QVERIFY2(login.logado() == (c.resultado == R::Entrou), caso);
+            QVERIFY2(programa().funcionarioCodigo == c.codigo, caso);
+            if (c.texto.isEmpty()) {
+                QVERIFY2(p.mensagens.isEmpty(), caso);
+                QCOMPARE(programa().funcionarioNome, c.funcionario.toUpper());
+                QCOMPARE(p.sons, QStringList{programa().arquivo(QStringLiteral("bemvindo.wav"))});
+            } else {
+                QVERIFY2(p.mensagens.size() == 1, caso);
+                QVERIFY2(p.mensagens[0].texto.startsWith(c.texto), qPrintable(p.mensagens[0].texto));
+                QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Mensagem"));
+                QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
+                QVERIFY2(p.sons.isEmpty(), caso);
+            }
+            QVERIFY2(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")) == c.autoLoginDepois, caso);
         }
-        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), autoLoginDepois);
     }
 
     void plainPasswordIsReplacedByItsHash()

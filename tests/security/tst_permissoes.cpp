@@ -95,38 +95,41 @@ private slots:
             (QSet<QString>{QStringLiteral("FecharoCaixa"), QStringLiteral("ConsultarCaixaControle")}));
     }
 
-    void grantValues_data()
-    {
-        QTest::addColumn<int>("funcionario");
-        QTest::addColumn<QString>("gravado");
-        QTest::addColumn<bool>("concedida");
-        const QString certo = valorPermissao(2, QStringLiteral("ExcluirClientes"));
-        QTest::newRow("right value") << 2 << certo << true;
-        QTest::newRow("another employee's grant") << 2 << valorPermissao(3, QStringLiteral("ExcluirClientes")) << false;
-        QTest::newRow("another action's grant") << 2 << valorPermissao(2, QStringLiteral("ExcluirFornecedores")) << false;
-        QTest::newRow("lower case") << 2 << certo.toLower() << false;
-        QTest::newRow("plain yes") << 2 << "SIM" << false;
-        QTest::newRow("empty") << 2 << "" << false;
-        QTest::newRow("master without any grant") << 1 << "" << true;
-    }
     void grantValues()
     {
-        QFETCH(int, funcionario);
-        QFETCH(QString, gravado);
-        QFETCH(bool, concedida);
         PlataformaTeste p;
         BancoTeste b;
         QVERIFY(b.ok());
-        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) "
-                                                  "VALUES (?, ?, ?)"),
-            {funcionario, QStringLiteral("ExcluirClientes"), gravado}));
-        QCOMPARE(funcaoVerificarPermissao(funcionario, QStringLiteral("ExcluirClientes")), concedida);
-        // The editor trusts only a stored value, not the master rule.
-        QCOMPARE(lerPermissoesFuncionario(funcionario).contains(QStringLiteral("ExcluirClientes")), gravado == valorPermissao(funcionario, QStringLiteral("ExcluirClientes")));
-        if (funcionario == 1) {
-            for (const QString& acao : nomesAcoesPermissao())
-                QVERIFY(funcaoVerificarPermissao(1, acao));
+        const QString acao = QStringLiteral("ExcluirClientes");
+        const QString certo = valorPermissao(2, acao);
+        QCOMPARE(certo, funcaoMD5(QStringLiteral("2ExcluirClientes")));
+        QCOMPARE(certo.size(), 32);
+        struct Caso {
+            const char* nome;
+            int funcionario;
+            QString gravado;
+            bool concedida;
+        };
+        const Caso casos[] = {
+            {"right value", 2, certo, true},
+            {"another employee's grant", 2, valorPermissao(3, acao), false},
+            {"another action's grant", 2, valorPermissao(2, QStringLiteral("ExcluirFornecedores")), false},
+            {"lower case", 2, certo.toLower(), false},
+            {"plain yes", 2, QStringLiteral("SIM"), false},
+            {"empty", 2, QString(), false},
+            {"master without any grant", 1, QString(), true},
+        };
+        for (const Caso& c : casos) {
+            QVERIFY(funcaoExecutaQuery(QStringLiteral("DELETE FROM PERMISSOES")));
+            QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) "
+                                                      "VALUES (?, ?, ?)"),
+                {c.funcionario, acao, c.gravado}));
+            QVERIFY2(funcaoVerificarPermissao(c.funcionario, acao) == c.concedida, c.nome);
+            // The editor trusts only a stored value, not the master rule.
+            QVERIFY2(lerPermissoesFuncionario(c.funcionario).contains(acao) == (c.gravado == valorPermissao(c.funcionario, acao)), c.nome);
         }
+        for (const QString& a : nomesAcoesPermissao())
+            QVERIFY(funcaoVerificarPermissao(1, a));
     }
 
     void masterOnly()
