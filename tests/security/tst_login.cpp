@@ -13,6 +13,7 @@
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
@@ -192,7 +193,9 @@ private slots:
         QCOMPARE(p.textos(), QStringList{QStringLiteral(
             "ATENÇÃO: Não localizamos nenhum tipo de funcionário, vamos tentar resolver, o programa será reiniciado!")});
         QCOMPARE(m_encerrou, 1);
-        QCOMPARE(p.comandos.size(), 1); // a new copy was started
+        // A new copy with the same arguments was started.
+        QCOMPARE(p.comandos, QStringList{(QStringList{QCoreApplication::applicationFilePath()}
+                                             + QCoreApplication::arguments().mid(1)).join(QLatin1Char(' '))});
         QString erro;
         QVERIFY2(conectarBanco(&erro), qPrintable(erro)); // the restart released the database
         QCOMPARE(colunaFuncionario(QStringLiteral("FUN_NOME"), 1), QStringLiteral("FUNCIONARIO PADRAO"));
