@@ -142,10 +142,9 @@ void Login::prepararAutoLogin()
         m_iniciarTimer = true;
         return;
     }
-    const int padrao = funcaoValorQuery(QStringLiteral("SELECT FIRST 1 FUN_CODIGO FROM FUNCIONARIOS WHERE FUN_NOME = ? "
-                                                       "ORDER BY FUN_CODIGO"),
-        {nomePadrao})
-                           .toInt();
+    // While the default employee keeps the default password, nobody has to type it.
+    const QString sql = QStringLiteral("SELECT FIRST 1 FUN_CODIGO FROM FUNCIONARIOS WHERE FUN_NOME = ? ORDER BY FUN_CODIGO");
+    const int padrao = funcaoValorQuery(sql, {nomePadrao}).toInt();
     if (padrao > 0 && senhaAindaPadrao(padrao)) {
         m_nomeInicial = nomePadrao;
         m_senhaInicial = senhaPadrao();

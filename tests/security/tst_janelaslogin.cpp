@@ -5,6 +5,7 @@
 #include "db/funcaoQuery.h"
 #include "security/Login.h"
 #include "security/funcaoSenha.h"
+#include "security/gui/EdicaoPadrao.h"
 #include "security/gui/uModuloLogin.h"
 #include "security/gui/uModuloPedirSenha.h"
 #include "security/gui/uModuloPermissoes.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 void naProximaJanela(std::function<void(QWidget*)> passo)
@@ -184,6 +186,32 @@ private slots:
         QVERIFY(pedirSenhaFuncionarioLogado(nullptr));
         naProximaJanela([](QWidget* w) { QTest::mouseClick(qobject_cast<TformModuloPedirSenha*>(w)->bntCancelar, Qt::LeftButton); });
         QVERIFY(!pedirSenhaFuncionarioLogado(nullptr));
+    }
+
+    void enterMovesToTheNextEdit()
+    {
+        QWidget janela;
+        auto* a = new QLineEdit(&janela);
+        auto* c = new QComboBox(&janela);
+        c->setEditable(true);
+        auto* d = new QLineEdit(&janela);
+        auto* layout = new QVBoxLayout(&janela);
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(c), static_cast<QWidget*>(d)})
+            layout->addWidget(w);
+        seguranca::aplicarEdicaoPadrao(&janela);
+        seguranca::usarMaiusculas(a);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        a->setFocus();
+        QTest::keyClicks(a, QStringLiteral("joao"));
+        QCOMPARE(a->text(), QStringLiteral("JOAO"));
+        QTest::keyClick(a, Qt::Key_Return);
+        QTRY_VERIFY(c->hasFocus() || c->lineEdit()->hasFocus());
+        QCOMPARE(fundo(c), verde);
+        QCOMPARE(fundo(a), amarelo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(d->hasFocus());
+        QCOMPARE(fundo(c), amarelo);
     }
 
     void permissionEditorPicture()
