@@ -1,5 +1,6 @@
 #include "app/PastaPrograma.h"
 #include "app/Programa.h"
+#include "app/gui/LigacoesModulos.h"
 #include "app/gui/uInicial.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     plataformaGuiInstalar();
 
     TformInicial janela;
+    ligarModulos(&janela);
     janela.showMaximized();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/EnderecoFabricante.h"
 
 #include "app/funcaoConfigINI.h"
+#include "help/funcaoEnderecoFabricante.h"
 
 namespace {
 QString lerOu(const char* chave, const char* padrao)
@@ -10,5 +11,6 @@ QString lerOu(const char* chave, const char* padrao)
 }
 } // namespace
 
-QString enderecoFabricante() { return lerOu("EnderecoFabricante", "https://www.vantri.com.br"); }
+// The help windows own the address rules (scheme added, trailing slash dropped).
+QString enderecoFabricante() { return enderecoSiteFabricante(); }
 QString emailSuporte() { return lerOu("EmailSuporte", "suporte@vantri.com.br"); }

@@ -1,10 +1,6 @@
 #pragma once
 // config-local.ini [Auto_Login]: the employee logged in automatically at start-up.
-//
-// Hand-over note: security/AutoLogin.h brings habilitarAutoLogin(funcionario, senha) and
-// desabilitarAutoLogin(), which keep the password protected. When it is merged, make these two
-// functions call those and delete the bodies below. Until then the password is stored as typed,
-// which must not ship.
+// Enabling checks the employee's password and stores a token instead of it (security/AutoLogin.h).
 #include <QString>
 
 struct AutoLoginConfig {
@@ -14,6 +10,7 @@ struct AutoLoginConfig {
 };
 
 AutoLoginConfig lerAutoLoginConfig();
+// False when the name or password is wrong (nothing stored).
 bool gravarAutoLoginHabilitado(const QString& funcionario, const QString& senha);
 // Habilitado "nao", Funcionario and Senha "**".
 bool gravarAutoLoginDesabilitado();

@@ -1,5 +1,7 @@
 #include "security/Login.h"
 
+#include "app/EnderecoFabricante.h"
+
 #include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
 #include "app/funcaoReiniciarPrograma.h"
@@ -62,8 +64,6 @@ GanchosLogin& ganchosLogin()
     static GanchosLogin g;
     return g;
 }
-
-QString emailSuporte() { return QStringLiteral("suporte@vantri.com.br"); }
 
 QString textoConviteSuporte()
 {

@@ -12,7 +12,7 @@ struct GanchosLogin {
 };
 GanchosLogin& ganchosLogin();
 
-QString emailSuporte();
+
 QString textoConviteSuporte();   // the sentence inviting the user to write to support
 QString legendaLogin();          // ".:: <name> <file version> - Login ::."
 // Shown in the password field when the installation's token stands in for the password.

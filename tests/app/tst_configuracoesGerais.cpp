@@ -174,13 +174,25 @@ private slots:
         QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("segredo"));
         QCOMPARE(w.ed_funcionario_senha->echoMode(), QLineEdit::Password);
 
-        // Changes are kept at once while the box is on.
+        // Another employee is kept only with his own password, and the password itself never
+        // reaches the file: a token stands in for it.
         w.ed_funcionario_nome->setFocus();
         QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Up);
-        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("JOAO"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("MARIA"));
+        w.ed_funcionario_senha->setFocus();
         w.ed_funcionario_senha->clear();
-        QTest::keyClicks(w.ed_funcionario_senha, QStringLiteral("abc"));
-        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("abc"));
+        QTest::keyClicks(w.ed_funcionario_senha, QStringLiteral("123"));
+        QTest::keyClick(w.ed_funcionario_senha, Qt::Key_Return);
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("JOAO"));
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("**"));
+        QVERIFY(!ini(QStringLiteral("Auto_Login"), QStringLiteral("Token")).isEmpty());
+        {
+            QFile f(programa().arquivo(configLocal()));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray conteudo = f.readAll();
+            QVERIFY(!conteudo.contains("=123"));
+            QVERIFY(!conteudo.contains("segredo"));
+        }
 
         QTest::mouseClick(w.ChecaAutoLogin, Qt::LeftButton, {}, QPoint(6, w.ChecaAutoLogin->height() / 2));
         QVERIFY(!w.ChecaAutoLogin->isChecked());

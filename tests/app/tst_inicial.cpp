@@ -21,6 +21,7 @@
 #include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
 #include "security/funcaoVerificarPermissao.h"
+#include "security/gui/funcaoAbrirPermissoes.h"
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -400,15 +401,14 @@ private slots:
 
         // The master employee's permissions cannot be edited, not even by himself.
         programa().funcionarioCodigo = 1;
-        bool editor = false;
-        d->definirAbertura(QStringLiteral("MenuPermissesdeFuncionarios"), [&](Despachante&) { editor = true; });
-        Despachante::escolherFuncionario = [](QWidget*) {
-            Dataset* f = formBanco()->qFuncionarios;
-            return f->abrir() && f->localizar(QStringLiteral("FUN_CODIGO"), 1);
+        auto seletorAnterior = seletorFuncionarioPermissoes();
+        seletorFuncionarioPermissoes() = [](QWidget*, int* codigo, QString* nome) {
+            *codigo = 1;
+            *nome = QStringLiteral("FUNCIONARIO PADRAO");
+            return true;
         };
         d->executar(QStringLiteral("MenuPermissesdeFuncionarios"));
-        Despachante::escolherFuncionario = {};
-        QVERIFY(!editor);
+        seletorFuncionarioPermissoes() = seletorAnterior;
         QCOMPARE(p.textos().last(), QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
     }
 };

@@ -3,6 +3,7 @@
 #include "app/funcaoConfigINI.h"
 #include "app/funcaoReiniciarPrograma.h"
 #include "db/funcaoQuery.h"
+#include "app/EnderecoFabricante.h"
 #include "security/Login.h"
 #include "security/funcaoSenha.h"
 #include "security/gui/EdicaoPadrao.h"

@@ -4,6 +4,13 @@
 #include "app/gui/AberturasComuns.h"
 #include "app/gui/Despachante.h"
 #include "app/gui/Inicializacao.h"
+#include "app/gui/uModuloConfig.h"
+#include "finance/gui/uModuloCaixaSaldo.h"
+#include "help/gui/uModuloAjuda.h"
+#include "help/gui/uModuloAtualizoes.h"
+#include "help/gui/uModuloContato.h"
+#include "help/gui/uModuloSobre.h"
+#include "security/gui/funcaoAbrirPermissoes.h"
 #include "platform/Plataforma.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
@@ -36,9 +43,9 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuPrecos", "Preços..."),                                                   // PLUG: TformPrecos, e_edicao 1
         entrada(cad, "MenuGrupodeClientes", "Grupo de Clientes...")
             .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework")), // PLUG: TformModuloClientesGrupos
+        // The editor's flow checks AcessoTotalAoSistema, picks the employee and refuses code 1.
         entrada(cad, "MenuPermissesdeFuncionarios", "Permissões...")
-            .permissao({QStringLiteral("AcessoTotalAoSistema")}, L::A)
-            .escolhe(Escolha::Funcionario).semFuncionario1(),                                     // PLUG: TformModuloPermissoes for the picked employee
+            .abre([](Despachante& d) { abrirPermissoes(d.janela()); }),
         separador(cad),
         entrada(cad, "MenuEmpresa", "Empresa...")
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
@@ -66,7 +73,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A),                // PLUG: TformModuloCaixaControleHistorico
         entrada(fin, "MenuSaldoCaixa", "Saldo em Caixa...").escondida()
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
-            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A),                          // PLUG: TformModuloCaixaSaldo
+            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A)
+            .abre([](Despachante& d) { abrirCaixaSaldo(d.janela()); }),
         separador(fin),
         entrada(fin, "MenuReceber", "Contas a Receber...")
             .permissao({QStringLiteral("ConsultarContasReceber")}, L::A),                         // PLUG: TformModuloReceber
@@ -138,22 +146,23 @@ QList<EntradaDespacho> tabelaDespacho()
             .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A),                // PLUG: TformModuloConfigBanco
         entrada(fer, "MenuConfiguracoesGerais", "Configurações Gerais...")
             .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A2)
-            .atualiza(Depois::AvisosEBotoes),                                                      // PLUG: TformModuloConfig
+            .atualiza(Depois::AvisosEBotoes).abre([](Despachante& d) { abrirConfiguracoesGerais(d.janela()); }),
         entrada(fer, "MenuConfiguracoesFormularios", "Configurações de Formulários...").escondida()
             .abre(mensagemSimples(QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
                                                  "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"))),
         entrada(fer, "MenuImportarLista", "Importar Cadastros de Lista...")
             .permissao({QStringLiteral("CadastrarClientes"), QStringLiteral("CadastrarFonecedores")}, L::A2), // PLUG: TformModuloImportarDadosLista
 
-        entrada(aju, "MenuIndiceAjuda", "Índice de Ajuda..."),                                    // PLUG: TformModuloAjuda
+        entrada(aju, "MenuIndiceAjuda", "Índice de Ajuda...").abre([](Despachante& d) { abrirAjuda(d.janela()); }),
         entrada(aju, "MenuDicas", "Dicas do Programa...").escondida(),
         separador(aju),
         entrada(aju, "MenuPaginaInicial", "Página Inicial do Programa...")
             .abre([](Despachante&) { plataforma().sistema->abrirEndereco(enderecoFabricante()); }),
         separador(aju),
-        entrada(aju, "MenuVerificarAtualizacoes", "Verificar Atualizações..."),                   // PLUG: TformModuloAtualizoes, data_antiga "20220718"
-        entrada(aju, "MenuContato", "Dúvidas/Sugestões/Críticas/Elogios"),                       // PLUG: TformModuloContato
+        entrada(aju, "MenuVerificarAtualizacoes", "Verificar Atualizações...")
+            .abre([](Despachante& d) { abrirAtualizacoes(d.janela(), QStringLiteral("20220718")); }),
+        entrada(aju, "MenuContato", "Dúvidas/Sugestões/Críticas/Elogios").abre([](Despachante& d) { abrirContato(d.janela()); }),
         separador(aju),
-        entrada(aju, "MenuSobre", "Sobre o Programa..."),                                         // PLUG: TformModuloSobre
+        entrada(aju, "MenuSobre", "Sobre o Programa...").abre([](Despachante& d) { abrirSobre(d.janela()); }),
     };
 }

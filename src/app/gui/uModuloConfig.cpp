@@ -108,7 +108,8 @@ TformModuloConfig::TformModuloConfig(QWidget* parent) : QDialog(parent)
     }
     connect(ChecaAutoLogin, &QCheckBox::clicked, this, &TformModuloConfig::autoLoginClicado);
     connect(ed_funcionario_nome, &QComboBox::activated, this, &TformModuloConfig::autoLoginDadosMudaram);
-    connect(ed_funcionario_senha, &QLineEdit::textEdited, this, &TformModuloConfig::autoLoginDadosMudaram);
+    // Checked once the password is typed whole: each check is a slow hash.
+    connect(ed_funcionario_senha, &QLineEdit::editingFinished, this, &TformModuloConfig::autoLoginDadosMudaram);
     if (auto* grupo = qobject_cast<QLineEdit*>(campo(QStringLiteral("formClientesCadastro_GRUPO"))))
         connect(grupo, &QLineEdit::textChanged, this, &TformModuloConfig::grupoMudou);
 
