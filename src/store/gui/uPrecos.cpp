@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -66,6 +68,10 @@ TformPrecos::TformPrecos(bool edicao, QWidget* pai)
     m_dados->setRotulo(QStringLiteral("PRE_VALOR"), QStringLiteral("Valor"));
     m_dados->setColunas({QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_NOME"), QStringLiteral("PRE_VALOR")});
     montar();
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->setColumnWidth(0, 70);
+    DBGrid1->setColumnWidth(2, 110);
     pintarSomenteLeitura(codigo, true);
     ajustarFiltroDigitos();
     resize(520, 500);
