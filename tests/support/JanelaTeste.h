@@ -9,23 +9,30 @@
 #include <functional>
 
 // Typing into the focused control.
+// After a modal window closes the platform hands the focus back asynchronously.
+inline QWidget* focoAtual()
+{
+    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    return QApplication::focusWidget();
+}
+
 inline void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focoAtual();
     QVERIFY2(w, "nenhum controle com o foco");
     QTest::keyClick(w, k, m);
 }
 
 inline void digitar(const QString& texto)
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focoAtual();
     QVERIFY2(w, "nenhum controle com o foco");
     QTest::keyClicks(w, texto);
 }
 
 inline QString nomeDoFoco()
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focoAtual();
     return w ? w->objectName() : QString();
 }
 

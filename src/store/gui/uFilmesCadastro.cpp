@@ -366,6 +366,7 @@ void TformFilmesCadastro::escolherGenero()
     preencherGeneros();
     if (!nome.isEmpty())
         selecionarTexto(ed_genero, nome);
+    activateWindow();
     ed_genero->setFocus();
 }
 
@@ -383,6 +384,7 @@ void TformFilmesCadastro::escolherPreco()
     preencherPrecos();
     if (!codigo.isNull())
         ed_preco->setCurrentIndex(ed_preco->findData(codigo.toInt()));
+    activateWindow();
     ed_preco->setFocus();
 }
 

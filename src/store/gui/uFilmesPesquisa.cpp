@@ -245,6 +245,7 @@ void TformFilmesPesquisa::Cadastrar()
         return;
     TformFilmesCadastro janela(true, this);
     const bool salvo = janela.exec() == QDialog::Accepted || janela.fechar;
+    activateWindow();
     // The refreshed list keeps the new film current.
     m_filmes->reabrir();
     if (!salvo)
@@ -263,6 +264,7 @@ void TformFilmesPesquisa::Editar()
         return;
     TformFilmesCadastro janela(false, this);
     janela.exec();
+    activateWindow();
     m_filmes->reabrir();
 }
 
