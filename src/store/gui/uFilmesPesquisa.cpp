@@ -120,6 +120,7 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     const int larguras[] = {60, 45, 60, 120, 70, 330, 110, 50, 160};
     for (int i = 0; i < int(std::size(larguras)); ++i)
         ExibeDados->setColumnWidth(i, larguras[i]);
+    ExibeDados->horizontalHeader()->setStretchLastSection(true);
 
     connect(ComboCampo, &QComboBox::currentIndexChanged, this, &TformFilmesPesquisa::campoMudou);
     connect(bntPesquisar, &QPushButton::clicked, this, &TformFilmesPesquisa::Pesquisar);
