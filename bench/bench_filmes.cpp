@@ -153,6 +153,30 @@ int main(int argc, char** argv)
     exclusivo.abrirTodos(&erro);
     programa().funcionarioCodigo = 1;
 
+    // Where the time goes: the statement alone, then the dataset that holds its rows.
+    {
+        const QString sql = QStringLiteral("SELECT FILME_CODIGO, FILME_QTD, FILME_TIPO, FILME_GENERO, FILME_DUB_LEG, "
+                                           "FILME_TITULO, FILME_PRECO, FILME_ANO, FILME_DIRETOR, FILME_ELENCO FROM FILMES "
+                                           "ORDER BY FILME_TITULO");
+        QElapsedTimer c;
+        c.start();
+        QSqlQuery q(banco());
+        q.setForwardOnly(true);
+        q.exec(sql);
+        int linhas = 0;
+        while (q.next()) {
+            for (int i = 0; i < 10; ++i)
+                q.value(i);
+            ++linhas;
+        }
+        std::printf("| (diagnóstico) só a consulta, %d linhas lidas | %d | %lld ms |\n", linhas, linhas, c.elapsed());
+        Dataset d(QStringLiteral("d"), nomeConexaoBanco());
+        d.setSql(QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_TITULO"));
+        c.restart();
+        d.abrir();
+        std::printf("| (diagnóstico) Dataset::abrir | %d | %lld ms |\n", d.quantidade(), c.elapsed());
+    }
+
     QList<double> abrir;
     for (int i = 0; i < 3; ++i) {
         TformFilmesPesquisa j(true);

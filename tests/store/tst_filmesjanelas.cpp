@@ -126,6 +126,9 @@ private slots:
         tecla(Qt::Key_Return);
         digitar(QStringLiteral("o iluminado"));
         QCOMPARE(j.ed_titulo->text(), QStringLiteral("O ILUMINADO"));
+        // Green with the focus, yellow at rest.
+        QCOMPARE(j.ed_titulo->palette().color(QPalette::Base), QColor(210, 255, 210));
+        QCOMPARE(j.ed_qtd->palette().color(QPalette::Base), QColor(255, 255, 193));
         tecla(Qt::Key_Return);
         QCOMPARE(nomeDoFoco(), QStringLiteral("ed_preco"));
         escolherNaLista<TformPrecos>(l.p, QStringLiteral("PRE_NOME"), QStringLiteral("LANCAMENTO"));
@@ -285,6 +288,11 @@ private slots:
         QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("LANCAMENTO"));
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("0004"));
         QCOMPARE(nomeDoFoco(), QStringLiteral("TextoPesquisa"));
+        // Enter in the lists moves on.
+        j.ComboCampo->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ComboOrdenar"));
+        j.TextoPesquisa->setFocus();
 
         tecla(Qt::Key_Return);
         QCOMPARE(l.p.textos().last(), QStringLiteral("Você tem que digitar algo no campo de pesquisa!"));
