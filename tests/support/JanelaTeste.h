@@ -12,7 +12,7 @@
 // After a modal window closes the platform hands the focus back asynchronously.
 inline QWidget* focoAtual()
 {
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
     return QApplication::focusWidget();
 }
 
