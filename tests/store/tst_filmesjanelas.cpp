@@ -221,9 +221,13 @@ private slots:
         QCOMPARE(l.filmes->estado(), Dataset::Inserindo);
         QVERIFY(j.ed_codigo->isEnabled() && j.ed_codigo->text().isEmpty() && j.ed_titulo->text().isEmpty());
         QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
-        // Esc drops the blank film.
+        // Esc drops the blank film, without proposing a code or warning on the way out.
+        l.p.limpar();
+        digitar(QStringLiteral("1"));
         tecla(Qt::Key_Escape);
         QVERIFY(!j.isVisible());
+        QVERIFY(l.p.mensagens.isEmpty());
+        QVERIFY(j.fechar);
         QCOMPARE(l.filmes->estado(), Dataset::Navegando);
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("5"));
     }

@@ -481,7 +481,6 @@ void TformFilmesCadastro::SalvarNovo()
                                              m_filmes->ultimoErro(), true));
         return;
     }
-    fechar = false;
     novo = true;
     mostrarFilme();
     modoCodigo(true);
@@ -526,7 +525,7 @@ bool TformFilmesCadastro::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut: {
         const auto motivo = static_cast<QFocusEvent*>(e)->reason();
         // Closing, or a message box taking the focus, is not leaving the field.
-        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason
+        if (m_fechando || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason
             || QApplication::focusWidget() == bntCancelarEdicao)
             break;
         if (o == ed_codigo)
@@ -544,6 +543,7 @@ bool TformFilmesCadastro::eventFilter(QObject* o, QEvent* e)
 void TformFilmesCadastro::done(int r)
 {
     // Whatever was not saved is dropped.
+    m_fechando = true;
     m_filmes->cancelar();
     QDialog::done(r);
 }

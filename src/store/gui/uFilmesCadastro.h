@@ -21,7 +21,7 @@ public:
     ~TformFilmesCadastro() override;
 
     bool novo;
-    bool fechar = false;
+    bool fechar = false; // a film was saved in this dialog
 
     QTabWidget* abas;
     QWidget* dados_principais;
@@ -75,4 +75,5 @@ private:
     Dataset* m_locacoes;
     QByteArray m_capa;
     bool m_capaAlterada = false;
+    bool m_fechando = false;
 };

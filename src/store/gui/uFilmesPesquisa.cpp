@@ -245,7 +245,8 @@ void TformFilmesPesquisa::Cadastrar()
     if (!m_filmes->inserir())
         return;
     TformFilmesCadastro janela(true, this);
-    const bool salvo = janela.exec() == QDialog::Accepted || janela.fechar;
+    janela.exec();
+    const bool salvo = janela.fechar;
     activateWindow();
     // The refreshed list keeps the new film current.
     m_filmes->reabrir();
