@@ -371,6 +371,22 @@ private slots:
         j.bntRelatorios->click();
         QVERIFY(l.p.contem(QStringLiteral("FilmesLista.fr3")));
 
+        // "Cadastar": the new film is current in the refreshed list.
+        quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) {
+            c->ed_codigo->setText(QStringLiteral("30"));
+            c->ed_qtd->setText(QStringLiteral("2"));
+            c->ed_tipo->setCurrentText(QStringLiteral("DVD"));
+            c->ed_genero->setCurrentText(QStringLiteral("DRAMA"));
+            c->ed_dub_leg->setCurrentText(QStringLiteral("DUB"));
+            c->ed_titulo->setText(QStringLiteral("NOVO FILME"));
+            c->ed_preco->setCurrentIndex(0);
+            c->bntSalvarCadastro->click();
+        });
+        j.bntCadastrar->click();
+        QVERIFY(ativar(&j));
+        QCOMPARE(l.filmes->quantidade(), 4);
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 30);
+
         // A double click edits in maintenance mode; Esc closes the record and the list.
         quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) { c->reject(); });
         const QModelIndex primeira = m->index(0, 5);
@@ -380,6 +396,18 @@ private slots:
         j.TextoPesquisa->setFocus();
         tecla(Qt::Key_Escape);
         QVERIFY(!j.isVisible());
+    }
+
+    void semPermissaoFecha()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        l.b.inserirFuncionario(QStringLiteral("MESTRE"));
+        l.b.logar(l.b.inserirFuncionario(QStringLiteral("CAIXA")), QStringLiteral("CAIXA"));
+        TformFilmesPesquisa j(true);
+        j.show();
+        QTRY_VERIFY(!j.isVisible());
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
     }
 
     void escolhaDeFilmeComoNaLocacao()
