@@ -72,8 +72,8 @@ void TformListaEdicao::montar()
     l->addWidget(DBGrid1, 1);
     l->addWidget(dadosBox);
     l->addLayout(botoes);
-    for (QWidget* w : edits())
-        connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, [this] {
+    for (QLineEdit* e : edits())
+        connect(e, &QLineEdit::textEdited, this, [this] {
             if (m_dados->emEdicao())
                 bntSalvar->setEnabled(true);
         });
@@ -119,8 +119,8 @@ void TformListaEdicao::showEvent(QShowEvent* e)
 
 void TformListaEdicao::habilitarEdits(bool sim)
 {
-    for (QWidget* w : edits())
-        w->setEnabled(sim);
+    for (QLineEdit* e : edits())
+        e->setEnabled(sim);
 }
 
 void TformListaEdicao::estadoNavegando()

@@ -57,7 +57,7 @@ protected:
     QBoxLayout* areaPesquisa;
     Dataset* m_dados;
 
-    virtual QList<QWidget*> edits() const = 0;
+    virtual QList<QLineEdit*> edits() const = 0;
     virtual void mostrarLinha() = 0;          // current row -> edits
     virtual bool copiarParaLinha() = 0;       // edits -> row being edited; false when something is missing
     virtual ConsultaSql consultaPesquisa() const = 0;

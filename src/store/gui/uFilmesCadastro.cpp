@@ -231,9 +231,8 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
     connect(bntCancelarEdicao, &QPushButton::clicked, this, &QDialog::reject);
     connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformFilmesCadastro::SalvarCadastro);
     connect(bntSalvarNovo, &QPushButton::clicked, this, &TformFilmesCadastro::SalvarNovo);
-    for (QWidget* w : {static_cast<QWidget*>(ed_codigo), static_cast<QWidget*>(ed_qtd), static_cast<QWidget*>(ed_tipo),
-             static_cast<QWidget*>(ed_genero), static_cast<QWidget*>(ed_preco), static_cast<QWidget*>(ed_titulo),
-             static_cast<QWidget*>(foto)})
+    const QList<QWidget*> observados{ed_codigo, ed_qtd, ed_tipo, ed_genero, ed_preco, ed_titulo, foto};
+    for (QWidget* w : observados)
         w->installEventFilter(this);
 
     aplicarEstiloEdicao(this);
@@ -242,7 +241,10 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
     mostrarFilme();
     modoCodigo(novo);
     abas->setCurrentWidget(dados_principais);
-    (novo ? static_cast<QWidget*>(ed_codigo) : static_cast<QWidget*>(ed_titulo))->setFocus();
+    if (novo)
+        ed_codigo->setFocus();
+    else
+        ed_titulo->setFocus();
     resize(780, 560);
 }
 

@@ -38,7 +38,7 @@ TformGeneros::TformGeneros(bool edicao, QWidget* pai)
     resize(430, 480);
 }
 
-QList<QWidget*> TformGeneros::edits() const { return {nome}; }
+QList<QLineEdit*> TformGeneros::edits() const { return {nome}; }
 
 void TformGeneros::mostrarLinha() { nome->setText(m_dados->texto(QStringLiteral("GEN_NOME"))); }
 

@@ -12,7 +12,7 @@ public:
     QLineEdit* nome;
 
 protected:
-    QList<QWidget*> edits() const override;
+    QList<QLineEdit*> edits() const override;
     void mostrarLinha() override;
     bool copiarParaLinha() override;
     ConsultaSql consultaPesquisa() const override;

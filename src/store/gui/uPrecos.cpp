@@ -99,7 +99,7 @@ void TformPrecos::ajustarFiltroDigitos()
         TextoPesquisa->setValidator(nullptr);
 }
 
-QList<QWidget*> TformPrecos::edits() const { return {nome, valor}; }
+QList<QLineEdit*> TformPrecos::edits() const { return {nome, valor}; }
 
 void TformPrecos::mostrarLinha()
 {

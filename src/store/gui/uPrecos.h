@@ -16,7 +16,7 @@ public:
     QComboBox* ComboCampo;
 
 protected:
-    QList<QWidget*> edits() const override;
+    QList<QLineEdit*> edits() const override;
     void mostrarLinha() override;
     bool copiarParaLinha() override;
     ConsultaSql consultaPesquisa() const override;
