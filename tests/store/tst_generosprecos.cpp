@@ -70,7 +70,9 @@ private slots:
         digitar(QStringLiteral("suspense"));
         QCOMPARE(j.nome->text(), QStringLiteral("SUSPENSE"));
         QVERIFY(j.bntSalvar->isEnabled());
-        j.bntSalvar->click();
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("bntSalvar"));
+        tecla(Qt::Key_Return);
         QCOMPARE(l.p.mensagens.last().texto, QStringLiteral("Dados salvos com sucesso!"));
         QCOMPARE(l.p.mensagens.last().legenda, programa().legendaMensagem());
         QCOMPARE(estados(j), navegando);

@@ -77,6 +77,18 @@ void TformListaEdicao::montar()
             if (m_dados->emEdicao())
                 bntSalvar->setEnabled(true);
         });
+    // Enter walks the edits, then lands on Salvar (or Cancelar while Salvar is off).
+    setTabOrder(TextoPesquisa, bntPesquisar);
+    setTabOrder(bntPesquisar, DBGrid1);
+    QWidget* anterior = DBGrid1;
+    for (QLineEdit* e : edits()) {
+        setTabOrder(anterior, e);
+        anterior = e;
+    }
+    for (QPushButton* b : {bntSalvar, bntCancelar, bntAdicionar, bntEditar, bntExcluir}) {
+        setTabOrder(anterior, b);
+        anterior = b;
+    }
     aplicarEstiloEdicao(this);
     habilitarEdits(false);
     bntSalvar->setEnabled(false);
