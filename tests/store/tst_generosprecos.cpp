@@ -178,6 +178,9 @@ private slots:
         TformPrecos j(true);
         QVERIFY(ativar(&j));
         QCOMPARE(j.ComboCampo->currentText(), QStringLiteral("VALOR"));
+        j.ComboCampo->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("TextoPesquisa"));
         QCOMPARE(pr->texto(QStringLiteral("PRE_NOME")), QStringLiteral("CATALOGO")); // ordered by name
         QCOMPARE(j.codigo->text(), QStringLiteral("002"));
         QCOMPARE(j.valor->text(), QStringLiteral("R$ 3,00"));

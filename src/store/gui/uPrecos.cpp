@@ -72,6 +72,7 @@ TformPrecos::TformPrecos(bool edicao, QWidget* pai)
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     DBGrid1->setColumnWidth(0, 70);
     DBGrid1->setColumnWidth(2, 110);
+    setTabOrder(ComboCampo, TextoPesquisa);
     pintarSomenteLeitura(codigo, true);
     ajustarFiltroDigitos();
     resize(520, 500);
