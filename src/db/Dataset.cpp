@@ -318,12 +318,13 @@ bool Dataset::reabrir()
     }
     const QString ordem = m_campoOrdem;
     const bool asc = m_ordemAsc;
+    const QStringList chaves = m_chaves; // abrir() clears inferred keys
     if (!abrir())
         return false;
     if (!ordem.isEmpty())
         ordenar(ordem, asc);
-    if (!chave.isEmpty() && m_chaves.size() == 1) {
-        const int i = procurar(m_chaves.first(), chave.first());
+    if (!chave.isEmpty() && chaves.size() == 1) {
+        const int i = procurar(chaves.first(), chave.first());
         if (i >= 0)
             irPara(i);
     }

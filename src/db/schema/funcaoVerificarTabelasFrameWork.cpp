@@ -143,6 +143,13 @@ void funcaoVerificarTabelasLocadora()
             funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_LOCACOES_CLIENTE ON LOCACOES (LOC_CLIENTE, LOC_STATUS)"));
         }
     }
+    // "BLU-RAY" has 7 characters; files made with VARCHAR(6) could not store it.
+    const QVariant tamanho = valorQuery(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'FILMES' AND RF.RDB$FIELD_NAME = 'FILME_TIPO'"));
+    if (tamanho.isValid() && !tamanho.isNull() && tamanho.toInt() < 7
+        && funcaoExecutaQuery(QStringLiteral("ALTER TABLE FILMES ALTER FILME_TIPO TYPE VARCHAR(7)")))
+        datasetEsquecerEstruturas();
 }
 
 namespace {

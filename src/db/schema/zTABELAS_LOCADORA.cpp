@@ -1,7 +1,8 @@
 #include "db/schema/DefinicaoTabela.h"
 
 // The video-store tables. FILMES codes are chosen by the program; PRECOS and LOCACOES codes
-// come from their generators like the framework tables.
+// come from their generators like the framework tables. FILME_TIPO holds 7 characters so that
+// "BLU-RAY" fits (older files had 6; the start-up check widens them).
 
 const DefinicaoTabela& zTABELA_FILMES()
 {
@@ -9,7 +10,7 @@ const DefinicaoTabela& zTABELA_FILMES()
         {
             QStringLiteral("FILME_CODIGO INTEGER NOT NULL"),
             QStringLiteral("FILME_QTD INTEGER NOT NULL"),
-            QStringLiteral("FILME_TIPO VARCHAR(6) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
+            QStringLiteral("FILME_TIPO VARCHAR(7) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
             QStringLiteral("FILME_GENERO VARCHAR(25) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
             QStringLiteral("FILME_DUB_LEG VARCHAR(7) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),
             QStringLiteral("FILME_TITULO VARCHAR(100) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"),

@@ -1,0 +1,111 @@
+#include "store/Precos.h"
+
+#include "db/Conexao.h"
+#include "db/funcaoQuery.h"
+#include "finance/funcaoMoeda.h"
+#include "store/funcaoPadraoLike.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QStringList camposPesquisaPrecos() { return {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR")}; }
+
+CampoPreco campoPrecoDaConfig(const QString& valor)
+{
+    if (valor == QStringLiteral("NOME"))
+        return CampoPreco::Nome;
+    if (valor == QStringLiteral("VALOR"))
+        return CampoPreco::Valor;
+    return CampoPreco::Codigo;
+}
+
+ConsultaSql consultaPrecos() { return {QStringLiteral("SELECT * FROM PRECOS ORDER BY PRE_NOME"), {}}; }
+
+std::optional<double> lerValorPreco(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.startsWith(QStringLiteral("R$")))
+        t = t.mid(2).trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')); // thousands points as the list shows them ("R$ 1.234,50")
+    const auto v = moedaParaNumeroOpcional(t);
+    if (!v)
+        return std::nullopt;
+    return arredondarCentavos(*v);
+}
+
+ConsultaSql consultaPrecos(CampoPreco campo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return consultaPrecos();
+    const QString ordem = QStringLiteral(" ORDER BY PRE_NOME");
+    const ConsultaSql nenhum{QStringLiteral("SELECT * FROM PRECOS WHERE 1 = 0"), {}};
+    switch (campo) {
+    case CampoPreco::Codigo: {
+        bool ok = false;
+        const int codigo = t.toInt(&ok);
+        if (!ok)
+            return nenhum;
+        return {QStringLiteral("SELECT * FROM PRECOS WHERE PRE_CODIGO = ?") + ordem, {codigo}};
+    }
+    case CampoPreco::Valor: {
+        const auto v = lerValorPreco(t);
+        if (!v)
+            return nenhum;
+        return {QStringLiteral("SELECT * FROM PRECOS WHERE PRE_VALOR = ?") + ordem, {*v}};
+    }
+    case CampoPreco::Nome:
+        break;
+    }
+    return {QStringLiteral("SELECT * FROM PRECOS WHERE PRE_NOME LIKE ?") + escapeLike() + ordem, {padraoContem(t)}};
+}
+
+namespace {
+bool usado(QSqlQuery& q, int codigo, QString* erro)
+{
+    q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_PRECO = ?"));
+    q.addBindValue(codigo);
+    if (!q.exec()) {
+        *erro = q.lastError().text();
+        throw ErroBanco{*erro};
+    }
+    return q.next();
+}
+} // namespace
+
+bool precoEmUso(int codigo)
+{
+    QSqlQuery q(banco());
+    QString erro;
+    return usado(q, codigo, &erro);
+}
+
+ResultadoExclusao excluirPreco(int codigo, QString* erro)
+{
+    bool emUso = false;
+    const bool ok = emTransacao(
+        [&](QString* e) {
+            QSqlQuery q(banco());
+            try {
+                emUso = usado(q, codigo, e);
+            } catch (const ErroBanco&) {
+                return false;
+            }
+            if (emUso)
+                return true;
+            q.prepare(QStringLiteral("DELETE FROM PRECOS WHERE PRE_CODIGO = ?"));
+            q.addBindValue(codigo);
+            if (!q.exec()) {
+                *e = q.lastError().text();
+                return false;
+            }
+            return true;
+        },
+        erro);
+    if (!ok)
+        return ResultadoExclusao::Erro;
+    return emUso ? ResultadoExclusao::EmUso : ResultadoExclusao::Excluido;
+}

@@ -1,0 +1,360 @@
+#include "store/gui/uFilmesPesquisa.h"
+
+#include "app/Programa.h"
+#include "app/funcaoConfig.h"
+#include "app/gui/GradeDataset.h"
+#include "db/Dataset.h"
+#include "db/TformBancoExclusivo.h"
+#include "db/funcaoQuery.h"
+#include "documents/gui/TformRelatorios.h"
+#include "platform/Plataforma.h"
+#include "security/funcaoVerificarPermissao.h"
+#include "store/Filmes.h"
+#include "store/FilmesPesquisa.h"
+#include "store/Generos.h"
+#include "store/Precos.h"
+#include "store/gui/EstiloEdicao.h"
+#include "store/gui/uFilmesCadastro.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStringListModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString semResultado = QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!");
+}
+
+TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
+    : QDialog(pai), editar(editarFilmes), m_filmes(formBancoExclusivo()->qFilmes)
+{
+    setObjectName(QStringLiteral("formFilmesPesquisa"));
+    setWindowTitle(QStringLiteral("Filmes Pesquisa"));
+
+    ExibeDados = new QTableView(this);
+    ExibeDados->setObjectName(QStringLiteral("ExibeDados"));
+    auto combo = [this](const char* nome, const QStringList& itens) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        return c;
+    };
+    ComboCampo = combo("ComboCampo", camposPesquisaFilmes());
+    ComboOrdenar = combo("ComboOrdenar", camposPesquisaFilmes());
+    ComboFOdernacao = combo("ComboFOdernacao", {QStringLiteral("ASC"), QStringLiteral("DESC")});
+    ComboCampo->setCurrentIndex(int(CampoFilme::Titulo));
+    ComboOrdenar->setCurrentIndex(int(CampoFilme::Titulo));
+    TextoPesquisa = new QLineEdit(this);
+    TextoPesquisa->setObjectName(QStringLiteral("TextoPesquisa"));
+    TextoPesquisa->setPlaceholderText(QStringLiteral("Digite sua pesquisa..."));
+    TextoPesquisa->setProperty("enterProprio", true);
+    maiusculas(TextoPesquisa);
+    sugestoes = new QCompleter(new QStringListModel(this), this);
+    sugestoes->setCaseSensitivity(Qt::CaseInsensitive);
+    sugestoes->setFilterMode(Qt::MatchContains);
+    TextoPesquisa->setCompleter(sugestoes);
+
+    auto botao = [this](const char* nome, const char* texto) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(true);
+        return b;
+    };
+    bntPesquisar = botao("bntPesquisar", "Pesquisar...");
+    bntCadastrar = botao("bntCadastrar", "Cadastar");
+    bntEditar = botao("bntEditar", "Editar");
+    bntApagar = botao("bntApagar", "Apagar");
+    bntExibirTodos = botao("bntExibirTodos", "Exibir Todos");
+    bntRelatorios = botao("bntRelatorios", "Relatórios");
+
+    auto* opcoes = new QGroupBox(QStringLiteral("Opções de Pesquisa..."), this);
+    auto* g = new QGridLayout(opcoes);
+    g->addWidget(new QLabel(QStringLiteral("Pesquisar no campo:"), opcoes), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Odernar por:"), opcoes), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("De Forma:"), opcoes), 0, 2);
+    g->addWidget(ComboCampo, 1, 0);
+    g->addWidget(ComboOrdenar, 1, 1);
+    g->addWidget(ComboFOdernacao, 1, 2);
+    g->addWidget(TextoPesquisa, 1, 3);
+    g->addWidget(bntPesquisar, 1, 4);
+    g->setColumnStretch(3, 1);
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {bntCadastrar, bntEditar, bntApagar, bntExibirTodos})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    botoes->addWidget(bntRelatorios);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(opcoes);
+    l->addWidget(ExibeDados, 1);
+    l->addLayout(botoes);
+
+    menuGrade = new QMenu(this);
+    const std::pair<const char*, QPushButton*> entradas[] = {{"Cadastrar...", bntCadastrar}, {"Editar...", bntEditar},
+        {"Apagar...", bntApagar}, {"Exibir Todos...", bntExibirTodos}, {"Relatórios...", bntRelatorios}};
+    menuGrade->addAction(QStringLiteral("Fechar e Continuar..."), this, [this] {
+        if (editar)
+            reject();
+        else
+            duploClique();
+    });
+    for (const auto& [texto, b] : entradas)
+        menuGrade->addAction(QString::fromUtf8(texto), b, &QPushButton::click);
+    menuRelatorios = new QMenu(this);
+    menuRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformFilmesPesquisa::ListaSimplificada);
+
+    configurarGradeFilmes(m_filmes);
+    vincularGrade(ExibeDados, m_filmes);
+    // Fixed widths: measuring the contents would read every row of a large catalogue.
+    const int larguras[] = {60, 45, 60, 120, 70, 330, 110, 50, 160};
+    for (int i = 0; i < int(std::size(larguras)); ++i)
+        ExibeDados->setColumnWidth(i, larguras[i]);
+    ExibeDados->horizontalHeader()->setStretchLastSection(true);
+
+    connect(ComboCampo, &QComboBox::currentIndexChanged, this, &TformFilmesPesquisa::campoMudou);
+    connect(bntPesquisar, &QPushButton::clicked, this, &TformFilmesPesquisa::Pesquisar);
+    connect(bntExibirTodos, &QPushButton::clicked, this, &TformFilmesPesquisa::ExibirTodos);
+    connect(bntCadastrar, &QPushButton::clicked, this, &TformFilmesPesquisa::Cadastrar);
+    connect(bntEditar, &QPushButton::clicked, this, &TformFilmesPesquisa::Editar);
+    connect(bntApagar, &QPushButton::clicked, this, &TformFilmesPesquisa::Apagar);
+    connect(bntRelatorios, &QPushButton::clicked, this, &TformFilmesPesquisa::Relatorios);
+    connect(ExibeDados, &QTableView::doubleClicked, this, &TformFilmesPesquisa::duploClique);
+    TextoPesquisa->installEventFilter(this);
+    ExibeDados->installEventFilter(this);
+    aplicarEstiloEdicao(this);
+    setTabOrder(ComboCampo, ComboOrdenar);
+    setTabOrder(ComboOrdenar, ComboFOdernacao);
+    setTabOrder(ComboFOdernacao, TextoPesquisa);
+    setTabOrder(TextoPesquisa, ExibeDados);
+    campoMudou();
+    resize(1080, 600);
+    // LAYOUT POR FUNCIONÁRIO: adotar aqui a peça de src/app/gui (posição da janela e colunas de ExibeDados).
+}
+
+QString TformFilmesPesquisa::legenda() const { return programa().legendaMensagem(); }
+
+void TformFilmesPesquisa::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    TextoPesquisa->setFocus();
+    if (!verificarPermissaoOuAvisar(QStringLiteral("PesquisarFilmes"), legenda())) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    TformBancoExclusivo* b = formBancoExclusivo();
+    const ConsultaSql generos = consultaGeneros(), precos = consultaPrecos();
+    b->qGeneros->setSql(generos.sql, generos.parametros);
+    b->qGeneros->abrir();
+    b->qPrecos->setSql(precos.sql, precos.parametros);
+    b->qPrecos->abrir();
+    abrir(QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_TITULO"), {});
+    aplicarConfiguracoes();
+}
+
+void TformFilmesPesquisa::aplicarConfiguracoes()
+{
+    bool existe = false;
+    const QString campo = lerConfigSeExistir(QStringLiteral("formFilmesPesquisa_CAMPO"), &existe);
+    if (existe && indiceCampoFilme(campo) >= 0)
+        ComboCampo->setCurrentIndex(indiceCampoFilme(campo));
+    const QString ordenar = lerConfigSeExistir(QStringLiteral("formFilmesPesquisa_ORDENAR"), &existe);
+    if (existe && indiceCampoFilme(ordenar) >= 0)
+        ComboOrdenar->setCurrentIndex(indiceCampoFilme(ordenar));
+    const QString forma = lerConfigSeExistir(QStringLiteral("formFilmesPesquisa_FORMA"), &existe);
+    if (existe && forma == QStringLiteral("DESC"))
+        ComboFOdernacao->setCurrentIndex(1);
+}
+
+void TformFilmesPesquisa::campoMudou()
+{
+    TextoPesquisa->clear();
+    const auto campo = CampoFilme(ComboCampo->currentIndex());
+    static_cast<QStringListModel*>(sugestoes->model())->setStringList(sugestoesCampoFilme(campo));
+    delete TextoPesquisa->validator();
+    TextoPesquisa->setValidator(campoFilmeSoDigitos(campo)
+            ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TextoPesquisa)
+            : nullptr);
+}
+
+void TformFilmesPesquisa::abrir(const QString& sql, const QVariantList& parametros)
+{
+    m_filmes->setSql(sql, parametros);
+    if (!m_filmes->abrir())
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao pesquisar filmes."), m_filmes->ultimoErro()));
+}
+
+void TformFilmesPesquisa::mensagemSemResultado()
+{
+    TextoPesquisa->setFocus();
+    mensagem(Icone::Informacao, legenda(), semResultado);
+}
+
+void TformFilmesPesquisa::Pesquisar()
+{
+    if (TextoPesquisa->text().trimmed().isEmpty()) {
+        mensagem(Icone::Informacao, legenda(), QStringLiteral("Você tem que digitar algo no campo de pesquisa!"));
+        TextoPesquisa->setFocus();
+        return;
+    }
+    const ConsultaSql c = consultaFilmes(CampoFilme(ComboCampo->currentIndex()), TextoPesquisa->text(),
+        CampoFilme(ComboOrdenar->currentIndex()), ComboFOdernacao->currentIndex() == 1);
+    abrir(c.sql, c.parametros);
+    if (m_filmes->vazio())
+        mensagemSemResultado();
+}
+
+void TformFilmesPesquisa::ExibirTodos()
+{
+    const ConsultaSql c = consultaTodosFilmes(CampoFilme(ComboOrdenar->currentIndex()), ComboFOdernacao->currentIndex() == 1);
+    abrir(c.sql, c.parametros);
+    TextoPesquisa->clear();
+}
+
+void TformFilmesPesquisa::duploClique()
+{
+    if (m_filmes->vazio()) {
+        mensagemSemResultado();
+        return;
+    }
+    if (editar) {
+        Editar();
+        return;
+    }
+    m_escolhido = true;
+    accept();
+}
+
+void TformFilmesPesquisa::Cadastrar()
+{
+    if (!verificarPermissaoOuAvisar(QStringLiteral("CadastrarFilmes"), legenda()))
+        return;
+    if (!m_filmes->inserir())
+        return;
+    TformFilmesCadastro janela(true, this);
+    janela.exec();
+    const bool salvo = janela.fechar;
+    activateWindow();
+    // The refreshed list keeps the new film current.
+    m_filmes->reabrir();
+    if (!salvo)
+        m_filmes->ultimo();
+}
+
+void TformFilmesPesquisa::Editar()
+{
+    if (!verificarPermissaoOuAvisar(QStringLiteral("CadastrarFilmes"), legenda()))
+        return;
+    if (m_filmes->vazio()) {
+        mensagemSemResultado();
+        return;
+    }
+    if (!m_filmes->editar())
+        return;
+    TformFilmesCadastro janela(false, this);
+    janela.exec();
+    activateWindow();
+    m_filmes->reabrir();
+}
+
+void TformFilmesPesquisa::Apagar()
+{
+    if (!verificarPermissaoOuAvisar(QStringLiteral("ExcluirFilmes"), legenda()))
+        return;
+    if (m_filmes->vazio()) {
+        mensagemSemResultado();
+        return;
+    }
+    const int codigo = m_filmes->valor(QStringLiteral("FILME_CODIGO")).toInt();
+    const QString emUso = QStringLiteral("Não é possível excluir porque existem locações relacionadas!");
+    try {
+        if (filmeTemLocacoes(codigo)) {
+            mensagem(Icone::Aviso, legenda(), emUso);
+            return;
+        }
+    } catch (const ErroBanco& e) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), e.texto, true));
+        return;
+    }
+    if (!pergunta(QStringLiteral("Confirmar Exclusão"), QStringLiteral("Tem certeza que deseja excluir este filme?")))
+        return;
+    QString erro;
+    switch (excluirFilme(codigo, &erro)) {
+    case ResultadoExclusao::EmUso:
+        mensagem(Icone::Aviso, legenda(), emUso);
+        return;
+    case ResultadoExclusao::Erro:
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), erro, true));
+        return;
+    case ResultadoExclusao::Excluido:
+        break;
+    }
+    m_filmes->reabrir();
+    mensagem(Icone::Informacao, legenda(), QStringLiteral("Filme excluído com sucesso!"));
+}
+
+void TformFilmesPesquisa::Relatorios()
+{
+    // At the mouse when the button was clicked; under the button when pressed from the keyboard.
+    const QPoint abaixo = bntRelatorios->mapToGlobal(QPoint(0, bntRelatorios->height()));
+    const bool mouseNoBotao = bntRelatorios->rect().contains(bntRelatorios->mapFromGlobal(QCursor::pos()));
+    menuRelatorios->exec(mouseNoBotao ? QCursor::pos() : abaixo);
+}
+
+void TformFilmesPesquisa::ListaSimplificada()
+{
+    formRelatorios()->mostrarModelo(QStringLiteral("relatorios\\FilmesLista.fr3"), this);
+}
+
+void TformFilmesPesquisa::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F3) {
+        duploClique();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TformFilmesPesquisa::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (k->key() == Qt::Key_F3) {
+        duploClique();
+        return true;
+    }
+    if (o == TextoPesquisa) {
+        if (enter) {
+            if (sugestoes->popup()->isVisible())
+                sugestoes->popup()->hide();
+            Pesquisar();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && !sugestoes->popup()->isVisible()) {
+            k->key() == Qt::Key_Up ? m_filmes->anterior() : m_filmes->proximo();
+            return true;
+        }
+    }
+    if (o == ExibeDados && enter) {
+        const QModelIndex atual = ExibeDados->currentIndex();
+        const QRect r = ExibeDados->visualRect(atual);
+        menuGrade->exec(ExibeDados->viewport()->mapToGlobal(atual.isValid() ? r.bottomLeft() : QPoint(0, 0)));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,448 @@
+// The film record and the film search driven through their real widgets, from the keyboard
+// where the clerk uses it: registering, the pickers, validation, search and picking a film.
+#include "app/Programa.h"
+#include "app/funcaoConfig.h"
+#include "db/Conexao.h"
+#include "db/Dataset.h"
+#include "db/TformBancoExclusivo.h"
+#include "db/funcaoQuery.h"
+#include "store/FilmeCapa.h"
+#include "store/gui/AbrirFilmes.h"
+#include "store/gui/uFilmesCadastro.h"
+#include "store/gui/uFilmesPesquisa.h"
+#include "store/gui/uGeneros.h"
+#include "store/gui/uPrecos.h"
+#include "support/BancoTeste.h"
+#include "support/CatalogoFilmes.h"
+#include "support/JanelaTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+struct Loja {
+    PlataformaTeste p;
+    BancoTeste b;
+    Dataset* filmes = nullptr;
+    int cliente = 0;
+    Loja()
+    {
+        for (const char* g : {"ACAO", "DRAMA", "COMEDIA"})
+            inserirGenero(QString::fromLatin1(g));
+        inserirPreco(QStringLiteral("LANCAMENTO"), 5.5);
+        inserirPreco(QStringLiteral("CATALOGO"), 3);
+        FilmeTeste matrix{1, QStringLiteral("MATRIX")};
+        matrix.ano = QStringLiteral("1999");
+        inserirFilme(matrix);
+        FilmeTeste louco{4, QStringLiteral("100% LOUCO")};
+        louco.genero = QStringLiteral("COMEDIA");
+        inserirFilme(louco);
+        inserirFilme({5, QStringLiteral("1000 LOUCOS")});
+        inserirFilme({12, QStringLiteral("D'ARTAGNAN")});
+        cliente = inserirCliente(QStringLiteral("ANA PAULA"));
+        const int outro = inserirCliente(QStringLiteral("BETO"));
+        inserirLocacao(cliente, 1, -1);
+        inserirLocacao(outro, 1, 0);
+        inserirLocacao(outro, 5, 0);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        filmes = b.exclusivo()->qFilmes;
+    }
+};
+
+// Picks the row named `nome` in a genres or prices picker from the keyboard.
+template <class T>
+void escolherNaLista(PlataformaTeste& p, const QString& campo, const QString& nome)
+{
+    p.respostas << true;
+    quandoAbrir<T>([campo, nome](T* j) {
+        Dataset* d = campo == QStringLiteral("GEN_NOME") ? formBancoExclusivo()->qGeneros : formBancoExclusivo()->qPrecos;
+        while (d->texto(campo) != nome && d->linhaAtual() + 1 < d->quantidade())
+            tecla(Qt::Key_Down); // from the search text, Down walks the list
+        j->DBGrid1->setFocus();
+        tecla(Qt::Key_Return);
+    });
+}
+
+QString pastaImagem(const QSize& tamanho, const QString& pasta)
+{
+    QImage img(tamanho, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    const QString arquivo = pasta + QStringLiteral("/capa.png");
+    img.save(arquivo);
+    return arquivo;
+}
+} // namespace
+
+class TstFilmesJanelas : public QObject {
+    Q_OBJECT
+private slots:
+    void cadastroPeloTeclado()
+    {
+        Loja l;
+        QVERIFY2(l.b.ok(), qPrintable(l.b.erro()));
+        QVERIFY(funcaoAtualizaConfig(QStringLiteral("VHS"), QStringLiteral("formFilmesCadastro_TIPO")));
+        QVERIFY(l.filmes->inserir());
+        TformFilmesCadastro j(true);
+        QVERIFY(ativar(&j));
+        QCOMPARE(j.windowTitle(), QStringLiteral("Cadastro de Filmes"));
+        QCOMPARE(j.abas->currentWidget(), j.dados_principais);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
+
+        // The cover: a click opens the picture dialog; 400 x 600 is kept as 200 x 300 JPEG.
+        l.p.arquivos << pastaImagem(QSize(400, 600), l.b.pasta());
+        QTest::mouseClick(j.foto, Qt::LeftButton);
+        QCOMPARE(j.foto->pixmap().size(), QSize(200, 300));
+
+        tecla(Qt::Key_Return); // empty code: the next free one
+        QCOMPARE(j.ed_codigo->text(), QStringLiteral("13"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_qtd"));
+        QCOMPARE(j.ed_qtd->text(), QStringLiteral("1"));
+        tecla(Qt::Key_Backspace);
+        digitar(QStringLiteral("3"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_tipo"));
+        QCOMPARE(j.ed_tipo->currentText(), QStringLiteral("VHS")); // the store's default type
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_genero"));
+        escolherNaLista<TformGeneros>(l.p, QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA"));
+        tecla(Qt::Key_F2);
+        QCOMPARE(j.ed_genero->currentText(), QStringLiteral("DRAMA"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_dub_leg"));
+        digitar(QStringLiteral("L"));
+        QCOMPARE(j.ed_dub_leg->currentText(), QStringLiteral("LEG"));
+        tecla(Qt::Key_Return);
+        digitar(QStringLiteral("o iluminado"));
+        QCOMPARE(j.ed_titulo->text(), QStringLiteral("O ILUMINADO"));
+        // Green with the focus, yellow at rest.
+        QCOMPARE(j.ed_titulo->palette().color(QPalette::Base), QColor(210, 255, 210));
+        QCOMPARE(j.ed_qtd->palette().color(QPalette::Base), QColor(255, 255, 193));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_preco"));
+        escolherNaLista<TformPrecos>(l.p, QStringLiteral("PRE_NOME"), QStringLiteral("LANCAMENTO"));
+        tecla(Qt::Key_F2);
+        QCOMPARE(j.ed_preco->currentText(), QStringLiteral("LANCAMENTO"));
+        tecla(Qt::Key_Return);
+        digitar(QStringLiteral("1980"));
+        tecla(Qt::Key_Return);
+        digitar(QStringLiteral("kubrick"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_elenco"));
+        digitar(QStringLiteral("JACK NICHOLSON"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("bntSalvarCadastro"));
+        salvarCaptura(&j, QStringLiteral("filmes_cadastro"));
+        l.p.limpar();
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
+        QCOMPARE(l.p.mensagens.last().icone, Icone::Informacao);
+        QVERIFY(!j.isVisible());
+        QVERIFY(j.fechar);
+
+        QSqlQuery q(banco());
+        QVERIFY(q.exec(QStringLiteral("SELECT FILME_QTD, FILME_TIPO, FILME_GENERO, FILME_DUB_LEG, FILME_TITULO, "
+                                      "FILME_PRECO, FILME_ANO, FILME_DIRETOR, FILME_ELENCO, FILME_FOTO FROM FILMES "
+                                      "WHERE FILME_CODIGO = 13")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("VHS"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("DRAMA"));
+        QCOMPARE(q.value(3).toString(), QStringLiteral("LEG"));
+        QCOMPARE(q.value(4).toString(), QStringLiteral("O ILUMINADO"));
+        QCOMPARE(q.value(5).toInt(), 1);
+        QCOMPARE(q.value(6).toString(), QStringLiteral("1980"));
+        QCOMPARE(q.value(7).toString(), QStringLiteral("KUBRICK"));
+        QCOMPARE(q.value(8).toString(), QStringLiteral("JACK NICHOLSON"));
+        QCOMPARE(lerCapa(q.value(9).toByteArray()).size(), QSize(200, 300));
+    }
+
+    void validacaoEAvisos()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        QVERIFY(l.filmes->inserir());
+        TformFilmesCadastro j(true);
+        QVERIFY(ativar(&j));
+        // The same code is refused on leaving the field and again on saving.
+        digitar(QStringLiteral("1"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo código.")});
+        QCOMPARE(l.p.mensagens.last().icone, Icone::Aviso);
+        QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
+        l.p.limpar();
+        j.bntSalvarCadastro->click();
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Já existe um filme com o código \"1\"")});
+
+        // Then each empty field, in order, with its own text and focus.
+        j.ed_codigo->clear();
+        j.ed_qtd->clear();
+        const QList<std::pair<const char*, std::function<void()>>> passos = {
+            {"Informe o campo Código.", [&] { j.ed_codigo->setText(QStringLiteral("20")); }},
+            {"Informe  o campo Qtd.", [&] { j.ed_qtd->setText(QStringLiteral("2")); }},
+            {"Informe o campo Tipo.", [&] { j.ed_tipo->setCurrentText(QStringLiteral("BLU-RAY")); }},
+            {"Informe o campo Gênero.", [&] { j.ed_genero->setCurrentText(QStringLiteral("ACAO")); }},
+            {"Informe o campo Dub/Leg?", [&] { j.ed_dub_leg->setCurrentText(QStringLiteral("NÃO")); }},
+            {"Informe o campo Título", [&] { j.ed_titulo->setText(QStringLiteral("MATRIX 2")); }},
+            {"Informe o campo Preço.", [&] { j.ed_preco->setCurrentIndex(0); }},
+        };
+        for (const auto& [texto, preencher] : passos) {
+            l.p.limpar();
+            j.bntSalvarCadastro->click();
+            QCOMPARE(l.p.textos(), QStringList{QString::fromUtf8(texto)});
+            preencher();
+        }
+        // An existing title warns on leaving the field; saving is still allowed.
+        l.p.limpar();
+        j.ed_titulo->setFocus();
+        j.ed_titulo->clear();
+        digitar(QStringLiteral("matrix"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome.")});
+        QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_titulo"));
+
+        // "Salvar Cadastro e Cadastrar Novo": saved, and a blank film is ready with the code field.
+        l.p.limpar();
+        j.bntSalvarNovo->click();
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT FILME_TIPO FROM FILMES WHERE FILME_CODIGO = 20")),
+            QStringLiteral("BLU-RAY"));
+        QCOMPARE(l.filmes->estado(), Dataset::Inserindo);
+        QVERIFY(j.ed_codigo->isEnabled() && j.ed_codigo->text().isEmpty() && j.ed_titulo->text().isEmpty());
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
+        // Esc drops the blank film, without proposing a code or warning on the way out.
+        l.p.limpar();
+        digitar(QStringLiteral("1"));
+        tecla(Qt::Key_Escape);
+        QVERIFY(!j.isVisible());
+        QVERIFY(l.p.mensagens.isEmpty());
+        QVERIFY(j.fechar);
+        QCOMPARE(l.filmes->estado(), Dataset::Navegando);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("5"));
+    }
+
+    void edicaoMostraSoAsLocacoesDoFilme()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 1));
+        QVERIFY(l.filmes->editar());
+        TformFilmesCadastro j(false);
+        QVERIFY(ativar(&j));
+        QVERIFY(!j.ed_codigo->isEnabled() && !j.bntAutoCodigo->isEnabled());
+        QCOMPARE(j.ed_codigo->text(), QStringLiteral("0001"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_titulo"));
+        QAbstractItemModel* m = j.ExibeDados->model();
+        QCOMPARE(m->rowCount(), 2); // film 5's rental is not listed
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Nome do Cliente"));
+        QStringList nomes{m->index(0, 2).data().toString(), m->index(1, 2).data().toString()};
+        nomes.sort();
+        QCOMPARE(nomes, (QStringList{QStringLiteral("ANA PAULA"), QStringLiteral("BETO")}));
+        j.abas->setCurrentWidget(j.TabSheet1);
+        salvarCaptura(&j, QStringLiteral("filmes_cadastro_locacoes"));
+        j.bntSalvarCadastro->click(); // saving shows the main tab first
+        QCOMPARE(j.abas->currentWidget(), j.dados_principais);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
+        l.p.limpar();
+        QVERIFY(l.filmes->editar());
+        TformFilmesCadastro k(false);
+        QVERIFY(ativar(&k));
+        // An edited film is never tested for a duplicate title; its code is not rewritten.
+        k.ed_titulo->selectAll();
+        digitar(QStringLiteral("100% LOUCO"));
+        tecla(Qt::Key_Return);
+        k.ed_tipo->setCurrentText(QStringLiteral("DVD"));
+        k.bntSalvarCadastro->click();
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_TITULO = '100% LOUCO'")),
+            QStringLiteral("2"));
+    }
+
+    void pesquisaManutencao()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        QVERIFY(funcaoAtualizaConfig(QStringLiteral("ANO"), QStringLiteral("formFilmesPesquisa_ORDENAR")));
+        QVERIFY(funcaoAtualizaConfig(QStringLiteral("DESC"), QStringLiteral("formFilmesPesquisa_FORMA")));
+        TformFilmesPesquisa j(true);
+        QVERIFY(ativar(&j));
+        QCOMPARE(j.windowTitle(), QStringLiteral("Filmes Pesquisa"));
+        QCOMPARE(j.ComboCampo->currentText(), QStringLiteral("TÍTULO DO FILME"));
+        QCOMPARE(j.ComboOrdenar->currentText(), QStringLiteral("ANO"));
+        QCOMPARE(j.ComboFOdernacao->currentText(), QStringLiteral("DESC"));
+        // The first list is still by title; a missing key was not created.
+        QCOMPARE(l.filmes->quantidade(), 4);
+        QCOMPARE(l.filmes->texto(QStringLiteral("FILME_TITULO")), QStringLiteral("100% LOUCO"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES WHERE CHAVE = 'formFilmesPesquisa_CAMPO'")),
+            QStringLiteral("0"));
+        QAbstractItemModel* m = j.ExibeDados->model();
+        QCOMPARE(m->columnCount(), 9);
+        QCOMPARE(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Preço"));
+        QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("LANCAMENTO"));
+        QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("0004"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("TextoPesquisa"));
+        // Enter in the lists moves on.
+        j.ComboCampo->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ComboOrdenar"));
+        j.TextoPesquisa->setFocus();
+
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.p.textos().last(), QStringLiteral("Você tem que digitar algo no campo de pesquisa!"));
+        digitar(QStringLiteral("100%"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.filmes->quantidade(), 1);
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 4);
+        j.TextoPesquisa->clear();
+        digitar(QStringLiteral("d'art"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 12);
+
+        // CÓDIGO: digits only, whole code.
+        j.ComboCampo->setCurrentText(QStringLiteral("CÓDIGO"));
+        QVERIFY(j.TextoPesquisa->text().isEmpty());
+        j.TextoPesquisa->setFocus();
+        digitar(QStringLiteral("1a"));
+        QCOMPARE(j.TextoPesquisa->text(), QStringLiteral("1"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.filmes->quantidade(), 1);
+        digitar(QStringLiteral("9"));
+        l.p.limpar();
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!")});
+        tecla(Qt::Key_F3); // nothing listed: the same notice
+        QCOMPARE(l.p.textos().size(), 2);
+
+        // Suggestions follow the field.
+        j.ComboCampo->setCurrentText(QStringLiteral("GÊNERO"));
+        QCOMPARE(j.sugestoes->model()->rowCount(), 3);
+        j.ComboCampo->setCurrentText(QStringLiteral("DUB/LEG?"));
+        QCOMPARE(j.sugestoes->model()->index(3, 0).data().toString(), QStringLiteral("NÃO"));
+
+        // Enter in the list opens its menu; "Exibir Todos..." lists everything in the chosen order.
+        QStringList entradas;
+        quandoAbrir<QMenu>([&entradas](QMenu* menu) {
+            for (QAction* a : menu->actions())
+                entradas << a->text();
+            menu->actions().at(4)->trigger();
+            menu->close();
+        });
+        j.ExibeDados->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(entradas, (QStringList{QStringLiteral("Fechar e Continuar..."), QStringLiteral("Cadastrar..."),
+                               QStringLiteral("Editar..."), QStringLiteral("Apagar..."), QStringLiteral("Exibir Todos..."),
+                               QStringLiteral("Relatórios...")}));
+        QCOMPARE(l.filmes->quantidade(), 4);
+        QCOMPARE(l.filmes->texto(QStringLiteral("FILME_ANO")), QStringLiteral("1999")); // ANO DESC
+        salvarCaptura(&j, QStringLiteral("filmes_pesquisa"));
+
+        // Deleting: a film with rentals (even returned) is kept; one without goes after the question.
+        QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 1));
+        l.p.limpar();
+        j.bntApagar->click();
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Não é possível excluir porque existem locações relacionadas!")});
+        QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 12));
+        l.p.limpar();
+        l.p.respostas << true;
+        j.bntApagar->click();
+        QCOMPARE(l.p.mensagens.first().legenda, QStringLiteral("Confirmar Exclusão"));
+        QCOMPARE(l.p.textos(), (QStringList{QStringLiteral("Tem certeza que deseja excluir este filme?"),
+                                   QStringLiteral("Filme excluído com sucesso!")}));
+        QCOMPARE(l.filmes->quantidade(), 3);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_CODIGO = 12")), QStringLiteral("0"));
+
+        // "Relatórios" -> "Lista Simplificada...".
+        l.p.limpar();
+        quandoAbrir<QMenu>([](QMenu* menu) {
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        j.bntRelatorios->click();
+        QVERIFY(l.p.contem(QStringLiteral("FilmesLista.fr3")));
+
+        // "Cadastar": the new film is current in the refreshed list.
+        quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) {
+            c->ed_codigo->setText(QStringLiteral("30"));
+            c->ed_qtd->setText(QStringLiteral("2"));
+            c->ed_tipo->setCurrentText(QStringLiteral("DVD"));
+            c->ed_genero->setCurrentText(QStringLiteral("DRAMA"));
+            c->ed_dub_leg->setCurrentText(QStringLiteral("DUB"));
+            c->ed_titulo->setText(QStringLiteral("NOVO FILME"));
+            c->ed_preco->setCurrentIndex(0);
+            c->bntSalvarCadastro->click();
+        });
+        j.bntCadastrar->click();
+        QVERIFY(ativar(&j));
+        QCOMPARE(l.filmes->quantidade(), 4);
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 30);
+
+        // A double click edits in maintenance mode; Esc closes the record and the list.
+        quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) { c->reject(); });
+        const QModelIndex primeira = m->index(0, 5);
+        QTest::mouseDClick(j.ExibeDados->viewport(), Qt::LeftButton, {}, j.ExibeDados->visualRect(primeira).center());
+        QCOMPARE(l.filmes->estado(), Dataset::Navegando);
+        QVERIFY(ativar(&j)); // the offscreen platform does not hand the focus back after a pop-up
+        j.TextoPesquisa->setFocus();
+        tecla(Qt::Key_Escape);
+        QVERIFY(!j.isVisible());
+    }
+
+    void semPermissaoFecha()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        l.b.inserirFuncionario(QStringLiteral("MESTRE"));
+        l.b.logar(l.b.inserirFuncionario(QStringLiteral("CAIXA")), QStringLiteral("CAIXA"));
+        TformFilmesPesquisa j(true);
+        j.show();
+        QTRY_VERIFY(!j.isVisible());
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
+    }
+
+    void escolhaDeFilmeComoNaLocacao()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        quandoAbrir<TformFilmesPesquisa>([](TformFilmesPesquisa* j) {
+            j->ComboCampo->setCurrentText(QStringLiteral("CÓDIGO"));
+            digitar(QStringLiteral("5"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_F3);
+        });
+        QVERIFY(escolherFilme(nullptr));
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 5);
+
+        // Esc picks nothing.
+        quandoAbrir<TformFilmesPesquisa>([](TformFilmesPesquisa*) { tecla(Qt::Key_Escape); });
+        QVERIFY(!escolherFilme(nullptr));
+
+        // "Fechar e Continuar..." from the list's menu picks the current film.
+        quandoAbrir<TformFilmesPesquisa>([](TformFilmesPesquisa* j) {
+            digitar(QStringLiteral("louco"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Down);
+            quandoAbrir<QMenu>([](QMenu* menu) {
+                menu->actions().first()->trigger();
+                menu->close();
+            });
+            j->ExibeDados->setFocus();
+            tecla(Qt::Key_Return);
+        });
+        QVERIFY(escolherFilme(nullptr));
+        QCOMPARE(l.filmes->texto(QStringLiteral("FILME_TITULO")), QStringLiteral("1000 LOUCOS"));
+    }
+};
+
+QTEST_MAIN(TstFilmesJanelas)
+#include "tst_filmesjanelas.moc"

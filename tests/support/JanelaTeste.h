@@ -1,0 +1,70 @@
+#pragma once
+// Driving real windows from tests: keys go to whatever has the focus, as a clerk's would, and
+// modal windows opened by the code under test are handled once they show up.
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Typing into the focused control.
+// After a modal window closes the platform hands the focus back asynchronously.
+inline QWidget* focoAtual()
+{
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    return QApplication::focusWidget();
+}
+
+inline void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget* w = focoAtual();
+    QVERIFY2(w, "nenhum controle com o foco");
+    QTest::keyClick(w, k, m);
+}
+
+inline void digitar(const QString& texto)
+{
+    QWidget* w = focoAtual();
+    QVERIFY2(w, "nenhum controle com o foco");
+    QTest::keyClicks(w, texto);
+}
+
+inline QString nomeDoFoco()
+{
+    QWidget* w = focoAtual();
+    return w ? w->objectName() : QString();
+}
+
+// Runs `acao` on the first visible top-level window of type T that shows up (a modal dialog
+// opened by exec(), a pop-up menu).
+template <class T>
+void quandoAbrir(std::function<void(T*)> acao)
+{
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, acao] {
+        const auto janelas = QApplication::topLevelWidgets();
+        for (QWidget* w : janelas) {
+            auto* j = qobject_cast<T*>(w);
+            if (j && j->isVisible()) {
+                t->stop();
+                t->deleteLater();
+                QApplication::setActiveWindow(j);
+                acao(j);
+                return;
+            }
+        }
+    });
+    t->start();
+}
+
+inline bool ativar(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Where window pictures are written for a look (VV_CAPTURAS or the temp folder).
+QString salvarCaptura(QWidget* w, const QString& nome);
