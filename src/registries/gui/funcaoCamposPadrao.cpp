@@ -128,7 +128,7 @@ protected:
         const int tecla = static_cast<QKeyEvent*>(ev)->key();
         if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
             return false;
-        if (w->property(kEnterProprio).toBool())
+        if (w->property(kEnterProprio).toBool() || w->property("enterProprio").toBool())
             return false;
         if (retornoConectado(w)) {
             // The field runs its own Enter, and the key stops there: an unhandled Enter would
