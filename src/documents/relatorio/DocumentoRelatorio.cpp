@@ -143,6 +143,38 @@ bool DocumentoRelatorio::preparar(QString* erro)
     const int n = int(m_linhas.size());
     const int G = int(m.grupos.size());
 
+    // Groups that ask for it order the printed rows by their values; ties keep the dataset's order.
+    if (n > 1) {
+        QVector<int> niveis;
+        for (int g = 0; g < G; ++g)
+            if (m.grupos[g].ordenar)
+                niveis << g;
+        if (!niveis.isEmpty()) {
+            QVector<QVector<QVariant>> chaves(n);
+            ContextoLinha c;
+            for (int p = 0; p < n; ++p) {
+                c.posicao = p;
+                for (int g : niveis)
+                    chaves[p] << avaliar(*m.grupos[g].expressao, *this, c);
+            }
+            QVector<int> ordem(n);
+            for (int p = 0; p < n; ++p)
+                ordem[p] = p;
+            std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+                for (int k = 0; k < niveis.size(); ++k) {
+                    const int r = compararValores(chaves[a][k], chaves[b][k]);
+                    if (r != 0)
+                        return r < 0;
+                }
+                return false;
+            });
+            QVector<int> linhas(n);
+            for (int p = 0; p < n; ++p)
+                linhas[p] = m_linhas[ordem[p]];
+            m_linhas = linhas;
+        }
+    }
+
     // Where each group level changes, and where each group ends.
     QVector<int> nivelMuda(n, G);
     if (G > 0 && n > 0) {
@@ -393,6 +425,7 @@ void DocumentoRelatorio::pintarPagina(QPainter& p, int pagina, const QRectF& alv
             f.setItalic(e->italico);
             f.setUnderline(e->sublinhado);
             f.setKerning(false);
+            f.setStyleStrategy(QFont::PreferNoShaping); // no ligatures: PDF text stays searchable
             it = fontes.insert(e, std::make_shared<Fonte>(Fonte{f, QFontMetricsF(f, p.device())}));
         }
         return **it;

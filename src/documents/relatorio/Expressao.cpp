@@ -68,11 +68,11 @@ private:
             m_tok.s = s;
             m_i = j;
         } else {
-            static const QStringList duplos = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
+            static const QStringList duplos = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("!=")};
             const QString dois = m_t.mid(m_i, 2);
             m_tok.tipo = Token::Op;
             if (duplos.contains(dois)) {
-                m_tok.s = dois;
+                m_tok.s = dois == QLatin1String("!=") ? QStringLiteral("<>") : dois;
                 m_i += 2;
             } else {
                 m_tok.s = QString(c);
@@ -224,7 +224,9 @@ bool ehNumero(const QVariant& v, double* d)
     }
 }
 
-int comparar(const QVariant& a, const QVariant& b)
+} // namespace
+
+int compararValores(const QVariant& a, const QVariant& b)
 {
     double x = 0, y = 0;
     if (ehNumero(a, &x) && ehNumero(b, &y))
@@ -240,8 +242,11 @@ int comparar(const QVariant& a, const QVariant& b)
     y = b.toDouble(&okb);
     if (oka && okb)
         return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    return QString::localeAwareCompare(a.toString().toLower(), b.toString().toLower());
 }
+
+namespace {
+int comparar(const QVariant& a, const QVariant& b) { return compararValores(a, b); }
 
 QVariant agregar(const No& no, const AmbienteExpressao& amb, const ContextoLinha& ctx)
 {
@@ -334,6 +339,8 @@ QVariant avaliar(const No& no, const AmbienteExpressao& amb, const ContextoLinha
             return comparar(a, b) <= 0;
         if (o == QLatin1String(">="))
             return comparar(a, b) >= 0;
+        if (a.isNull() && b.isNull())
+            return {};
         double x = 0, y = 0;
         const bool numA = ehNumero(a, &x) || a.isNull(), numB = ehNumero(b, &y) || b.isNull();
         if (o == QLatin1String("+") && !(numA && numB))

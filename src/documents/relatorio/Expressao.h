@@ -44,6 +44,8 @@ public:
 NoPtr compilarExpressao(const QString& texto, QString* erro);
 QVariant avaliar(const No& no, const AmbienteExpressao& amb, const ContextoLinha& ctx);
 Formato formatoInferido(const No& no, const AmbienteExpressao& amb);
+// Numbers as numbers, dates as dates, texts without regard to case.
+int compararValores(const QVariant& a, const QVariant& b);
 // Every field referenced by the expression (for checking names and opening datasets).
 void camposReferidos(const No& no, QVector<const No*>* saida);
 

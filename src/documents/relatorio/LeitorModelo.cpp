@@ -106,6 +106,7 @@ public:
                 if (!g.expressao)
                     return falhar(g.textoExpressao.isEmpty() ? QStringLiteral("<grupo> precisa de expressao=\"Dataset.CAMPO\"") : e);
                 const bool nova = sim(atr(x.attributes(), "novaPagina"));
+                g.ordenar = sim(atr(x.attributes(), "ordenar"));
                 while (x.readNextStartElement()) {
                     if (x.name() == QLatin1String("cabecalho")) {
                         if (!lerBanda(&g.cabecalho, TipoBanda::CabecalhoGrupo, base))
@@ -342,7 +343,7 @@ private:
     {
         QVector<const ElementoModelo*> colunas;
         for (const ElementoModelo& e : m->detalhe.elementos)
-            if (e.tipo == ElementoModelo::Texto && !e.titulo.isEmpty())
+            if (e.tipo == ElementoModelo::Texto && !e.titulo.isEmpty() && e.y < 0.5)
                 colunas << &e;
         // Column titles go into the column header band unless it draws its own.
         if (!colunas.isEmpty() && m->cabecalhoColunas.elementos.isEmpty()) {

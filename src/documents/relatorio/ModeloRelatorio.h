@@ -59,6 +59,7 @@ struct BandaModelo {
 struct GrupoModelo {
     NoPtr expressao; // rows whose value changes start a new group
     QString textoExpressao;
+    bool ordenar = false; // print the rows ordered by the group value (the dataset is not touched)
     BandaModelo cabecalho, rodape;
 };
 
