@@ -313,18 +313,14 @@ private slots:
         QVERIFY(doc);
         QVERIFY(doc->paginas() >= 3);
         const QString n = QString::number(doc->paginas());
-        const QString base = b.pasta() + QStringLiteral("/saida");
+        // VV_RELATORIO_PNG=<folder> keeps the exported files there, to look at them.
+        const QString copia = qEnvironmentVariable("VV_RELATORIO_PNG");
+        const QString base = (copia.isEmpty() ? b.pasta() : copia) + QStringLiteral("/saida");
 
         // PDF: the text comes back through pdftotext, with the title as metadata.
         QFile::remove(base + QStringLiteral(".pdf"));
         gravar(base + QStringLiteral(".pdf"), "velho"); // overwritten without asking
         QVERIFY(exportarPdf(*doc, base + QStringLiteral(".pdf")).ok);
-        const QString copia = qEnvironmentVariable("VV_RELATORIO_PNG");
-        if (!copia.isEmpty()) {
-            QFile::remove(copia + QStringLiteral("/FilmesLista.pdf"));
-            QFile::copy(base + QStringLiteral(".pdf"), copia + QStringLiteral("/FilmesLista.pdf"));
-            exportarPng(*doc, copia + QStringLiteral("/FilmesLista.png"), 110);
-        }
         QProcess pdf;
         pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), base + QStringLiteral(".pdf"), QStringLiteral("-")});
         QVERIFY(pdf.waitForFinished(30000));

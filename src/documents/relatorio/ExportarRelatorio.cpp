@@ -63,11 +63,11 @@ std::map<long, QVector<Celula>> linhasDaPagina(const QVector<ComandoPagina>& cmd
     for (const ComandoPagina& c : cmds) {
         if (c.tipo != ComandoPagina::Texto || c.texto.trimmed().isEmpty())
             continue;
-        // 1.5 mm buckets, keyed on the text's vertical middle.
-        const long chave = std::lround((c.r.center().y()) / 1.5);
+        // Texts whose tops are within about 2.5 mm share a line.
+        const long chave = std::lround(c.r.top() / 2.5);
         const QStringList partes = c.texto.split(QLatin1Char('\n'));
         for (int i = 0; i < partes.size(); ++i)
-            linhas[chave + i * 3].push_back(Celula{c.r.x(), c.r.width(), partes[i].trimmed(), c.estilo->alinhamento});
+            linhas[chave + i * 2].push_back(Celula{c.r.x(), c.r.width(), partes[i].trimmed(), c.estilo->alinhamento});
     }
     return linhas;
 }
@@ -255,7 +255,7 @@ ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& ar
         return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
-    const double mmPorChar = 1.9;
+    const double mmPorChar = 1.6;
     const double esq = d.modelo().margens.left();
     const int largura = int(d.modelo().larguraUtil() / mmPorChar) + 1;
     for (int i = 0; i < d.paginas(); ++i) {
@@ -270,7 +270,8 @@ ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& ar
             QString linha(largura, QLatin1Char(' '));
             for (const Celula& c : celulas) {
                 const int col = qBound(0, int(std::lround((c.x - esq) / mmPorChar)), largura - 1);
-                const int w = qMax(1, qMin(int(c.l / mmPorChar), largura - col));
+                // One blank column is kept between neighbouring cells.
+                const int w = qMax(1, qMin(int(c.l / mmPorChar) - 1, largura - col));
                 QString t = c.texto.left(w);
                 const Qt::Alignment h = c.al & Qt::AlignHorizontal_Mask;
                 const int folga = w - int(t.size());
