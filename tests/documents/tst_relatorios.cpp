@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -393,6 +394,60 @@ private slots:
         const ResultadoExportacao cancelada = exportarPdf(*doc, base + QStringLiteral("2.pdf"), [](int feito, int) { return feito < 1; });
         QVERIFY(cancelada.cancelado);
         QVERIFY(!QFile::exists(base + QStringLiteral("2.pdf")));
+    }
+
+    void todosOsModelosEntreguesUsamCamposQueExistem()
+    {
+        // Every shipped template, against one row in each table: known datasets and fields, no message.
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        instalarArquivosPrograma(b.pasta());
+        inserirFilmes(3);
+        QVERIFY(funcaoExecutaQueryOk(QStringLiteral("JOSÉ DA SILVA")));
+        inserirCaixa(QStringLiteral("LOCAÇÃO"), QStringLiteral("DINHEIRO"), 12.5, 0);
+        const char* comandos[] = {
+            "INSERT INTO FORNECEDORES (FOR_NOME, FOR_APELIDO, FOR_CIDADE, FOR_ESTADO) VALUES ('DISTRIBUIDORA LUZ', 'LUZ', 'Recife', 'PE')",
+            "INSERT INTO FUNCIONARIOS (FUN_NOME, FUN_FUNCAO, FUN_SALARIO, FUN_ADMISSAO) VALUES ('CARLOS', 'ATENDENTE', 1500, '2025-02-01')",
+            "INSERT INTO RECEBER (REC_CONTA, REC_PARCELA, REC_CLIENTE, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_VR_TOTAL, REC_VR_RECEBIDO) "
+            "VALUES ('LOCAÇÃO', '1/2', 1, '2026-01-10', '10:00', 30, 10)",
+            "INSERT INTO PAGAR (PAG_CONTA, PAG_PARCELA, PAG_FORNECEDOR, PAG_DT_EMISSAO, PAG_HR_EMISSAO, PAG_VR_TOTAL, PAG_VR_PAGO) "
+            "VALUES ('FITAS', '1/1', 1, '2026-01-10', '10:00', 300, 0)",
+            "INSERT INTO FUNCIONARIOS_PAGAMENTOS (FPAG_FUNCIONARIO, FPAG_DATA_PAG, FPAG_HORA_PAG, FPAG_DT_INICIAL, FPAG_DT_FINAL, "
+            "FPAG_SALARIO, FPAG_COMISSAO, FPAG_CUSTO) VALUES (1, '2026-02-05', '09:00', '2026-01-01', '2026-01-31', 1500, 120.5, 0)",
+            "INSERT INTO LOCACOES (LOC_CLIENTE, LOC_FILME, LOC_DT_LOCACAO, LOC_DT_DEVOLUCAO, LOC_STATUS, LOC_F_LOCACAO) "
+            "VALUES (1, 2, '2026-03-01', '2026-03-03', 0, 1)"};
+        for (const char* c : comandos) {
+            QString erro;
+            QVERIFY2(funcaoExecutaQuery(QString::fromUtf8(c), {}, &erro), qPrintable(erro));
+        }
+        TformBanco* h = b.criarHolders();
+        for (Dataset* d : {h->qClientesGrupo, h->qClientes, h->qFornecedores, h->qFuncionarios, h->qCaixa, h->qReceber, h->qPagar,
+                 h->qFuncionariosPagamentos, h->qEmpresa})
+            QVERIFY2(d->abrir(), qPrintable(d->ultimoErro()));
+        QVERIFY(b.exclusivo()->qLocacoes->reabrir());
+        const QString copia = qEnvironmentVariable("VV_RELATORIO_PNG");
+        QDirIterator it(b.pasta() + QStringLiteral("/relatorios"), {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories);
+        int modelos = 0;
+        while (it.hasNext()) {
+            const QString arquivo = it.next();
+            const QString relativo = QDir(b.pasta()).relativeFilePath(arquivo);
+            TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
+                                                                                 : formRelatorios();
+            r->limpar();
+            QVERIFY2(r->carregar(relativo), qPrintable(relativo));
+            auto doc = r->preparar();
+            QVERIFY2(doc, qPrintable(relativo + QLatin1Char(' ') + p.textos().join(QLatin1Char('\n'))));
+            QCOMPARE(doc->paginas(), 1);
+            QCOMPARE(doc->linhasImpressas(), 1 + (relativo.contains(QStringLiteral("Filmes")) ? 2 : 0));
+            for (const QString& t : textos(*doc, TipoBanda::Detalhe))
+                QVERIFY2(!t.contains(QLatin1Char('[')), qPrintable(relativo + QStringLiteral(": ") + t));
+            if (!copia.isEmpty())
+                exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
+            ++modelos;
+        }
+        QCOMPARE(modelos, 13);
+        QVERIFY(p.mensagens.isEmpty());
     }
 
     void paginasNumeradasSemPerderLinhas()
