@@ -18,7 +18,9 @@
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -582,6 +584,17 @@ private slots:
         QVERIFY(p.mensagens.isEmpty());
         QTest::keyClick(&janela, Qt::Key_Escape);
         QVERIFY(!janela.isVisible());
+
+        // The holder shows the same preview modally; Esc closes it and returns to the caller.
+        bool aberta = false;
+        QTimer::singleShot(0, [&aberta] {
+            if (auto* w = qobject_cast<TformVisualizarRelatorio*>(QApplication::activeModalWidget())) {
+                aberta = w->windowTitle().startsWith(QStringLiteral("Lista de Filmes"));
+                QTest::keyClick(w, Qt::Key_Escape);
+            }
+        });
+        r->mostrar();
+        QVERIFY(aberta);
     }
 
 private:
