@@ -563,6 +563,9 @@ private slots:
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QCOMPARE(janela.paginaAtual(), 0);
+        QTRY_VERIFY(janela.zoom() > 0.5); // fitted to the window's width once it is laid out
+        if (!qEnvironmentVariableIsEmpty("VV_RELATORIO_PNG"))
+            janela.grab().save(qEnvironmentVariable("VV_RELATORIO_PNG") + QStringLiteral("/visualizar.png"));
         QTest::keyClick(&janela, Qt::Key_PageDown);
         QTest::keyClick(&janela, Qt::Key_PageDown);
         QCOMPARE(janela.paginaAtual(), 2);

@@ -222,6 +222,9 @@ void TformVisualizarRelatorio::resizeEvent(QResizeEvent* e)
 
 bool TformVisualizarRelatorio::eventFilter(QObject* o, QEvent* e)
 {
+    // The fitted zooms follow the visible area (its size is only known once the window is laid out).
+    if (o == m_area->viewport() && e->type() == QEvent::Resize && m_modo != ModoZoom::Livre)
+        QMetaObject::invokeMethod(this, [this] { atualizar(); }, Qt::QueuedConnection);
     if (o == m_area->viewport() && e->type() == QEvent::Wheel) {
         auto* w = static_cast<QWheelEvent*>(e);
         if (w->modifiers() & Qt::ControlModifier) {
