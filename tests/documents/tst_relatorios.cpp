@@ -27,6 +27,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSqlError>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
@@ -363,15 +365,23 @@ private slots:
         QVERIFY(textoTxt.contains(QRegularExpression(QStringLiteral("0077 +Coração Valente 0077 +AÇÃO"))));
         QCOMPARE(textoTxt.count(QLatin1Char('\f')), doc->paginas() - 1);
 
-        // ODT: a zip whose content.xml holds the rows.
+        // ODT: a zip with the OpenDocument mimetype and a content.xml (holding the rows, when unzip is there).
         QVERIFY(exportarOdt(*doc, base + QStringLiteral(".odt")).ok);
-        QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), base + QStringLiteral(".odt"), QStringLiteral("content.xml")});
-        QVERIFY(unzip.waitForFinished(30000));
-        QCOMPARE(unzip.exitCode(), 0);
-        const QString conteudo = QString::fromUtf8(unzip.readAllStandardOutput());
-        QVERIFY(conteudo.contains(QStringLiteral("Coração Valente 0120")));
-        QVERIFY(conteudo.contains(QStringLiteral("table:table")));
+        QFile odt(base + QStringLiteral(".odt"));
+        QVERIFY(odt.open(QIODevice::ReadOnly));
+        const QByteArray zip = odt.readAll();
+        QVERIFY(zip.startsWith("PK\x03\x04"));
+        QVERIFY(zip.contains("application/vnd.oasis.opendocument.text"));
+        QVERIFY(zip.contains("content.xml"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+            QProcess unzip;
+            unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), base + QStringLiteral(".odt"), QStringLiteral("content.xml")});
+            QVERIFY(unzip.waitForFinished(30000));
+            QCOMPARE(unzip.exitCode(), 0);
+            const QString conteudo = QString::fromUtf8(unzip.readAllStandardOutput());
+            QVERIFY(conteudo.contains(QStringLiteral("Coração Valente 0120")));
+            QVERIFY(conteudo.contains(QStringLiteral("table:table")));
+        }
 
         // PNG: one picture per page.
         const ResultadoExportacao png = exportarPng(*doc, base + QStringLiteral(".png"), 96);
@@ -506,6 +516,31 @@ private slots:
                                                         QStringLiteral("Soma 915,00 em 20"), QStringLiteral("Soma 1.515,00 em 20"),
                                                         QStringLiteral("Soma 91,50 em 1")}));
         QCOMPARE(textos(d, TipoBanda::Resumo), QStringList{QStringLiteral("Geral R$ 2.836,50")});
+    }
+
+    void csvSeparaCitaENaoDeixaFormulas()
+    {
+        auto m = std::make_shared<ModeloRelatorio>();
+        QString erro;
+        QVERIFY2(lerModeloRelatorio(R"(<relatorio><detalhe dataset="X">
+  <coluna titulo="Nome" l="50">[X.N]</coluna><coluna titulo="Valor" l="30">[X.V|moeda]</coluna></detalhe></relatorio>)",
+                     m.get(), &erro),
+            qPrintable(erro));
+        auto fonte = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("N"), QStringLiteral("V")});
+        fonte->adicionar({QStringLiteral("=HYPERLINK(\"http://x\")"), -5.5});
+        fonte->adicionar({QStringLiteral("Bar; Lanches \"Zé\""), 1234.5});
+        fonte->adicionar({QStringLiteral("-10"), 0});
+        DocumentoRelatorio d(m);
+        d.definirFonte(QStringLiteral("X"), fonte);
+        QVERIFY(d.preparar(&erro));
+        QTemporaryDir dir;
+        const QString arquivo = dir.filePath(QStringLiteral("x.csv"));
+        QVERIFY(exportarCsv(d, arquivo).ok);
+        QCOMPARE(lerTexto(arquivo).remove(QChar(0xFEFF)),
+            QStringLiteral("Nome;Valor\r\n"
+                           "\"'=HYPERLINK(\"\"http://x\"\")\";R$ -5,50\r\n"
+                           "\"Bar; Lanches \"\"Zé\"\"\";R$ 1.234,50\r\n"
+                           "-10;R$ 0,00\r\n"));
     }
 
     void expressoes_data()

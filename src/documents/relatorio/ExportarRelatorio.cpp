@@ -223,6 +223,12 @@ ResultadoExportacao exportarCsv(const DocumentoRelatorio& d, const QString& arqu
     auto linha = [&](const QStringList& campos) {
         QStringList cs;
         for (QString c : campos) {
+            // A cell that a spreadsheet would run as a formula is kept as text.
+            if (!c.isEmpty()
+                && (c[0] == QLatin1Char('=') || c[0] == QLatin1Char('+') || c[0] == QLatin1Char('@')
+                    || c[0] == QLatin1Char('\t') || c[0] == QLatin1Char('\r')
+                    || (c[0] == QLatin1Char('-') && (c.size() == 1 || !c[1].isDigit()))))
+                c.prepend(QLatin1Char('\''));
             if (c.contains(QLatin1Char(';')) || c.contains(QLatin1Char('"')) || c.contains(QLatin1Char('\n'))
                 || c.contains(QLatin1Char('\r'))) {
                 c.replace(QLatin1Char('"'), QStringLiteral("\"\""));
