@@ -2,6 +2,7 @@
 
 #include "app/Programa.h"
 
+#include <QCollator>
 #include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QTime>
 #include <algorithm>
+#include <optional>
 
 DocumentoRelatorio::DocumentoRelatorio(std::shared_ptr<const ModeloRelatorio> modelo) : m_modelo(std::move(modelo)) {}
 
@@ -150,19 +152,32 @@ bool DocumentoRelatorio::preparar(QString* erro)
             if (m.grupos[g].ordenar)
                 niveis << g;
         if (!niveis.isEmpty()) {
-            QVector<QVector<QVariant>> chaves(n);
+            // Texts compare through collation keys made once per row, not per comparison.
+            QCollator colador(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            colador.setCaseSensitivity(Qt::CaseInsensitive);
+            struct Chave {
+                QVariant valor;
+                std::optional<QCollatorSortKey> texto;
+            };
+            QVector<QVector<Chave>> chaves(n);
             ContextoLinha c;
             for (int p = 0; p < n; ++p) {
                 c.posicao = p;
-                for (int g : niveis)
-                    chaves[p] << avaliar(*m.grupos[g].expressao, *this, c);
+                for (int g : niveis) {
+                    Chave k{avaliar(*m.grupos[g].expressao, *this, c), std::nullopt};
+                    if (k.valor.typeId() == QMetaType::QString)
+                        k.texto = colador.sortKey(k.valor.toString());
+                    chaves[p] << k;
+                }
             }
             QVector<int> ordem(n);
             for (int p = 0; p < n; ++p)
                 ordem[p] = p;
             std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
                 for (int k = 0; k < niveis.size(); ++k) {
-                    const int r = compararValores(chaves[a][k], chaves[b][k]);
+                    const Chave& x = chaves[a][k];
+                    const Chave& y = chaves[b][k];
+                    const int r = x.texto && y.texto ? x.texto->compare(*y.texto) : compararValores(x.valor, y.valor);
                     if (r != 0)
                         return r < 0;
                 }

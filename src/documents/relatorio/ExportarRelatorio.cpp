@@ -137,6 +137,7 @@ ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arq
                            e->quebrar ? QStringLiteral("white-space:normal;") : QString());
         return n;
     };
+    QHash<qint64, int> imagens;
     QString corpo;
     QTextStream b(&corpo);
     for (int i = 0; i < d.paginas(); ++i) {
@@ -173,12 +174,20 @@ ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arq
                 break;
             }
             case ComandoPagina::Imagem: {
-                QByteArray png;
-                QBuffer buf(&png);
-                buf.open(QIODevice::WriteOnly);
-                c.imagem.save(&buf, "PNG");
-                b << "<img style=\"position:absolute;" << pos << ";object-fit:contain;object-position:left\" src=\"data:image/png;base64,"
-                  << QString::fromLatin1(png.toBase64()) << "\" alt=\"\">\n";
+                // Each picture is written once, as a CSS class, however many pages show it.
+                int k = imagens.value(c.imagem.cacheKey(), -1);
+                if (k < 0) {
+                    QByteArray png;
+                    QBuffer buf(&png);
+                    buf.open(QIODevice::WriteOnly);
+                    c.imagem.save(&buf, "PNG");
+                    k = int(imagens.size());
+                    imagens.insert(c.imagem.cacheKey(), k);
+                    estilos += QStringLiteral(".i%1{background:url(data:image/png;base64,%2) left center/contain no-repeat}\n")
+                                   .arg(k)
+                                   .arg(QString::fromLatin1(png.toBase64()));
+                }
+                b << "<div class=\"f i" << k << "\" style=\"" << pos << "\"></div>\n";
                 break;
             }
             case ComandoPagina::Linha:
