@@ -122,7 +122,8 @@ void medir(TformRelatorioBase* holder, Dataset* ds, const QString& modelo, const
     linha(QStringLiteral("open the shared dataset (%1 rows)").arg(ds->quantidade()), ms(t));
     holder->limpar();
     holder->carregar(modelo);
-    linha(QStringLiteral("read the template"), ms(t));
+    const double leitura = ms(t);
+    linha(QStringLiteral("read the template"), leitura);
     auto doc = holder->preparar();
     const double preparo = ms(t);
     linha(QStringLiteral("bind and page"), preparo, QStringLiteral("%1 pages").arg(doc->paginas()));
@@ -136,7 +137,7 @@ void medir(TformRelatorioBase* holder, Dataset* ds, const QString& modelo, const
     }
     const double primeira = ms(t);
     linha(QStringLiteral("draw the first page (96 dpi)"), primeira);
-    linha(QStringLiteral("**first page on screen (template + page + draw)**"), preparo + primeira);
+    linha(QStringLiteral("**first page ready (template + page + draw)**"), leitura + preparo + primeira);
     {
         QPainter p(&img);
         doc->pintarPagina(p, doc->paginas() - 1, QRectF(0, 0, img.width(), img.height()));
@@ -192,6 +193,8 @@ int main(int argc, char** argv)
         medir(formRelatorios(), exclusivo.qFilmes, QStringLiteral("relatorios\\FilmesLista.fr3"), saida);
         medir(formModuloRelatorios(), banco.qCaixa, QStringLiteral("relatorios\\modulo\\CaixaLista.fr3"), saida);
         medir(formModuloRelatorios(), banco.qCaixa, QStringLiteral("relatorios\\modulo\\CaixaConta.fr3"), saida);
+        // Two lines per entry, the second with the description: a text blob read per printed row.
+        medir(formModuloRelatorios(), banco.qCaixa, QStringLiteral("relatorios\\modulo\\CaixaLista2.fr3"), saida);
     }
     fecharConexoes();
     return 0;
