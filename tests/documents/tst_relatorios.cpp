@@ -245,6 +245,21 @@ private slots:
         QVERIFY(textos(*r->preparar(), TipoBanda::Detalhe).contains(QStringLiteral("Valor por extenso: d'água")));
         r->definirVariavel(QStringLiteral("VALORPOREXTENSO"), QStringLiteral("dez reais"));
         QVERIFY(textos(*r->preparar(), TipoBanda::Detalhe).contains(QStringLiteral("Valor por extenso: dez reais")));
+        // A window's own dataset joins the named ones until the holder is cleared.
+        gravar(b.pasta() + QStringLiteral("/relatorios/modulo/Proprio.fr3"),
+            "<relatorio><titulo><texto>[fastClientesReceber.CLI_NOME]</texto></titulo></relatorio>");
+        r->limpar();
+        r->adicionarDataset(QStringLiteral("fastClientesReceber"), h->qClientes);
+        QVERIFY(r->nomesDatasets().contains(QStringLiteral("fastClientesReceber")));
+        QVERIFY(r->carregar(QStringLiteral("relatorios/modulo/Proprio.fr3")));
+        QCOMPARE(textos(*r->preparar(), TipoBanda::Titulo), QStringList{QStringLiteral("MARIA D'ÁVILA")});
+        r->limpar();
+        QVERIFY(r->carregar(QStringLiteral("relatorios/modulo/Proprio.fr3")));
+        QVERIFY(!r->preparar());
+        QCOMPARE(p.mensagens.size(), 1);
+        p.mensagens.clear();
+        QVERIFY(r->carregar(QStringLiteral("relatorios\\modulo\\documentos\\Duplicata.fr3")));
+
         // No current row: the document has its page but no record.
         h->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER WHERE REC_CODIGO < 0"));
         QVERIFY(h->qReceber->abrir());

@@ -19,6 +19,17 @@ void TformRelatorioBase::limpar()
     m_modelo.reset();
     m_caminho.clear();
     m_variaveis.clear();
+    m_extras.clear();
+}
+
+void TformRelatorioBase::adicionarDataset(const QString& nome, Dataset* dataset)
+{
+    for (auto& p : m_extras)
+        if (p.first.compare(nome, Qt::CaseInsensitive) == 0) {
+            p.second = dataset;
+            return;
+        }
+    m_extras.append({nome, dataset});
 }
 
 bool TformRelatorioBase::carregar(const QString& caminhoRelativo)
@@ -54,7 +65,7 @@ void TformRelatorioBase::definirVariavel(const QString& nome, const QString& val
 QStringList TformRelatorioBase::nomesDatasets() const
 {
     QStringList n;
-    for (const auto& p : datasets())
+    for (const auto& p : datasets() + m_extras)
         n << p.first;
     return n;
 }
@@ -65,7 +76,7 @@ std::shared_ptr<DocumentoRelatorio> TformRelatorioBase::preparar()
         return nullptr;
     auto doc = std::make_shared<DocumentoRelatorio>(m_modelo);
     const QStringList usados = m_modelo->fontesReferidas();
-    for (const auto& [nome, ds] : datasets()) {
+    for (const auto& [nome, ds] : datasets() + m_extras) {
         if (!ds)
             continue;
         // A dataset nobody opened yet (the company record, usually) is opened; one that is

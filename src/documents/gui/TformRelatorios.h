@@ -26,6 +26,8 @@ public:
     virtual bool carregar(const QString& caminhoRelativo);
     // The value may come quoted ('...') as the callers pass text values; the quotes are removed.
     virtual void definirVariavel(const QString& nome, const QString& valor);
+    // A window's own dataset under a name of its choosing (a search window's list), kept until limpar().
+    void adicionarDataset(const QString& nome, Dataset* dataset);
     // Shows the preview modally (print, export).
     virtual void mostrar(QWidget* pai = nullptr);
     // Shortcut: limpar + carregar + mostrar.
@@ -45,6 +47,7 @@ protected:
     std::shared_ptr<const ModeloRelatorio> m_modelo;
     QString m_caminho;
     QVector<QPair<QString, QString>> m_variaveis;
+    QVector<QPair<QString, Dataset*>> m_extras;
 };
 
 class TformRelatorios final : public TformRelatorioBase {
