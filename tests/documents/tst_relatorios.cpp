@@ -628,6 +628,10 @@ private slots:
         janela.setZoom(1.0);
         QTest::keyClick(&janela, Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(janela.zoom() > 1.1);
+        janela.setZoom(5.0); // drawn straight to the screen instead of through a cached picture
+        QVERIFY(!janela.grab().isNull());
+        janela.ajustarPagina();
+        QVERIFY(janela.zoom() < 1.0);
         // Export through the platform's file dialog: the chosen name gets its extension.
         p.arquivos.enqueue(b.pasta() + QStringLiteral("/lista"));
         QVERIFY(janela.exportarPara(FormatoExportacao::Csv));

@@ -46,12 +46,21 @@ public:
     static constexpr int margem = 14;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(0x6E, 0x76, 0x80));
         const QRect folha(margem, margem, width() - 2 * margem, height() - 2 * margem);
         const qreal dpr = devicePixelRatioF();
+        p.fillRect(folha.translated(3, 3), QColor(0, 0, 0, 90));
+        // At high zoom a cached picture of the whole page would be huge: draw what is exposed.
+        if (double(folha.width()) * folha.height() * dpr * dpr > 12e6) {
+            m_cache = QImage();
+            p.setClipRect(e->rect() & folha);
+            p.fillRect(folha, Qt::white);
+            m_doc.pintarPagina(p, m_pagina, QRectF(folha));
+            return;
+        }
         if (m_cache.isNull() || m_cache.size() != folha.size() * dpr) {
             m_cache = QImage(folha.size() * dpr, QImage::Format_RGB32);
             m_cache.setDevicePixelRatio(dpr);
@@ -59,7 +68,6 @@ protected:
             QPainter pp(&m_cache);
             m_doc.pintarPagina(pp, m_pagina, QRectF(0, 0, folha.width(), folha.height()));
         }
-        p.fillRect(folha.translated(3, 3), QColor(0, 0, 0, 90));
         p.drawImage(folha.topLeft(), m_cache);
     }
 
