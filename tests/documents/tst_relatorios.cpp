@@ -489,7 +489,7 @@ private slots:
     <rodape altura="7"><texto>Soma [SOMA(X.V)|numero] em [CONTAGEM()]</texto></rodape></grupo>
   <detalhe dataset="X" altura="6"><coluna titulo="N" l="20">[X.N|codigo3]</coluna><coluna titulo="V" l="*" alinhamento="direita">[X.V|moeda]</coluna></detalhe>
   <resumo altura="10"><texto>Geral [SOMA(X.V)|moeda]</texto></resumo>
-  <rodapePagina altura="8"><texto>Página [PAGINA] de [PAGINAS]</texto></rodapePagina>
+  <rodapePagina altura="8"><texto l="50">Página [PAGINA] de [PAGINAS]</texto><texto x="50">[SOMA(X.V)|numero]</texto></rodapePagina>
 </relatorio>)", m.get(), &erro),
             qPrintable(erro));
         auto fonte = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("N"), QStringLiteral("G"), QStringLiteral("V")});
@@ -504,6 +504,7 @@ private slots:
         for (int pg = 0; pg < d.paginas(); ++pg) {
             const QVector<ComandoPagina> cmds = d.comandosPagina(pg);
             QStringList rodape, cabecalho, colunas;
+            double somaPagina = 0;
             for (const ComandoPagina& c : cmds) {
                 if (c.tipo != ComandoPagina::Texto)
                     continue;
@@ -515,10 +516,13 @@ private slots:
                     colunas << c.texto;
                 if (c.banda == TipoBanda::Detalhe && c.r.x() < 15) {
                     linhas << c.texto.toInt();
+                    somaPagina += c.texto.toInt() * 1.5;
                     QVERIFY(c.r.bottom() <= limite + 1e-6);
                 }
             }
-            QCOMPARE(rodape, QStringList{QStringLiteral("Página %1 de %2").arg(pg + 1).arg(d.paginas())});
+            // The page footer's total covers the rows of its own page.
+            QCOMPARE(rodape, (QStringList{QStringLiteral("Página %1 de %2").arg(pg + 1).arg(d.paginas()),
+                                 formatarNumeroMilhar(somaPagina)}));
             QCOMPARE(cabecalho, pg == 0 ? QStringList() : QStringList{QStringLiteral("Cabeçalho %1").arg(pg + 1)});
             QCOMPARE(colunas, (QStringList{QStringLiteral("N"), QStringLiteral("V")}));
         }
