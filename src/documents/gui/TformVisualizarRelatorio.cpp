@@ -1,0 +1,362 @@
+#include "documents/gui/TformVisualizarRelatorio.h"
+
+#include "app/Programa.h"
+#include "documents/relatorio/DocumentoRelatorio.h"
+#include "platform/Plataforma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+// One page drawn at the current zoom; the drawing is kept until the page or the size changes.
+class PaginaRelatorioWidget final : public QWidget {
+public:
+    PaginaRelatorioWidget(const DocumentoRelatorio& d, QWidget* parent) : QWidget(parent), m_doc(d)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void mostrar(int pagina, double pxPorMm)
+    {
+        m_pagina = pagina;
+        m_pxPorMm = pxPorMm;
+        const QSizeF mm = m_doc.tamanhoPagina();
+        setFixedSize(int(mm.width() * pxPorMm) + 2 * margem, int(mm.height() * pxPorMm) + 2 * margem);
+        m_cache = QImage();
+        update();
+    }
+    static constexpr int margem = 14;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x6E, 0x76, 0x80));
+        const QRect folha(margem, margem, width() - 2 * margem, height() - 2 * margem);
+        const qreal dpr = devicePixelRatioF();
+        p.fillRect(folha.translated(3, 3), QColor(0, 0, 0, 90));
+        // At high zoom a cached picture of the whole page would be huge: draw what is exposed.
+        if (double(folha.width()) * folha.height() * dpr * dpr > 12e6) {
+            m_cache = QImage();
+            p.setClipRect(e->rect() & folha);
+            p.fillRect(folha, Qt::white);
+            m_doc.pintarPagina(p, m_pagina, QRectF(folha));
+            return;
+        }
+        if (m_cache.isNull() || m_cache.size() != folha.size() * dpr) {
+            m_cache = QImage(folha.size() * dpr, QImage::Format_RGB32);
+            m_cache.setDevicePixelRatio(dpr);
+            m_cache.fill(Qt::white);
+            QPainter pp(&m_cache);
+            m_doc.pintarPagina(pp, m_pagina, QRectF(0, 0, folha.width(), folha.height()));
+        }
+        p.drawImage(folha.topLeft(), m_cache);
+    }
+
+private:
+    const DocumentoRelatorio& m_doc;
+    int m_pagina = 0;
+    double m_pxPorMm = 3;
+    QImage m_cache;
+};
+
+TformVisualizarRelatorio::TformVisualizarRelatorio(std::shared_ptr<DocumentoRelatorio> documento, QWidget* parent)
+    : QDialog(parent), m_doc(std::move(documento))
+{
+    setWindowTitle(m_doc->titulo() + QStringLiteral(" - Visualizar Relatório"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setObjectName(QStringLiteral("formVisualizarRelatorio"));
+
+    auto* barra = new QToolBar(this);
+    barra->setIconSize(QSize(18, 18));
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto acao = [&](const QString& texto, const QString& dica, auto metodo) {
+        QAction* a = barra->addAction(texto);
+        a->setToolTip(dica);
+        connect(a, &QAction::triggered, this, metodo);
+        return a;
+    };
+    acao(QStringLiteral("Imprimir..."), QStringLiteral("Imprimir (Ctrl+P)"), [this] { imprimir(); });
+    acao(QStringLiteral("Página..."), QStringLiteral("Configurar a página da impressora"), [this] { configurarPagina(); });
+    auto* exportar = new QToolButton(barra);
+    exportar->setText(QStringLiteral("Exportar"));
+    exportar->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(exportar);
+    const std::pair<const char*, FormatoExportacao> formatos[] = {{"PDF...", FormatoExportacao::Pdf},
+        {"HTML...", FormatoExportacao::Html}, {"CSV (separado por ;)...", FormatoExportacao::Csv},
+        {"Texto simples...", FormatoExportacao::Texto}, {"OpenDocument (ODT)...", FormatoExportacao::Odt},
+        {"Imagens PNG...", FormatoExportacao::Png}};
+    for (const auto& [rotulo, formato] : formatos) {
+        const FormatoExportacao f = formato;
+        connect(menu->addAction(QString::fromUtf8(rotulo)), &QAction::triggered, this, [this, f] { exportarPara(f); });
+    }
+    exportar->setMenu(menu);
+    barra->addWidget(exportar);
+    barra->addSeparator();
+    acao(QStringLiteral("Largura"), QStringLiteral("Ajustar à largura da janela"), [this] { ajustarLargura(); });
+    acao(QStringLiteral("Página inteira"), QStringLiteral("Mostrar a página inteira"), [this] { ajustarPagina(); });
+    acao(QStringLiteral("−"), QStringLiteral("Diminuir o zoom (Ctrl+-)"), [this] { setZoom(m_zoom / 1.2); });
+    m_rotuloZoom = new QLabel(barra);
+    m_rotuloZoom->setMinimumWidth(48);
+    m_rotuloZoom->setAlignment(Qt::AlignCenter);
+    barra->addWidget(m_rotuloZoom);
+    acao(QStringLiteral("+"), QStringLiteral("Aumentar o zoom (Ctrl++)"), [this] { setZoom(m_zoom * 1.2); });
+    barra->addSeparator();
+    acao(QStringLiteral("|◀"), QStringLiteral("Primeira página"), [this] { irParaPagina(0); });
+    acao(QStringLiteral("◀"), QStringLiteral("Página anterior (PgUp)"), [this] { irParaPagina(m_pagina - 1); });
+    m_numero = new QSpinBox(barra);
+    m_numero->setRange(1, qMax(1, m_doc->paginas()));
+    m_numero->setAlignment(Qt::AlignRight);
+    m_numero->setKeyboardTracking(false);
+    connect(m_numero, &QSpinBox::valueChanged, this, [this](int v) { irParaPagina(v - 1); });
+    barra->addWidget(m_numero);
+    m_total = new QLabel(QStringLiteral(" de %1 ").arg(m_doc->paginas()), barra);
+    barra->addWidget(m_total);
+    acao(QStringLiteral("▶"), QStringLiteral("Próxima página (PgDn)"), [this] { irParaPagina(m_pagina + 1); });
+    acao(QStringLiteral("▶|"), QStringLiteral("Última página"), [this] { irParaPagina(m_doc->paginas() - 1); });
+    barra->addSeparator();
+    acao(QStringLiteral("Fechar"), QStringLiteral("Fechar (Esc)"), [this] { reject(); });
+
+    m_area = new QScrollArea(this);
+    m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_area->setBackgroundRole(QPalette::Dark);
+    m_area->setStyleSheet(QStringLiteral("QScrollArea{background:#6e7680;border:none}"));
+    m_folha = new PaginaRelatorioWidget(*m_doc, m_area);
+    m_area->setWidget(m_folha);
+    m_area->viewport()->installEventFilter(this);
+
+    m_status = new QLabel(this);
+    m_status->setContentsMargins(6, 2, 6, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(barra);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_status);
+
+    auto atalho = [this](const QKeySequence& k, auto f) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, f);
+    };
+    atalho(QKeySequence(Qt::Key_PageDown), [this] { irParaPagina(m_pagina + 1); });
+    atalho(QKeySequence(Qt::Key_PageUp), [this] { irParaPagina(m_pagina - 1); });
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { irParaPagina(0); });
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_End), [this] { irParaPagina(m_doc->paginas() - 1); });
+    atalho(QKeySequence::Print, [this] { imprimir(); });
+    atalho(QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.2); });
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(m_zoom * 1.2); });
+    atalho(QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.2); });
+
+    resize(980, 760);
+    atualizar();
+}
+
+TformVisualizarRelatorio::~TformVisualizarRelatorio() = default;
+
+void TformVisualizarRelatorio::irParaPagina(int pagina)
+{
+    pagina = qBound(0, pagina, qMax(0, m_doc->paginas() - 1));
+    if (pagina == m_pagina)
+        return;
+    m_pagina = pagina;
+    atualizar();
+    m_area->verticalScrollBar()->setValue(0);
+}
+
+void TformVisualizarRelatorio::setZoom(double zoom)
+{
+    m_zoom = qBound(0.1, zoom, 8.0);
+    m_modo = ModoZoom::Livre;
+    atualizar();
+}
+
+void TformVisualizarRelatorio::ajustarLargura()
+{
+    m_modo = ModoZoom::Largura;
+    atualizar();
+}
+
+void TformVisualizarRelatorio::ajustarPagina()
+{
+    m_modo = ModoZoom::Pagina;
+    atualizar();
+}
+
+void TformVisualizarRelatorio::atualizar()
+{
+    // 100% is the paper's real size on the screen.
+    const double pxPorMmReal = logicalDpiX() / 25.4;
+    const QSizeF mm = m_doc->tamanhoPagina();
+    const int m2 = 2 * PaginaRelatorioWidget::margem;
+    const QSize vis = m_area->viewport()->size();
+    const int barraV = m_area->verticalScrollBar()->sizeHint().width();
+    if (m_modo == ModoZoom::Largura)
+        m_zoom = qMax(0.1, (vis.width() - m2 - (m_area->verticalScrollBar()->isVisible() ? 0 : barraV)) / (mm.width() * pxPorMmReal));
+    else if (m_modo == ModoZoom::Pagina)
+        m_zoom = qMax(0.1, qMin((vis.width() - m2) / (mm.width() * pxPorMmReal), (vis.height() - m2) / (mm.height() * pxPorMmReal)));
+    m_folha->mostrar(m_pagina, pxPorMmReal * m_zoom);
+    m_rotuloZoom->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    const QSignalBlocker b(m_numero);
+    m_numero->setValue(m_pagina + 1);
+}
+
+void TformVisualizarRelatorio::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (m_modo != ModoZoom::Livre)
+        atualizar();
+}
+
+bool TformVisualizarRelatorio::eventFilter(QObject* o, QEvent* e)
+{
+    // The fitted zooms follow the visible area (its size is only known once the window is laid out).
+    if (o == m_area->viewport() && e->type() == QEvent::Resize && m_modo != ModoZoom::Livre)
+        QMetaObject::invokeMethod(this, [this] { atualizar(); }, Qt::QueuedConnection);
+    if (o == m_area->viewport() && e->type() == QEvent::Wheel) {
+        auto* w = static_cast<QWheelEvent*>(e);
+        if (w->modifiers() & Qt::ControlModifier) {
+            setZoom(w->angleDelta().y() > 0 ? m_zoom * 1.1 : m_zoom / 1.1);
+            return true;
+        }
+        // Scrolling past the end of a page turns it.
+        QScrollBar* sb = m_area->verticalScrollBar();
+        if (w->angleDelta().y() < 0 && sb->value() == sb->maximum() && m_pagina + 1 < m_doc->paginas()) {
+            irParaPagina(m_pagina + 1);
+            return true;
+        }
+        if (w->angleDelta().y() > 0 && sb->value() == sb->minimum() && m_pagina > 0) {
+            irParaPagina(m_pagina - 1);
+            sb->setValue(sb->maximum());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+QPrinter& TformVisualizarRelatorio::impressora()
+{
+    if (!m_impressora) {
+        m_impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const ModeloRelatorio& m = m_doc->modelo();
+        m_impressora->setPageSize(m.idPapel == QPageSize::Custom ? QPageSize(m.papel, QPageSize::Millimeter) : QPageSize(m.idPapel));
+        m_impressora->setPageOrientation(m.orientacao);
+        m_impressora->setDocName(m_doc->titulo());
+        m_impressora->setCreator(criadorDocumentos());
+    }
+    return *m_impressora;
+}
+
+bool TformVisualizarRelatorio::imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de, int ate)
+{
+    if (d.paginas() == 0)
+        return false;
+    de = de <= 0 ? 1 : qMin(de, d.paginas());
+    ate = ate <= 0 ? d.paginas() : qMin(ate, d.paginas());
+    impressora.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&impressora))
+        return false;
+    const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
+    const QSizeF mm = d.tamanhoPagina();
+    // Our margins are in the template; a different paper gets the page scaled to fit.
+    const double s = qMin(papel.width() / mm.width(), papel.height() / mm.height());
+    const QRectF alvo(0, 0, mm.width() * s, mm.height() * s);
+    for (int i = de - 1; i < ate; ++i) {
+        if (i > de - 1)
+            impressora.newPage();
+        d.pintarPagina(p, i, alvo);
+    }
+    return p.end();
+}
+
+void TformVisualizarRelatorio::imprimir()
+{
+    QPrinter& pr = impressora();
+    QPrintDialog dlg(&pr, this);
+    dlg.setWindowTitle(QStringLiteral("Imprimir relatório"));
+    dlg.setMinMax(1, qMax(1, m_doc->paginas()));
+    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
+        | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    int de = 0, ate = 0;
+    if (pr.printRange() == QPrinter::PageRange) {
+        de = pr.fromPage();
+        ate = pr.toPage();
+    } else if (pr.printRange() == QPrinter::CurrentPage)
+        de = ate = m_pagina + 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = imprimirEm(*m_doc, pr, de, ate);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        mensagem(Icone::Erro, programa().legendaMensagem(), QStringLiteral("Não foi possível imprimir o relatório."));
+    else
+        m_status->setText(QStringLiteral("Relatório enviado para %1.").arg(pr.printerName().isEmpty() ? pr.outputFileName() : pr.printerName()));
+}
+
+void TformVisualizarRelatorio::configurarPagina()
+{
+    QPageSetupDialog dlg(&impressora(), this);
+    dlg.setWindowTitle(QStringLiteral("Configurar página"));
+    dlg.exec();
+}
+
+bool TformVisualizarRelatorio::exportarPara(FormatoExportacao formato)
+{
+    QString nome = m_doc->titulo();
+    static const QRegularExpression invalidos(QStringLiteral("[\\\\/:*?\"<>|]"));
+    nome.replace(invalidos, QStringLiteral("_"));
+    const QString ext = extensaoExportacao(formato);
+    const QString inicial = QDir(programa().pasta).filePath(nome + QLatin1Char('.') + ext);
+    QString arquivo = plataforma().dialogos->salvarArquivo(QStringLiteral("Exportar relatório"), inicial, filtroExportacao(formato));
+    if (arquivo.isEmpty())
+        return false;
+    if (QFileInfo(arquivo).suffix().isEmpty())
+        arquivo += QLatin1Char('.') + ext;
+    QProgressDialog progresso(QStringLiteral("Exportando \"%1\"...").arg(QFileInfo(arquivo).fileName()),
+        QStringLiteral("Cancelar"), 0, qMax(1, m_doc->paginas()), this);
+    progresso.setWindowTitle(programa().nomeExibicao);
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(400);
+    progresso.setAutoClose(false);
+    const ResultadoExportacao r = exportar(formato, *m_doc, arquivo, [&](int feito, int total) {
+        if (progresso.maximum() != total)
+            progresso.setMaximum(qMax(1, total));
+        progresso.setValue(feito);
+        return !progresso.wasCanceled();
+    });
+    progresso.close();
+    if (r.cancelado) {
+        m_status->setText(r.erro);
+        return false;
+    }
+    if (!r.ok) {
+        mensagem(Icone::Erro, programa().legendaMensagem(), r.erro);
+        return false;
+    }
+    m_status->setText(r.arquivos.size() > 1
+            ? QStringLiteral("Relatório exportado em %1 arquivos (%2 ...).").arg(r.arquivos.size()).arg(r.arquivos.first())
+            : QStringLiteral("Relatório exportado para %1.").arg(r.arquivos.first()));
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The report preview: one page at a time with zoom, page navigation, printing, page setup and
+// the exports. Esc closes, PgUp/PgDn turn pages, Ctrl+P prints.
+#include "documents/relatorio/ExportarRelatorio.h"
+
+#include <QDialog>
+#include <memory>
+
+class DocumentoRelatorio;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+class PaginaRelatorioWidget;
+
+class TformVisualizarRelatorio : public QDialog {
+    Q_OBJECT
+public:
+    explicit TformVisualizarRelatorio(std::shared_ptr<DocumentoRelatorio> documento, QWidget* parent = nullptr);
+    ~TformVisualizarRelatorio() override;
+
+    int paginaAtual() const { return m_pagina; } // 0-based
+    void irParaPagina(int pagina);
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    void ajustarLargura();
+    void ajustarPagina();
+    // Asks for the file (platform dialog), exports with a progress indicator; false when cancelled or failed.
+    bool exportarPara(FormatoExportacao formato);
+    void imprimir();
+    void configurarPagina();
+
+    // Prints pages [de, ate] (1-based; 0 = all) scaled to the printer's paper.
+    static bool imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de = 0, int ate = 0);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    enum class ModoZoom { Livre, Largura, Pagina };
+    void atualizar();
+    QPrinter& impressora();
+
+    std::shared_ptr<DocumentoRelatorio> m_doc;
+    std::unique_ptr<QPrinter> m_impressora;
+    QScrollArea* m_area = nullptr;
+    PaginaRelatorioWidget* m_folha = nullptr;
+    QSpinBox* m_numero = nullptr;
+    QLabel* m_total = nullptr;
+    QLabel* m_rotuloZoom = nullptr;
+    QLabel* m_status = nullptr;
+    int m_pagina = 0;
+    double m_zoom = 1.0;
+    ModoZoom m_modo = ModoZoom::Largura;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Exports of a prepared report, without widgets (the preview calls these; so do the tests).
+// Each overwrites the file. `progresso` is told (done, total) and may answer false to stop.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DocumentoRelatorio;
+
+using ProgressoExportacao = std::function<bool(int feito, int total)>;
+
+enum class FormatoExportacao { Pdf, Html, Csv, Texto, Odt, Png };
+
+struct ResultadoExportacao {
+    bool ok = false;
+    bool cancelado = false;
+    QString erro;
+    QStringList arquivos; // written files (PNG writes one per page)
+};
+
+ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// The printed rows of the main dataset, one line each, ";" between the columns.
+ResultadoExportacao exportarCsv(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// One PNG per page: arquivo.png for a single page, arquivo_001.png, arquivo_002.png ... otherwise.
+ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arquivo, int dpi = 150,
+    const ProgressoExportacao& p = {});
+ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo,
+    const ProgressoExportacao& p = {});
+
+// For the file dialog: "Arquivo PDF (*.pdf)" and the extension.
+QString filtroExportacao(FormatoExportacao f);
+QString extensaoExportacao(FormatoExportacao f);
+// The brand written into PDF and document metadata.
+QString criadorDocumentos();
