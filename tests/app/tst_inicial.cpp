@@ -324,7 +324,8 @@ private slots:
             QCOMPARE(d->entrada(e.nome)->legenda, e.legenda);
         }
         // Modules not part of the program yet show disabled; what exists is enabled.
-        QVERIFY(!janela.acao(QStringLiteral("MenuFilmes"))->isEnabled());
+        QVERIFY(!janela.acao(QStringLiteral("MenuLocacao"))->isEnabled());
+        QVERIFY(janela.acao(QStringLiteral("MenuFilmes"))->isEnabled());
         QVERIFY(janela.acao(QStringLiteral("MenuSair"))->isEnabled());
         QVERIFY(!janela.acao(QStringLiteral("MenuSaldoCaixa"))->isVisible());
         QCOMPARE(janela.acao(QStringLiteral("MenuLocacao"))->shortcut(), QKeySequence(Qt::Key_F2));

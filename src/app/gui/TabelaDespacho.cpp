@@ -11,6 +11,7 @@
 #include "help/gui/uModuloContato.h"
 #include "help/gui/uModuloSobre.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
+#include "store/gui/AbrirFilmes.h"
 #include "platform/Plataforma.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
@@ -31,7 +32,8 @@ QList<EntradaDespacho> tabelaDespacho()
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
 
     return {
-        entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2"))),   // PLUG: TformFilmesPesquisa, editar 1
+        entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2")))
+            .abre([](Despachante& d) { abrirFilmesPesquisa(d.janela()); }),
         entrada(cad, "MenuClientes", "Clientes...").atalho(QKeySequence(QStringLiteral("Ctrl+F3")))
             .registra(s("#Eu vou chamar o formulário de clientes padrão do framework")),          // PLUG: TformModuloClientesPesquisa, "Cliente", "", ModoPesquisa 0
         entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
@@ -39,8 +41,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuFuncionarios", "Funcionários...")
             .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework")),      // PLUG: TformModuloFuncionariosPesquisa, ModoPesquisa 0
         separador(cad),
-        entrada(cad, "MenuGeneros", "Gêneros..."),                                                 // PLUG: TformGeneros, e_edicao 1
-        entrada(cad, "MenuPrecos", "Preços..."),                                                   // PLUG: TformPrecos, e_edicao 1
+        entrada(cad, "MenuGeneros", "Gêneros...").abre([](Despachante& d) { abrirGeneros(d.janela()); }),
+        entrada(cad, "MenuPrecos", "Preços...").abre([](Despachante& d) { abrirPrecos(d.janela()); }),
         entrada(cad, "MenuGrupodeClientes", "Grupo de Clientes...")
             .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework")), // PLUG: TformModuloClientesGrupos
         // The editor's flow checks AcessoTotalAoSistema, picks the employee and refuses code 1.

@@ -3,6 +3,7 @@
 #include "app/Programa.h"
 #include "app/funcaoConfig.h"
 #include "app/gui/GradeDataset.h"
+#include "app/gui/PersistenciaJanela.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoQuery.h"
@@ -139,7 +140,8 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     setTabOrder(TextoPesquisa, ExibeDados);
     campoMudou();
     resize(1080, 600);
-    // LAYOUT POR FUNCIONÁRIO: adotar aqui a peça de src/app/gui (posição da janela e colunas de ExibeDados).
+    // Window position, visible columns and column layout are kept per employee; titles order the list.
+    adotarLayouts(this, ExibeDados, m_filmes, {QStringLiteral("FILME_TITULO")});
 }
 
 QString TformFilmesPesquisa::legenda() const { return programa().legendaMensagem(); }
