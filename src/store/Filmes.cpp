@@ -52,30 +52,8 @@ bool filmeTemLocacoes(int codigo)
 
 ResultadoExclusao excluirFilme(int codigo, QString* erro)
 {
-    bool emUso = false;
-    const bool ok = emTransacao(
-        [&](QString* e) {
-            try {
-                emUso = filmeTemLocacoes(codigo);
-            } catch (const ErroBanco& x) {
-                *e = x.texto;
-                return false;
-            }
-            if (emUso)
-                return true;
-            QSqlQuery q(banco());
-            q.prepare(QStringLiteral("DELETE FROM FILMES WHERE FILME_CODIGO = ?"));
-            q.addBindValue(codigo);
-            if (!q.exec()) {
-                *e = q.lastError().text();
-                return false;
-            }
-            return true;
-        },
-        erro);
-    if (!ok)
-        return ResultadoExclusao::Erro;
-    return emUso ? ResultadoExclusao::EmUso : ResultadoExclusao::Excluido;
+    return excluirSeLivre([codigo] { return filmeTemLocacoes(codigo); },
+        QStringLiteral("DELETE FROM FILMES WHERE FILME_CODIGO = ?"), codigo, erro);
 }
 
 QStringList tiposFilme()

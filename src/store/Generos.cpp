@@ -40,29 +40,11 @@ bool generoEmUso(const QString& nome)
 
 ResultadoExclusao excluirGenero(const QString& nome, QString* erro)
 {
-    bool emUso = false;
-    const bool ok = emTransacao(
-        [&](QString* e) {
-            QSqlQuery q(banco());
-            try {
-                emUso = usado(q, nome, e);
-            } catch (const ErroBanco&) {
-                return false;
-            }
-            if (emUso)
-                return true;
-            q.prepare(QStringLiteral("DELETE FROM GENEROS WHERE GEN_NOME = ?"));
-            q.addBindValue(nome);
-            if (!q.exec()) {
-                *e = q.lastError().text();
-                return false;
-            }
-            return true;
-        },
-        erro);
-    if (!ok)
-        return ResultadoExclusao::Erro;
-    return emUso ? ResultadoExclusao::EmUso : ResultadoExclusao::Excluido;
+    return excluirSeLivre([&] {
+        QSqlQuery q(banco());
+        QString e;
+        return usado(q, nome, &e);
+    }, QStringLiteral("DELETE FROM GENEROS WHERE GEN_NOME = ?"), nome, erro);
 }
 
 QStringList nomesGeneros()

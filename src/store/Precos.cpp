@@ -85,27 +85,9 @@ bool precoEmUso(int codigo)
 
 ResultadoExclusao excluirPreco(int codigo, QString* erro)
 {
-    bool emUso = false;
-    const bool ok = emTransacao(
-        [&](QString* e) {
-            QSqlQuery q(banco());
-            try {
-                emUso = usado(q, codigo, e);
-            } catch (const ErroBanco&) {
-                return false;
-            }
-            if (emUso)
-                return true;
-            q.prepare(QStringLiteral("DELETE FROM PRECOS WHERE PRE_CODIGO = ?"));
-            q.addBindValue(codigo);
-            if (!q.exec()) {
-                *e = q.lastError().text();
-                return false;
-            }
-            return true;
-        },
-        erro);
-    if (!ok)
-        return ResultadoExclusao::Erro;
-    return emUso ? ResultadoExclusao::EmUso : ResultadoExclusao::Excluido;
+    return excluirSeLivre([&] {
+        QSqlQuery q(banco());
+        QString e;
+        return usado(q, codigo, &e);
+    }, QStringLiteral("DELETE FROM PRECOS WHERE PRE_CODIGO = ?"), codigo, erro);
 }
