@@ -452,37 +452,7 @@ QString Dataset::textoExibicao(int linha, const QString& campo) const
     if (v.isNull())
         return QString();
     const auto f = m_formatos.value(campo.toUpper(), {Formato::Nenhum, 0});
-    switch (f.first) {
-    case Formato::Codigo: {
-        bool ok = false;
-        const qlonglong n = v.toLongLong(&ok);
-        return ok ? QStringLiteral("%1").arg(n, f.second, 10, QLatin1Char('0')) : v.toString();
-    }
-    case Formato::Moeda:
-        return formatarMoedaMilhar(v.toDouble());
-    case Formato::Numero:
-        return formatarNumeroMilhar(v.toDouble());
-    case Formato::Data:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case Formato::Hora:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case Formato::DataHora:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case Formato::Nenhum:
-        break;
-    }
-    switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case QMetaType::QByteArray:
-        return QString();
-    default:
-        return v.toString();
-    }
+    return formatarValor(v, f.first, f.second);
 }
 
 void Dataset::setValor(const QString& campo, const QVariant& valor)

@@ -3,6 +3,8 @@
 // states browse/insert/edit with post/cancel/delete, looked-up fields, display formats,
 // client-side ordering and a table model for grids. Large text and picture columns of
 // "SELECT * FROM <table>" are read when a row asks for them, not with every row.
+#include "db/funcaoFormatarValor.h"
+
 #include <QBitArray>
 #include <QHash>
 #include <QObject>
@@ -13,7 +15,6 @@
 class QAbstractTableModel;
 class DatasetModelo;
 
-enum class Formato { Nenhum, Codigo, Moeda, Data, Hora, DataHora, Numero };
 
 class Dataset : public QObject {
     Q_OBJECT

@@ -15,5 +15,4 @@ struct FormatoTexto {
 // Template names: moeda, numero, inteiro, codigo:N (or codigoN), data, hora, datahora, texto,
 // maiusculas. Empty text gives Formato::Nenhum.
 FormatoTexto lerFormato(const QString& nome);
-QString formatarValor(const QVariant& v, Formato f, int digitos = 0);
 QString formatarValor(const QVariant& v, const FormatoTexto& f);
