@@ -96,7 +96,9 @@ private slots:
         d.setSql(QStringLiteral("SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"));
         QVERIFY(d.abrir());
         QVERIFY(d.campos().contains(QStringLiteral("CLI_FOTO")));
-        QCOMPARE(d.valor(QStringLiteral("CLI_FOTO")).toByteArray().size(), 5000);
+        // Opening did not fetch the picture: a change made after the open is what the row reads.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE CLIENTES SET CLI_FOTO = ?"), {QByteArray(7000, 'y')}));
+        QCOMPARE(d.valor(QStringLiteral("CLI_FOTO")).toByteArray().size(), 7000);
         QCOMPARE(d.texto(QStringLiteral("CLI_OBS")), QStringLiteral("cliente antiga"));
         QVERIFY(d.editar());
         d.setValor(QStringLiteral("CLI_FOTO"), QByteArray("abc"));
