@@ -2,14 +2,7 @@
 
 #include "registries/gui/funcaoCamposPadrao.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QWidget>
 
 namespace seguranca {
 

@@ -2,20 +2,10 @@
 
 #include "registries/gui/funcaoCamposPadrao.h"
 
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
-
-namespace {
-const QColor corRepouso = corCampoRepouso();
-
-} // namespace
 
 // The program-wide field behaviour; "enterProprio" widgets keep their own Enter.
 void aplicarEstiloEdicao(QWidget* janela)
@@ -43,8 +33,16 @@ void pintarSomenteLeitura(QWidget* edit, bool somenteLeitura)
 {
     edit->setProperty("somenteLeitura", somenteLeitura);
     QPalette p = edit->palette();
-    const QColor cor = somenteLeitura ? edit->palette().color(QPalette::Button) : corRepouso;
+    const QColor cor = somenteLeitura ? edit->palette().color(QPalette::Button) : corCampoRepouso();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         p.setColor(g, QPalette::Base, cor);
     edit->setPalette(p);
+}
+
+QPushButton* novoBotao(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(true);
+    return b;
 }

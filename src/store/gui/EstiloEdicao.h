@@ -5,9 +5,12 @@
 // Kept in one place so the shared version can replace it in one step.
 class QWidget;
 class QLineEdit;
+class QPushButton;
 
 void aplicarEstiloEdicao(QWidget* janela);
 // Typed letters become capitals, keeping the cursor where it was.
 void maiusculas(QLineEdit* edit);
 // A read-only edit painted like the window (the film code while editing a film).
 void pintarSomenteLeitura(QWidget* edit, bool somenteLeitura);
+// A named button that Enter presses when it has the focus.
+QPushButton* novoBotao(QWidget* pai, const char* nome, const char* texto);

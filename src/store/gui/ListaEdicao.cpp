@@ -27,12 +27,7 @@ TformListaEdicao::TformListaEdicao(Dataset* dados, bool edicao, Textos textos, Q
     TextoPesquisa->setPlaceholderText(QStringLiteral("Digite os critérios da sua busca..."));
     TextoPesquisa->setProperty("enterProprio", true);
     maiusculas(TextoPesquisa);
-    auto botao = [this](const char* nome, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(true);
-        return b;
-    };
+    auto botao = [this](const char* nome, const char* texto) { return novoBotao(this, nome, texto); };
     bntPesquisar = botao("bntPesquisar", "Pesquisar...");
     bntAdicionar = botao("bntAdicionar", "Adicionar");
     bntEditar = botao("bntEditar", "Editar");

@@ -67,12 +67,7 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     sugestoes->setFilterMode(Qt::MatchContains);
     TextoPesquisa->setCompleter(sugestoes);
 
-    auto botao = [this](const char* nome, const char* texto) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(true);
-        return b;
-    };
+    auto botao = [this](const char* nome, const char* texto) { return novoBotao(this, nome, texto); };
     bntPesquisar = botao("bntPesquisar", "Pesquisar...");
     bntCadastrar = botao("bntCadastrar", "Cadastar");
     bntEditar = botao("bntEditar", "Editar");
