@@ -2,8 +2,6 @@
 
 #include "app/Programa.h"
 #include "app/gui/TabelaDespacho.h"
-#include "db/Dataset.h"
-#include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -13,7 +11,6 @@
 
 std::function<bool(QWidget*)> Despachante::escolherCliente;
 std::function<bool(QWidget*)> Despachante::escolherFornecedor;
-std::function<bool(QWidget*)> Despachante::escolherFuncionario;
 
 Despachante::Despachante(QWidget* janela) : QObject(janela), m_janela(janela), m_entradas(tabelaDespacho()) {}
 
@@ -52,7 +49,6 @@ bool Despachante::disponivel(const QString& nome) const
     case Escolha::Nenhuma: return true;
     case Escolha::Cliente: return bool(escolherCliente);
     case Escolha::Fornecedor: return bool(escolherFornecedor);
-    case Escolha::Funcionario: return bool(escolherFuncionario);
     }
     return false;
 }
@@ -71,17 +67,6 @@ bool Despachante::escolher(const EntradaDespacho& e)
     case Escolha::Nenhuma: return true;
     case Escolha::Cliente: return escolherCliente(m_janela);
     case Escolha::Fornecedor: return escolherFornecedor(m_janela);
-    case Escolha::Funcionario: {
-        if (!escolherFuncionario(m_janela))
-            return false;
-        const Dataset* f = formBanco() ? formBanco()->qFuncionarios : nullptr;
-        if (e.recusarFuncionario1 && f && f->valor(QStringLiteral("FUN_CODIGO")).toInt() == 1) {
-            mensagem(Icone::Aviso, legenda(Legenda::A),
-                QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
-            return false;
-        }
-        return true;
-    }
     }
     return false;
 }

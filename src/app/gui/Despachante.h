@@ -33,7 +33,6 @@ public:
     // dataset (qClientes, qFornecedores, qFuncionarios) is not empty. Plugged with the search windows.
     static std::function<bool(QWidget* pai)> escolherCliente;
     static std::function<bool(QWidget* pai)> escolherFornecedor;
-    static std::function<bool(QWidget* pai)> escolherFuncionario;
 
     static QString legenda(Legenda l);
     static QString textoAvisoRelatorio();

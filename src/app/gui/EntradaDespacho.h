@@ -12,7 +12,7 @@ class Despachante;
 // two blanks before "Mensagem", (b) "Mensagem", (c) name + " - Mensagem".
 enum class Legenda { A, A2, B, C };
 // The record a module works on, picked first in the matching search window.
-enum class Escolha { Nenhuma, Cliente, Fornecedor, Funcionario };
+enum class Escolha { Nenhuma, Cliente, Fornecedor };
 // What the main window refreshes when the module closes.
 enum class Depois { Nada, StatusECaption, AvisosEBotoes };
 
@@ -31,7 +31,6 @@ struct EntradaDespacho {
     Legenda legendaAviso = Legenda::B;
     QString log;
     Escolha escolha = Escolha::Nenhuma;
-    bool recusarFuncionario1 = false;
     Depois depois = Depois::Nada;
     Abertura abrir;             // empty: the module is not part of the program yet
 
@@ -42,7 +41,6 @@ struct EntradaDespacho {
     EntradaDespacho aviso(Legenda l) && { avisoRelatorio = true; legendaAviso = l; return std::move(*this); }
     EntradaDespacho registra(const QString& linha) && { log = linha; return std::move(*this); }
     EntradaDespacho escolhe(Escolha e) && { escolha = e; return std::move(*this); }
-    EntradaDespacho semFuncionario1() && { recusarFuncionario1 = true; return std::move(*this); }
     EntradaDespacho atualiza(Depois d) && { depois = d; return std::move(*this); }
     EntradaDespacho abre(Abertura a) && { abrir = std::move(a); return std::move(*this); }
 };
