@@ -4,6 +4,7 @@
 #include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/CriarBanco.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
@@ -39,18 +40,7 @@ public:
 bool prepararBanco(const QTemporaryDir& dir, QString* erro)
 {
     programaReiniciar(dir.path());
-    funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"),
-        dir.filePath(QStringLiteral("BENCH.FDB")), configLocal());
-    ConfigBanco cfg = ConfigBanco::deConfigLocal();
-    if (!criarBancoFirebird(cfg, erro))
-        return false;
-    configurarBanco(cfg);
-    if (!conectarBanco(erro) || !abrirConexaoTemp(erro))
-        return false;
-    funcaoVerificarTabelasFrameWork();
-    funcaoCorrigirBancoFramework();
-    funcaoVerificarTabelasLocadora();
-    return funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), erro);
+    return prepararBancoNovo(dir.filePath(QStringLiteral("BENCH.FDB")), false, erro);
 }
 
 const char* const palavras[] = {"AMOR", "GUERRA", "NOITE", "CIDADE", "SEGREDO", "VIAGEM", "ULTIMO", "PERIGO", "MAR",

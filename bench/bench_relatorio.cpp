@@ -5,6 +5,7 @@
 #include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/CriarBanco.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
@@ -44,18 +45,7 @@ void linha(const QString& o, double v, const QString& extra = QString())
 bool criarBanco(const QString& pasta, QString* erro)
 {
     programaReiniciar(pasta);
-    funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), pasta + QStringLiteral("/BENCH.FDB"),
-        configLocal());
-    ConfigBanco cfg = ConfigBanco::deConfigLocal();
-    if (!criarBancoFirebird(cfg, erro))
-        return false;
-    configurarBanco(cfg);
-    if (!conectarBanco(erro) || !abrirConexaoTemp(erro))
-        return false;
-    funcaoVerificarTabelasFrameWork();
-    funcaoCorrigirBancoFramework();
-    funcaoVerificarTabelasLocadora();
-    return funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), erro);
+    return prepararBancoNovo(pasta + QStringLiteral("/BENCH.FDB"), false, erro);
 }
 
 bool inserirDados(int n, QString* erro)

@@ -1,6 +1,7 @@
 #include "db/CriarBanco.h"
 
 #include "app/Programa.h"
+#include "app/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 
@@ -54,4 +55,21 @@ ResultadoCriarBanco criarEAtualizarBanco()
     }
     r.ok = true;
     return r;
+}
+
+bool prepararBancoNovo(const QString& arquivo, bool vazio, QString* erro)
+{
+    funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), arquivo, configLocal());
+    const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+    if (!criarBancoFirebird(cfg, erro))
+        return false;
+    configurarBanco(cfg);
+    if (!conectarBanco(erro) || !abrirConexaoTemp(erro))
+        return false;
+    if (vazio)
+        return true;
+    funcaoVerificarTabelasFrameWork();
+    funcaoCorrigirBancoFramework();
+    funcaoVerificarTabelasLocadora();
+    return funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), erro);
 }

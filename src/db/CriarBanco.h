@@ -12,3 +12,8 @@ struct ResultadoCriarBanco {
 };
 
 ResultadoCriarBanco criarEAtualizarBanco();
+
+// A new database file for the program folder already set (tests, benchmarks, a technician's
+// fresh start): names it in config-local.ini, creates it, connects both connections and, unless
+// `vazio`, creates every table.
+bool prepararBancoNovo(const QString& arquivo, bool vazio, QString* erro);

@@ -9,6 +9,7 @@
 #include "app/gui/uModuloConfig.h"
 #include "db/funcaoQuery.h"
 #include "support/BancoTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QCheckBox>
@@ -30,11 +31,6 @@ QString valor(const QString& chave)
 int linhas() { return funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES")).toInt(); }
 QString ini(const QString& secao, const QString& chave) { return funcaoConfigINILer(secao, chave, configLocal()); }
 
-void capturar(QWidget* w, const QString& nome)
-{
-    if (!qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
-        w->grab().save(qEnvironmentVariable("VV_CAPTURAS") + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 } // namespace
 
 class TstConfiguracoesGerais : public QObject {
@@ -63,7 +59,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int i = 0; i < 3; ++i) {
             w.PageControlPadroes->setCurrentIndex(i);
-            capturar(&w, QStringLiteral("config%1").arg(i));
+            capturarSePedido(&w, QStringLiteral("config%1").arg(i));
         }
         w.bntConfirmar->click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -253,7 +249,7 @@ private slots:
         QVERIFY(a.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
         QCOMPARE(c.readAll(), a.readAll());
         QVERIFY(!w.ImagemFundoWeb->pixmap().isNull());
-        capturar(&w, QStringLiteral("configImagem"));
+        capturarSePedido(&w, QStringLiteral("configImagem"));
 
         // Cancelled or missing file: nothing happens.
         p.limpar();

@@ -23,6 +23,7 @@
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "support/BancoTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QAction>
@@ -53,14 +54,6 @@ bool iniciar(TformInicial& janela)
     return fim.first().first().toBool();
 }
 
-void capturar(QWidget* w, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VV_CAPTURAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 void limparBanco()
 {
@@ -254,8 +247,8 @@ private slots:
         QVERIFY(janela.formPrincipal_MENU_BOTOES->isVisible());
         QCOMPARE(janela.formPrincipal_MENU_BOTOES->botoes().size(), 8);
         QVERIFY(janela.formPrincipal_MENU_BOTOES->linkPersonalizar()->isVisible());
-        capturar(&janela, QStringLiteral("janela-principal"));
-        capturar(janela.panelAvisos, QStringLiteral("avisos"));
+        capturarSePedido(&janela, QStringLiteral("janela-principal"));
+        capturarSePedido(janela.panelAvisos, QStringLiteral("avisos"));
 
         // Ended from outside (logout, shutdown): closes with the automatic backup, no question.
         ::raise(SIGTERM);
@@ -282,7 +275,7 @@ private slots:
                 QVERIFY(c->isChecked());
                 c->setChecked(c->objectName() == QStringLiteral("MenuLocacao") || c->objectName() == QStringLiteral("MenuPrecos"));
             }
-            capturar(&d, QStringLiteral("personalizar"));
+            capturarSePedido(&d, QStringLiteral("personalizar"));
             d.salvar();
         }
         caixa.carregarBotoes(7);

@@ -4,6 +4,7 @@
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/funcaoExibirNotificacao.h"
 #include "platform/Plataforma.h"
+#include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,8 +60,7 @@ private slots:
         QPointer<QWidget> m = funcaoExibirNotificacao(&dono, QStringLiteral("info"), QStringLiteral("Só o título"), 100, 350, QString());
         QCOMPARE(m->geometry(), n->geometry());
         QVERIFY(!m->findChild<QLabel*>(QStringLiteral("lbMensagem")));
-        if (!qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
-            n->grab().save(qEnvironmentVariable("VV_CAPTURAS") + QStringLiteral("/notificacao.png"));
+        capturarSePedido(n, "notificacao");
         QTRY_VERIFY_WITH_TIMEOUT(n.isNull(), 5000);
         QVERIFY(!m.isNull());
         QTRY_VERIFY_WITH_TIMEOUT(m.isNull(), 2000);

@@ -7,6 +7,7 @@
 #include "finance/funcaoCaixaSaldo.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "support/BancoTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QDateEdit>
@@ -195,8 +196,7 @@ private slots:
             QStringLiteral("Exibindo valores com base nos laçamentos entre as datas: ") + hoje.addYears(-1).toString(
                 QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'));
 
-        if (!qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
-            w.grab().save(qEnvironmentVariable("VV_CAPTURAS") + QStringLiteral("/caixaSaldo.png"));
+        capturarSePedido(&w, "caixaSaldo");
         // A range without entries shows empty totals, not the no-results message.
         w.datainicial->setDate(QDate(2001, 1, 1));
         w.datafinal->setDate(QDate(2001, 1, 31));

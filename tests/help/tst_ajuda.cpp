@@ -8,6 +8,7 @@
 #include "help/gui/uModuloAtualizoes.h"
 #include "help/gui/uModuloContato.h"
 #include "help/gui/uModuloSobre.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QCryptographicHash>
@@ -35,13 +36,6 @@ void gravarEnderecoFabricante(const QString& valor)
     f.write("[Outras_Config]\r\nEnderecoFabricante=" + valor.toUtf8() + "\r\n");
 }
 
-// Saves a picture of the window when VV_CAPTURAS names a folder (to look at the layouts).
-void capturar(QWidget* w, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("VV_CAPTURAS");
-    if (!pasta.isEmpty())
-        w->grab().save(pasta + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
-}
 } // namespace
 
 class TstAjuda : public QObject {
@@ -86,7 +80,7 @@ private slots:
         QCOMPARE(w.endereco(), enderecoContato());
         QVERIFY(w.link()->text().contains(QStringLiteral("Acessar Página de Contato Online")));
         QVERIFY(w.navegador()->toPlainText().contains(enderecoContato()));
-        capturar(&w, "contato");
+        capturarSePedido(&w, "contato");
         emit w.link()->linkActivated(QStringLiteral("abrir"));
         QCOMPARE(p.enderecos, QStringList{enderecoContato()});
         QVERIFY(p.mensagens.isEmpty());
@@ -115,7 +109,7 @@ private slots:
             || w.endereco() == enderecoAtualizacao(QStringLiteral("20220718"), depois));
         QVERIFY(QRegularExpression(QStringLiteral("&token=[0-9A-F]{32}$")).match(w.endereco()).hasMatch());
         QVERIFY(w.link()->text().contains(QStringLiteral("Verificar Atualização Online")));
-        capturar(&w, "atualizacoes");
+        capturarSePedido(&w, "atualizacoes");
         emit w.link()->linkActivated(QStringLiteral("abrir"));
         QCOMPARE(p.enderecos, QStringList{w.endereco()});
     }
@@ -133,7 +127,7 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             if (w == &sobre)
-                capturar(w, "sobre");
+                capturarSePedido(w, "sobre");
             QTest::keyClick(w, Qt::Key_Escape);
             QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
         }
@@ -147,7 +141,7 @@ private slots:
         QVERIFY(!w.paginaEncontrada());
         QVERIFY(w.NavegaAjuda->toPlainText().contains(QStringLiteral("A página de ajuda não foi encontrada")));
         QVERIFY(w.NavegaAjuda->toPlainText().contains(QStringLiteral("ajuda.html")));
-        capturar(&w, "ajuda_ausente");
+        capturarSePedido(&w, "ajuda_ausente");
     }
 
     // The page that ships with the program: shown, its index links land on sections, web links
@@ -176,11 +170,11 @@ private slots:
         QVERIFY(links >= 10);
 
         w.show();
-        capturar(&w, "ajuda");
+        capturarSePedido(&w, "ajuda");
         emit w.NavegaAjuda->anchorClicked(QUrl(QStringLiteral("#devolucao")));
         QVERIFY(w.NavegaAjuda->source().fragment() == QStringLiteral("devolucao"));
         QVERIFY(w.NavegaAjuda->isBackwardAvailable());
-        capturar(&w, "ajuda_devolucao");
+        capturarSePedido(&w, "ajuda_devolucao");
         emit w.NavegaAjuda->anchorClicked(QUrl(QStringLiteral("https://www.vantri.com.br")));
         QCOMPARE(p.enderecos, QStringList{QStringLiteral("https://www.vantri.com.br")});
     }

@@ -11,6 +11,7 @@
 #include "security/gui/uModuloPedirSenha.h"
 #include "security/gui/uModuloPermissoes.h"
 #include "support/BancoTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QApplication>
@@ -38,15 +39,6 @@ void naProximaJanela(std::function<void(QWidget*)> passo)
 QColor fundo(QWidget* w) { return w->palette().color(QPalette::Base); }
 const QColor verde(210, 255, 210), amarelo(255, 255, 193);
 
-// Pictures of the windows for a look by eye, when VV_CAPTURAS names a folder.
-void capturar(QWidget* w, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VV_CAPTURAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 } // namespace
 
 class TstJanelasLogin : public QObject {
@@ -93,7 +85,7 @@ private slots:
             QVERIFY(janela->isVisible());
             QVERIFY(p.contem(QStringLiteral("ATENÇÃO: Senha Incorreta!")));
             QVERIFY(janela->ed_senha->hasFocus());
-            capturar(janela, QStringLiteral("login"));
+            capturarSePedido(janela, QStringLiteral("login"));
             janela->ed_senha->clear();
             QTest::keyClicks(janela->ed_senha, QStringLiteral("xy'z"));
             QTest::keyClick(janela->ed_senha, Qt::Key_Return);
@@ -179,7 +171,7 @@ private slots:
                 "ATENÇÃO: Senha inválida. Você precisa digitar a senha do funcionario que estiver logado!")});
             QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
             QVERIFY(janela->isVisible());
-            capturar(janela, QStringLiteral("pedirsenha"));
+            capturarSePedido(janela, QStringLiteral("pedirsenha"));
             janela->ed_senha->clear();
             QTest::keyClicks(janela->ed_senha, QStringLiteral("r'1"));
             QTest::keyClick(janela->ed_senha, Qt::Key_Return);
@@ -227,7 +219,7 @@ private slots:
         editor.ed_funcionario_nome->setText(QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: MARIA DA SILVA"));
         editor.show();
         QTest::mouseClick(editor.bntSupervisor, Qt::LeftButton);
-        capturar(&editor, QStringLiteral("permissoes"));
+        capturarSePedido(&editor, QStringLiteral("permissoes"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/CriarBanco.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
@@ -15,20 +16,8 @@ BancoTeste::BancoTeste(bool vazio)
 {
     programaReiniciar(m_dir.path());
     datasetEsquecerEstruturas();
-    funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), arquivoBanco(), configLocal());
-    ConfigBanco cfg = ConfigBanco::deConfigLocal();
-    if (!criarBancoFirebird(cfg, &m_erro))
+    if (!prepararBancoNovo(arquivoBanco(), vazio, &m_erro))
         return;
-    configurarBanco(cfg);
-    if (!conectarBanco(&m_erro) || !abrirConexaoTemp(&m_erro))
-        return;
-    if (!vazio) {
-        funcaoVerificarTabelasFrameWork();
-        funcaoCorrigirBancoFramework();
-        funcaoVerificarTabelasLocadora();
-        if (!funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), &m_erro))
-            return;
-    }
     objetosCriados().clear();
     m_ok = true;
 }

@@ -13,3 +13,9 @@ QString salvarCaptura(QWidget* w, const QString& nome)
     w->grab().save(arquivo);
     return arquivo;
 }
+
+void capturarSePedido(QWidget* w, const QString& nome)
+{
+    if (!qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
+        salvarCaptura(w, nome);
+}

@@ -68,3 +68,6 @@ inline bool ativar(QWidget* w)
 
 // Where window pictures are written for a look (VV_CAPTURAS or the temp folder).
 QString salvarCaptura(QWidget* w, const QString& nome);
+// Only when VV_CAPTURAS names a folder: pictures to look at the layouts by eye.
+void capturarSePedido(QWidget* w, const QString& nome);
+inline void capturarSePedido(QWidget* w, const char* nome) { capturarSePedido(w, QString::fromUtf8(nome)); }
