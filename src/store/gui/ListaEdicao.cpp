@@ -141,6 +141,17 @@ void TformListaEdicao::estadoNavegando()
     bntExcluir->setEnabled(true);
 }
 
+// Adding or editing: the edits open, Salvar waits for the first change, only Cancelar stays.
+void TformListaEdicao::estadoEditando()
+{
+    mostrarLinha();
+    habilitarEdits(true);
+    edits().first()->setFocus();
+    for (QPushButton* b : {bntSalvar, bntExcluir, bntEditar, bntAdicionar})
+        b->setEnabled(false);
+    bntCancelar->setEnabled(true);
+}
+
 void TformListaEdicao::Adicionar()
 {
     if (!permitido(m_textos.acaoCadastrar))
@@ -149,12 +160,7 @@ void TformListaEdicao::Adicionar()
         mensagem(Icone::Erro, legenda(), QStringLiteral("Não foi possível adicionar mais um registro!"));
         return;
     }
-    mostrarLinha();
-    habilitarEdits(true);
-    edits().first()->setFocus();
-    for (QPushButton* b : {bntSalvar, bntExcluir, bntEditar, bntAdicionar})
-        b->setEnabled(false);
-    bntCancelar->setEnabled(true);
+    estadoEditando();
 }
 
 void TformListaEdicao::Editar()
@@ -171,13 +177,7 @@ void TformListaEdicao::Editar()
         mensagem(Icone::Erro, legenda(), QStringLiteral("Não foi possível colocar os dados em edição!"));
         return;
     }
-    mostrarLinha();
-    habilitarEdits(true);
-    edits().first()->setFocus();
-    for (QPushButton* b : {bntSalvar, bntExcluir, bntAdicionar})
-        b->setEnabled(false);
-    bntEditar->setEnabled(false);
-    bntCancelar->setEnabled(true);
+    estadoEditando();
 }
 
 void TformListaEdicao::Salvar()

@@ -71,6 +71,7 @@ protected:
 private:
     void habilitarEdits(bool sim);
     void estadoNavegando();
+    void estadoEditando();
     void abrirLista(const ConsultaSql& c);
     bool permitido(const QString& acao);
     QString legenda() const;
