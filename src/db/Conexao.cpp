@@ -137,35 +137,3 @@ bool criarBancoFirebird(const ConfigBanco& cfg, QString* erro)
     isc_detach_database(status, &db);
     return true;
 }
-
-bool erroDeConflito(const QString& textoErro)
-{
-    return textoErro.contains(QStringLiteral("update conflicts"), Qt::CaseInsensitive)
-        || textoErro.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive)
-        || textoErro.contains(QStringLiteral("-913"));
-}
-
-bool emTransacao(const std::function<bool(QString* erro)>& trabalho, QString* erro)
-{
-    QSqlDatabase db = banco();
-    QString ultimo;
-    for (int tentativa = 0; tentativa < 4; ++tentativa) {
-        if (!db.transaction()) {
-            ultimo = db.lastError().text();
-            break;
-        }
-        ultimo.clear();
-        const bool ok = trabalho(&ultimo);
-        if (ok && db.commit())
-            return true;
-        if (ok)
-            ultimo = db.lastError().text();
-        db.rollback();
-        if (!erroDeConflito(ultimo))
-            break;
-        QThread::msleep(50u * unsigned(tentativa + 1));
-    }
-    if (erro)
-        *erro = ultimo;
-    return false;
-}

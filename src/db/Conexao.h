@@ -3,7 +3,6 @@
 // "ConexaoTemp" (SQLite temp.db in the program folder).
 #include <QSqlDatabase>
 #include <QString>
-#include <functional>
 
 struct ConfigBanco {
     QString protocolo;
@@ -37,8 +36,3 @@ void fecharConexoes();
 
 // Creates an empty database file with the store's character set. The file must not exist.
 bool criarBancoFirebird(const ConfigBanco& cfg, QString* erro);
-
-// Runs work inside one transaction on "Banco"; retries a few times on update conflicts
-// (another till changed the same row) and rolls back on failure.
-bool emTransacao(const std::function<bool(QString* erro)>& trabalho, QString* erro);
-bool erroDeConflito(const QString& textoErro);

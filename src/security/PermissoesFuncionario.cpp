@@ -1,6 +1,7 @@
 #include "security/PermissoesFuncionario.h"
 
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "security/AcoesPermissao.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -31,8 +32,7 @@ QSet<QString> lerPermissoesFuncionario(int funcionario)
 
 bool gravarPermissoesFuncionario(int funcionario, const QSet<QString>& marcadas, QString* erro)
 {
-    return emTransacao(
-        [&](QString* e) {
+    return emTransacao([&](Transacao&, QString* e) {
             for (const QString& acao : nomesAcoesPermissao())
                 if (!gravarPermissao(funcionario, acao, marcadas.contains(acao), e))
                     return false;

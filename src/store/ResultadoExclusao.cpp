@@ -1,6 +1,7 @@
 #include "store/ResultadoExclusao.h"
 
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 
 #include <QSqlError>
@@ -10,8 +11,7 @@ ResultadoExclusao excluirSeLivre(const std::function<bool()>& emUso, const QStri
     const QVariant& chave, QString* erro)
 {
     bool usado = false;
-    const bool ok = emTransacao(
-        [&](QString* e) {
+    const bool ok = emTransacao([&](Transacao&, QString* e) {
             try {
                 usado = emUso();
             } catch (const ErroBanco& x) {

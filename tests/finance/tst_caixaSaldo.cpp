@@ -2,6 +2,7 @@
 // date range, and the balance window.
 #include "app/Programa.h"
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "finance/CaixaResumo.h"
 #include "finance/funcaoCaixaSaldo.h"
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(funcaoCaixaSaldoAtual(), 0.0);
         QVERIFY(!funcaoCaixaSaldoGravar(10));
         QString erro;
-        QVERIFY(!emTransacao([](QString* e) { return caixaSaldoAdicionar(5, e).has_value(); }, &erro));
+        QVERIFY(!emTransacao([](Transacao&, QString* e) { return caixaSaldoAdicionar(5, e).has_value(); }, &erro));
         QCOMPARE(saldoDe(1), 50.0);
     }
 
@@ -111,11 +112,10 @@ private slots:
         // Adding runs inside the caller's transaction: a rolled-back operation leaves no trace.
         std::optional<double> novo;
         QString erro;
-        QVERIFY2(emTransacao([&novo](QString* e) { return (novo = caixaSaldoAdicionar(10.24, e)).has_value(); }, &erro),
+        QVERIFY2(emTransacao([&novo](Transacao&, QString* e) { return (novo = caixaSaldoAdicionar(10.24, e)).has_value(); }, &erro),
             qPrintable(erro));
         QCOMPARE(*novo, 35.75);
-        QVERIFY(!emTransacao(
-            [](QString* e) {
+        QVERIFY(!emTransacao([](Transacao&, QString* e) {
                 if (!caixaSaldoAdicionar(100, e))
                     return false;
                 *e = QStringLiteral("falha depois do saldo");

@@ -1,0 +1,178 @@
+#include "db/Transacao.h"
+
+#include "db/Conexao.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+struct Estado {
+    int profundidade = 0;
+    bool condenada = false;
+    QString motivo;
+};
+// Everything runs on the user-interface thread; one entry per connection name.
+QHash<QString, Estado>& estados()
+{
+    static QHash<QString, Estado> e;
+    return e;
+}
+QString nomeOuBanco(const QString& c) { return c.isEmpty() ? nomeConexaoBanco() : c; }
+void preencher(QString* destino, const QString& texto)
+{
+    if (destino)
+        *destino = texto;
+}
+} // namespace
+
+Transacao::Transacao(const QString& conexao)
+    : m_conexao(nomeOuBanco(conexao))
+{
+    Estado& e = estados()[m_conexao];
+    if (e.profundidade == 0) {
+        QSqlDatabase d = db();
+        if (!d.isOpen() || !d.transaction()) {
+            m_erro = d.isOpen() ? d.lastError().text() : QStringLiteral("Sem conexão com o banco de dados.");
+            return;
+        }
+        m_externa = true;
+        e.condenada = false;
+        e.motivo.clear();
+    }
+    ++e.profundidade;
+    m_iniciada = true;
+}
+
+Transacao::~Transacao()
+{
+    if (m_iniciada && !m_encerrada)
+        desfazer();
+}
+
+QSqlDatabase Transacao::db() const { return QSqlDatabase::database(m_conexao, false); }
+
+bool Transacao::executar(const QString& sql, const QVariantList& parametros, QString* erro, int* linhasAfetadas)
+{
+    QSqlQuery q(db());
+    if (!consultar(q, sql, parametros, erro))
+        return false;
+    if (linhasAfetadas)
+        *linhasAfetadas = q.numRowsAffected();
+    return true;
+}
+
+std::optional<QVariant> Transacao::valor(const QString& sql, const QVariantList& parametros, QString* erro)
+{
+    QSqlQuery q(db());
+    if (!consultar(q, sql, parametros, erro))
+        return std::nullopt;
+    return q.isValid() ? q.value(0) : QVariant();
+}
+
+bool Transacao::consultar(QSqlQuery& q, const QString& sql, const QVariantList& parametros, QString* erro)
+{
+    if (!m_iniciada) {
+        preencher(erro, m_erro);
+        return false;
+    }
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        preencher(erro, q.lastError().text());
+        return false;
+    }
+    for (const QVariant& p : parametros)
+        q.addBindValue(p);
+    if (!q.exec()) {
+        preencher(erro, q.lastError().text());
+        return false;
+    }
+    if (q.isSelect())
+        q.next();
+    return true;
+}
+
+bool Transacao::confirmar(QString* erro)
+{
+    if (!m_iniciada || m_encerrada) {
+        preencher(erro, m_erro);
+        return false;
+    }
+    Estado& e = estados()[m_conexao];
+    m_encerrada = true;
+    --e.profundidade;
+    if (!m_externa) {
+        if (e.condenada)
+            preencher(erro, e.motivo);
+        return !e.condenada;
+    }
+    QSqlDatabase d = db();
+    if (e.condenada) {
+        d.rollback();
+        preencher(erro, e.motivo);
+        return false;
+    }
+    if (!d.commit()) {
+        m_erro = d.lastError().text();
+        d.rollback();
+        preencher(erro, m_erro);
+        return false;
+    }
+    return true;
+}
+
+void Transacao::desfazer(const QString& motivo)
+{
+    if (!m_iniciada || m_encerrada)
+        return;
+    Estado& e = estados()[m_conexao];
+    m_encerrada = true;
+    --e.profundidade;
+    if (!e.condenada) {
+        e.condenada = true;
+        e.motivo = motivo;
+    }
+    if (m_externa)
+        db().rollback();
+}
+
+bool transacaoAberta(const QString& conexao)
+{
+    return estados().value(nomeOuBanco(conexao)).profundidade > 0;
+}
+
+bool erroDeConflito(const QString& textoErro)
+{
+    return textoErro.contains(QStringLiteral("update conflicts"), Qt::CaseInsensitive)
+        || textoErro.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive)
+        || textoErro.contains(QStringLiteral("-913"));
+}
+
+bool emTransacao(const std::function<bool(Transacao& t, QString* erro)>& trabalho, QString* erro,
+    const QString& conexao)
+{
+    const bool aninhada = transacaoAberta(conexao);
+    QString ultimo;
+    for (int tentativa = 0; tentativa < (aninhada ? 1 : 5); ++tentativa) {
+        Transacao t(conexao);
+        if (!t.iniciada()) {
+            ultimo = t.erro();
+            break;
+        }
+        ultimo.clear();
+        if (trabalho(t, &ultimo)) {
+            if (t.confirmar(&ultimo))
+                return true;
+        } else {
+            t.desfazer(ultimo);
+        }
+        if (aninhada || !erroDeConflito(ultimo))
+            break;
+        QThread::msleep(40u * unsigned(tentativa + 1));
+    }
+    if (ultimo.isEmpty())
+        ultimo = QStringLiteral("A operação foi desfeita.");
+    preencher(erro, ultimo);
+    return false;
+}
