@@ -2,6 +2,7 @@
 
 #include "app/Programa.h"
 #include "db/Conexao.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 
 #include <QCoreApplication>
@@ -19,19 +20,10 @@ QString textoComandoReiniciar(const QString& executavel, const QString& pasta)
     return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-std::function<void()>& acaoEncerrarPrograma()
-{
-    static std::function<void()> acao = [] {
-        if (QCoreApplication::instance())
-            QCoreApplication::exit(0);
-    };
-    return acao;
-}
-
 void funcaoEncerrarPrograma()
 {
-    if (acaoEncerrarPrograma())
-        acaoEncerrarPrograma()();
+    if (ganchos().encerrarPrograma)
+        ganchos().encerrarPrograma();
 }
 
 bool funcaoReiniciarPrograma()

@@ -9,6 +9,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "security/AutoLogin.h"
 #include "security/funcaoRepararFuncionarios.h"
@@ -59,12 +60,6 @@ QString textoAgradecimento(const QString& nome)
 }
 } // namespace
 
-GanchosLogin& ganchosLogin()
-{
-    static GanchosLogin g;
-    return g;
-}
-
 QString textoConviteSuporte()
 {
     return QStringLiteral("Se tiver qualquer problema para entrar, escreva para ") + emailSuporte()
@@ -106,8 +101,8 @@ Login::Abertura Login::abrir()
                                             "dados selecionado é realmente um Banco de Dados do PROGRAMA. Reveja "
                                             "suas configurações..."),
                 erro));
-        if (ganchosLogin().configuracaoBanco)
-            ganchosLogin().configuracaoBanco();
+        if (ganchos().abrirConfigConexao)
+            ganchos().abrirConfigConexao();
         return Abertura::Abandonar;
     }
     if (m_nomes.isEmpty()) {
@@ -227,8 +222,8 @@ void Login::registrarAcesso(const QString& nome)
         return;
     if (nome != nomePadrao)
         mensagem(Icone::Informacao, programa().legendaMensagem(), textoAgradecimento(nome));
-    if (ganchosLogin().contato)
-        ganchosLogin().contato();
+    if (ganchos().abrirContato)
+        ganchos().abrirContato();
 }
 
 void Login::mensagemCancelar()

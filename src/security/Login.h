@@ -3,14 +3,6 @@
 // the fields for an automatic login, and what "Entrar" decides, with its messages.
 #include <QString>
 #include <QStringList>
-#include <functional>
-
-// Windows other parts of the program own, opened by the login.
-struct GanchosLogin {
-    std::function<void()> contato;            // the contact window, after every tenth login
-    std::function<void()> configuracaoBanco;  // the connection settings, when FUNCIONARIOS is unreadable
-};
-GanchosLogin& ganchosLogin();
 
 
 QString textoConviteSuporte();   // the sentence inviting the user to write to support

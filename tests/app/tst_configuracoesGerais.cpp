@@ -8,7 +8,8 @@
 #include "app/gui/CoresEdicao.h"
 #include "app/gui/uModuloConfig.h"
 #include "db/funcaoQuery.h"
-#include "support/BancoTeste.h"
+#include "platform/Ganchos.h"
+#include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -38,9 +39,9 @@ class TstConfiguracoesGerais : public QObject {
 private slots:
     void abrirEConfirmarComTabelaVazia()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         QCOMPARE(linhas(), 0);
         TformModuloConfig w;
         QCOMPARE(w.windowTitle(), QStringLiteral(".:: Configurações Gerais do Sistema ::."));
@@ -80,9 +81,9 @@ private slots:
 
     void valoresIdaEVolta()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         funcaoAtualizaConfig(QStringLiteral("NOME/RAZÃO SOCIAL"), QStringLiteral("formClientesPesquisa_CAMPO"));
         funcaoAtualizaConfig(QStringLiteral("SP"), QStringLiteral("formClientesCadastro_ESTADO"));
         funcaoAtualizaConfig(QStringLiteral("Centro"), QStringLiteral("formFornecedoresCadastro_BAIRRO"));
@@ -129,9 +130,9 @@ private slots:
 
     void caixasDoArquivoLocalGravadasACadaClique()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         TformModuloConfig w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -152,11 +153,11 @@ private slots:
 
     void autoLogin()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("JOAO"));
-        b.inserirFuncionario(QStringLiteral("MARIA"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("JOAO"));
+        amb.inserirFuncionario(QStringLiteral("MARIA"));
         for (const auto& [k, v] : {std::pair{"Habilitado", "sim"}, {"Funcionario", "MARIA"}, {"Senha", "segredo"}})
             funcaoConfigINIGravar(QStringLiteral("Auto_Login"), QString::fromLatin1(k), QString::fromLatin1(v), configLocal());
 
@@ -208,9 +209,9 @@ private slots:
 
     void nomeDoGrupo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_ID, CLI_GRUPO_NOME) VALUES (3, 'OURO')")));
         funcaoAtualizaConfig(QStringLiteral("3"), QStringLiteral("formClientesCadastro_GRUPO"));
         TformModuloConfig w;
@@ -225,18 +226,17 @@ private slots:
         QVERIFY(p.mensagens.isEmpty());
     }
 
-    void imagemDeFundo()
+    void imagemDeFundoTrocada()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         int recarregou = 0;
-        definirAoTrocarImagemFundo([&recarregou] { ++recarregou; });
-        const QString origem = QDir(b.pasta()).filePath(QStringLiteral("nova.jpg"));
+        ganchos().aoTrocarImagemFundo = [&recarregou] { ++recarregou; };
+        const QString origem = QDir(amb.pasta()).filePath(QStringLiteral("nova.jpg"));
         QImage img(64, 48, QImage::Format_RGB32);
         img.fill(Qt::darkCyan);
         QVERIFY(img.save(origem, "JPG"));
-        QFile::copy(origem, caminhoImagemFundo() + QStringLiteral(".x"));
 
         TformModuloConfig w;
         QVERIFY(w.ImagemFundoWeb->pixmap().isNull());
@@ -250,31 +250,51 @@ private slots:
         QCOMPARE(c.readAll(), a.readAll());
         QVERIFY(!w.ImagemFundoWeb->pixmap().isNull());
         capturarSePedido(&w, QStringLiteral("configImagem"));
+    }
 
-        // Cancelled or missing file: nothing happens.
-        p.limpar();
+    void imagemCanceladaOuAusenteNaoMudaNada()
+    {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        int recarregou = 0;
+        ganchos().aoTrocarImagemFundo = [&recarregou] { ++recarregou; };
+        TformModuloConfig w;
         p.arquivos.enqueue(QString());
         w.bntTrocarImagem->click();
-        p.arquivos.enqueue(QDir(b.pasta()).filePath(QStringLiteral("nao_existe.jpg")));
+        p.arquivos.enqueue(QDir(amb.pasta()).filePath(QStringLiteral("nao_existe.jpg")));
         w.bntTrocarImagem->click();
         QVERIFY(p.mensagens.isEmpty());
+        QCOMPARE(recarregou, 0);
+        QVERIFY(!QFile::exists(caminhoImagemFundo()));
+    }
 
-        // A copy that cannot be made keeps the current picture.
+    void copiaQueFalhaMantemAImagemAtual()
+    {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        int recarregou = 0;
+        ganchos().aoTrocarImagemFundo = [&recarregou] { ++recarregou; };
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        QVERIFY(img.save(caminhoImagemFundo(), "JPG"));
+        QVERIFY(QFile::copy(caminhoImagemFundo(), caminhoImagemFundo() + QStringLiteral(".x")));
+        TformModuloConfig w;
         QVERIFY(QDir().mkpath(caminhoImagemFundo() + QStringLiteral(".novo")));
         p.arquivos.enqueue(caminhoImagemFundo() + QStringLiteral(".x"));
         w.bntTrocarImagem->click();
         QCOMPARE(p.textos(), QStringList{QStringLiteral("Falha ao selecionar imagem! Tente novamente!")});
         QCOMPARE(p.mensagens[0].icone, Icone::Erro);
         QVERIFY(QFile::exists(caminhoImagemFundo()));
-        QCOMPARE(recarregou, 1);
-        definirAoTrocarImagemFundo({});
+        QCOMPARE(recarregou, 0);
     }
 
     void coresEEnter()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         TformModuloConfig w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -3,7 +3,7 @@
 #include "app/Programa.h"
 #include "app/funcaoConfig.h"
 #include "db/funcaoQuery.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QTest>
@@ -30,9 +30,9 @@ class TstFuncaoConfig : public QObject {
 private slots:
     void unknownKeyIsCreatedOnceWithItsDescription()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         contarEscritas();
         QCOMPARE(funcaoPegaConfig(QStringLiteral("formTeste_CHAVE")), QString());
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT DESCRICAO FROM CONFIGURACOES WHERE CHAVE = ?"),
@@ -52,9 +52,9 @@ private slots:
 
     void writesOnlyChangesAndIgnoresCase()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         contarEscritas();
         QVERIFY(funcaoAtualizaConfig(QStringLiteral("true"), QStringLiteral("formPrincipal_AVISOS")));
         QCOMPARE(escritas(), 1);
@@ -70,9 +70,9 @@ private slots:
 
     void tooLongValueIsRefused()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         const QString cem(100, QLatin1Char('x'));
         QVERIFY(funcaoAtualizaConfig(cem, QStringLiteral("formTeste_LONGO")));
         QVERIFY(!funcaoAtualizaConfig(cem + QLatin1Char('y'), QStringLiteral("formTeste_LONGO")));
@@ -84,9 +84,9 @@ private slots:
 
     void readErrorGoesToTheLog()
     {
-        PlataformaTeste p;
-        BancoTeste b(true); // no tables
-        QVERIFY(b.ok());
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QCOMPARE(funcaoPegaConfig(QStringLiteral("formPrincipal_AVISOS")), QString());
         QCOMPARE(programa().logInicial.size(), 1);
         QVERIFY(programa().logInicial.first().startsWith(

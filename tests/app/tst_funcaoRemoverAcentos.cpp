@@ -5,7 +5,12 @@
 
 class TstRemoverAcentos : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void tabelaInteira()
     {
         // The table exactly as the program documents it.
@@ -51,5 +56,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstRemoverAcentos)
+QTEST_GUILESS_MAIN(TstRemoverAcentos)
 #include "tst_funcaoRemoverAcentos.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

@@ -20,9 +20,10 @@
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -36,11 +37,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 // Shows the window and waits for the start-up sequence; answers whether it went through.
@@ -54,28 +55,53 @@ bool iniciar(TformInicial& janela)
     return fim.first().first().toBool();
 }
 
-
-void limparBanco()
+// The login window is not under test here: the master comes in without it.
+void entrarComoMestreNaAbertura()
 {
-    fecharConexoes();
-    datasetEsquecerEstruturas();
+    ganchos().fazerLogin = [] {
+        programa().funcionarioCodigo = 1;
+        programa().funcionarioNome = funcaoValorQuery(QStringLiteral("SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = 1"));
+        return true;
+    };
 }
+
+// The main window started on a database with MESTRE (1) and JOAO (2, no grants), JOAO logged in.
+struct Principal {
+    AmbienteTeste amb;
+    PlataformaTeste& p = amb.plataforma;
+    int joao = 0;
+    std::unique_ptr<TformInicial> janela;
+    bool iniciada = false;
+
+    Principal()
+    {
+        if (!amb.ok())
+            return;
+        amb.inserirFuncionario(QStringLiteral("MESTRE"));
+        joao = amb.inserirFuncionario(QStringLiteral("JOAO"));
+        fecharConexoes();
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"),
+            configLocal());
+        ganchos().fazerLogin = [codigo = joao] {
+            programa().funcionarioCodigo = codigo;
+            return true;
+        };
+        janela = std::make_unique<TformInicial>();
+        iniciada = joao == 2 && iniciar(*janela);
+    }
+    Despachante* d() const { return janela->despachante(); }
+    QAction* acao(const char* nome) const { return janela->acao(QString::fromLatin1(nome)); }
+};
 } // namespace
 
 class TstInicial : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Inicializacao::fazerLogin = &Inicializacao::logarFuncionarioMestre;
-    }
-
     void firstRunCreatesTheDatabaseAndClosingMakesABackup()
     {
-        PlataformaTeste p;
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
-        datasetEsquecerEstruturas();
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
+        entrarComoMestreNaAbertura();
         p.respostas << true << false; // create the database; on exit, do not choose a folder
         {
             TformInicial janela;
@@ -104,12 +130,11 @@ private slots:
             QVERIFY(janela.close());
             QCOMPARE(p.mensagens.size(), 1);
             QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Realizar procedimento de Backup"));
-            const QString fbk = dir.filePath(QStringLiteral("backups/%1/vantri_video_vizerido_1_2_backup_%2.fbk")
+            const QString fbk = QDir(amb.pasta()).filePath(QStringLiteral("backups/%1/vantri_video_vizerido_1_2_backup_%2.fbk")
                     .arg(QDate::currentDate().year())
                     .arg(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"))));
             QVERIFY2(QFileInfo(fbk).size() > 0, qPrintable(fbk));
         }
-        limparBanco();
     }
 
     void connectionFailuresShowTheirMessagesAndEnd_data()
@@ -130,23 +155,21 @@ private slots:
         QFETCH(QString, porta);
         QFETCH(bool, arquivoExiste);
         QFETCH(QString, inicio);
-        PlataformaTeste p;
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
-        const QString arquivo = dir.filePath(QStringLiteral("LOJA.FDB"));
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
+        const QString arquivo = QDir(amb.pasta()).filePath(QStringLiteral("LOJA.FDB"));
         if (arquivoExiste)
             QFile(arquivo).open(QIODevice::WriteOnly);
         funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("HostName"), host, configLocal());
         funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Port"), porta, configLocal());
         funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), arquivo, configLocal());
         bool configAberta = false;
-        Inicializacao::abrirConfigConexao = [&] { configAberta = true; };
+        ganchos().abrirConfigConexao = [&] { configAberta = true; };
         {
             TformInicial janela;
             QVERIFY(!iniciar(janela));
             QVERIFY(!janela.isVisible());
         }
-        Inicializacao::abrirConfigConexao = {};
         QVERIFY(configAberta);
         QCOMPARE(p.mensagens.size(), 2); // no creation offered
         QVERIFY2(p.mensagens[0].texto.startsWith(inicio), qPrintable(p.mensagens[0].texto));
@@ -155,7 +178,6 @@ private slots:
         QCOMPARE(p.mensagens[0].legenda, programa().legendaMensagemVersao());
         QVERIFY(p.mensagens[1].texto.startsWith(QStringLiteral("ATENÇÃO: Não foi possível conectar-se")));
         QVERIFY(p.sons.isEmpty());
-        limparBanco();
     }
 
     void aSecondCopyOnTheEmbeddedDatabaseIsToldPlainly()
@@ -163,9 +185,9 @@ private slots:
         const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
         if (isql.isEmpty())
             QSKIP("isql-fb não instalado");
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         fecharConexoes();
         // Another program holds the file with its own embedded engine.
         QProcess outro;
@@ -173,7 +195,7 @@ private slots:
         ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
         outro.setProcessEnvironment(ambiente);
         outro.setProcessChannelMode(QProcess::MergedChannels);
-        outro.start(isql, {b.arquivoBanco()});
+        outro.start(isql, {amb.arquivoBanco()});
         QVERIFY(outro.waitForStarted());
         outro.write("SELECT COUNT(*) FROM RDB$DATABASE;\n");
         QVERIFY(outro.waitForReadyRead(10000));
@@ -186,14 +208,14 @@ private slots:
         QCOMPARE(p.mensagens.size(), 1);
         QVERIFY2(p.mensagens[0].texto.startsWith(QStringLiteral("O banco de dados já está aberto por outro programa")),
             qPrintable(p.mensagens[0].texto));
-        limparBanco();
     }
 
     void startUpOnAnExistingDatabase()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        entrarComoMestreNaAbertura();
+        QVERIFY(amb.ok());
         fecharConexoes();
         const QDate hoje = QDate::currentDate();
         funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
@@ -219,7 +241,7 @@ private slots:
         QVERIFY(exec("INSERT INTO RECEBER (REC_CONTA, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL) "
                      "VALUES ('C', ?, CURRENT_TIME, ?, 7.5)", {hoje, hoje.addMonths(1)}));
         fecharConexoes();
-        instalarArquivosPrograma(b.pasta());
+        instalarArquivosPrograma(amb.pasta());
 
         TformInicial janela;
         QVERIFY(iniciar(janela));
@@ -249,19 +271,22 @@ private slots:
         QVERIFY(janela.formPrincipal_MENU_BOTOES->linkPersonalizar()->isVisible());
         capturarSePedido(&janela, QStringLiteral("janela-principal"));
         capturarSePedido(janela.panelAvisos, QStringLiteral("avisos"));
+    }
 
-        // Ended from outside (logout, shutdown): closes with the automatic backup, no question.
-        ::raise(SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(!janela.isVisible(), 30000);
-        QVERIFY(p.mensagens.isEmpty());
-        QVERIFY(QFileInfo(caminhoBackupAutomatico(b.pasta(), QDate::currentDate())).size() > 0);
+    void endedFromOutsideClosesWithTheBackupAndNoQuestion()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        ::raise(SIGTERM); // logout, shutdown
+        QTRY_VERIFY_WITH_TIMEOUT(!pr.janela->isVisible(), 30000);
+        QVERIFY(pr.p.mensagens.isEmpty());
+        QVERIFY(QFileInfo(caminhoBackupAutomatico(pr.amb.pasta(), QDate::currentDate())).size() > 0);
     }
 
     void quickAccessCustomisation()
     {
-        PlataformaTeste p;
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
         QStringList acionados;
         CaixaAcessoRapido caixa([&](const QString& nome) { acionados << nome; });
         caixa.carregarBotoes(7);
@@ -293,117 +318,157 @@ private slots:
         QCOMPARE(caixa.height(), 369);
     }
 
-    void dispatcherChecksInOrder()
+    void startUpWithoutTheLoginWindowStops()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("MESTRE"));
-        const int joao = b.inserirFuncionario(QStringLiteral("JOAO"));
-        QCOMPARE(joao, 2);
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
         fecharConexoes();
-        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
-        Inicializacao::fazerLogin = [joao] {
-            programa().funcionarioCodigo = joao;
-            return true;
-        };
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"),
+            configLocal());
         TformInicial janela;
-        QVERIFY(iniciar(janela));
-        Despachante* d = janela.despachante();
+        QVERIFY(!iniciar(janela));
+        QCOMPARE(programa().funcionarioCodigo, 0);
+        QVERIFY(amb.plataforma.mensagens.isEmpty());
+    }
 
-        // Every quick-access button is a line of the table, with the menu entry's caption.
+    void everyQuickAccessButtonIsAMenuEntry()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
         for (const EntradaAcessoRapido& e : entradasAcessoRapido()) {
-            QVERIFY2(d->entrada(e.nome), qPrintable(e.nome));
-            QCOMPARE(d->entrada(e.nome)->legenda, e.legenda);
+            QVERIFY2(pr.d()->entrada(e.nome), qPrintable(e.nome));
+            QCOMPARE(pr.d()->entrada(e.nome)->legenda, e.legenda);
         }
         // Modules not part of the program yet show disabled; what exists is enabled.
-        QVERIFY(!janela.acao(QStringLiteral("MenuLocacao"))->isEnabled());
-        QVERIFY(janela.acao(QStringLiteral("MenuFilmes"))->isEnabled());
-        QVERIFY(janela.acao(QStringLiteral("MenuSair"))->isEnabled());
-        QVERIFY(!janela.acao(QStringLiteral("MenuSaldoCaixa"))->isVisible());
-        QCOMPARE(janela.acao(QStringLiteral("MenuLocacao"))->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(janela.acao(QStringLiteral("MenuFilmes"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+        QVERIFY(!pr.acao("MenuLocacao")->isEnabled());
+        QVERIFY(pr.acao("MenuFilmes")->isEnabled());
+        QVERIFY(pr.acao("MenuSair")->isEnabled());
+        QVERIFY(!pr.acao("MenuSaldoCaixa")->isVisible());
+        QCOMPARE(pr.acao("MenuLocacao")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(pr.acao("MenuFilmes")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F2")));
+    }
 
-        // Permission first, with the entry's caption; nothing else happens.
+    void dispatcherChecksThePermissionFirst()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
         bool consultou = false, controle = false;
-        d->definirAbertura(QStringLiteral("MenuConsultarLocacoes"), [&](Despachante&) { consultou = true; });
-        d->definirAbertura(QStringLiteral("MenuControleCaixa"), [&](Despachante&) { controle = true; });
-        QVERIFY(janela.acao(QStringLiteral("MenuConsultarLocacoes"))->isEnabled());
-        janela.acao(QStringLiteral("MenuConsultarLocacoes"))->trigger();
-        QCOMPARE(p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
+        pr.d()->definirAbertura(QStringLiteral("MenuConsultarLocacoes"), [&](Despachante&) { consultou = true; });
+        pr.d()->definirAbertura(QStringLiteral("MenuControleCaixa"), [&](Despachante&) { controle = true; });
+        QVERIFY(pr.acao("MenuConsultarLocacoes")->isEnabled());
+        pr.acao("MenuConsultarLocacoes")->trigger();
+        QCOMPARE(pr.p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
+        QCOMPARE(pr.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
         QVERIFY(!consultou && !controle);
+    }
 
-        // Granted with the register closed: the closed-register message, then cash control.
-        QVERIFY(gravarPermissao(joao, QStringLiteral("PesquisarLocacoes"), true));
-        QVERIFY(gravarPermissao(joao, QStringLiteral("ConsultarCaixaControle"), true));
-        p.limpar();
-        d->executar(QStringLiteral("MenuConsultarLocacoes"));
-        QCOMPARE(p.mensagens.size(), 1);
-        QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("O Caixa encontra-se fechado")));
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Mensagem"));
+    void closedRegisterOpensCashControlInstead()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        bool consultou = false, controle = false;
+        pr.d()->definirAbertura(QStringLiteral("MenuConsultarLocacoes"), [&](Despachante&) { consultou = true; });
+        pr.d()->definirAbertura(QStringLiteral("MenuControleCaixa"), [&](Despachante&) { controle = true; });
+        QVERIFY(gravarPermissao(pr.joao, QStringLiteral("PesquisarLocacoes"), true));
+        QVERIFY(gravarPermissao(pr.joao, QStringLiteral("ConsultarCaixaControle"), true));
+        pr.d()->executar(QStringLiteral("MenuConsultarLocacoes"));
+        QCOMPARE(pr.p.mensagens.size(), 1);
+        QVERIFY(pr.p.mensagens[0].texto.startsWith(QStringLiteral("O Caixa encontra-se fechado")));
+        QCOMPARE(pr.p.mensagens[0].legenda, QStringLiteral("Mensagem"));
         QVERIFY(controle && !consultou);
+    }
 
-        // Two actions, caption (a'): the second refusal is the one shown.
-        QVERIFY(gravarPermissao(joao, QStringLiteral("ConsultarContasReceber"), true));
-        p.limpar();
-        d->definirAbertura(QStringLiteral("MenuBalancoReceberPagar"), [](Despachante&) {});
-        d->executar(QStringLiteral("MenuBalancoReceberPagar"));
-        QCOMPARE(p.mensagens.size(), 1);
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 -  Mensagem"));
+    void twoActionsShowTheSecondRefusal()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        QVERIFY(gravarPermissao(pr.joao, QStringLiteral("ConsultarContasReceber"), true));
+        pr.d()->definirAbertura(QStringLiteral("MenuBalancoReceberPagar"), [](Despachante&) {});
+        pr.d()->executar(QStringLiteral("MenuBalancoReceberPagar"));
+        QCOMPARE(pr.p.mensagens.size(), 1);
+        QCOMPARE(pr.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 -  Mensagem"));
+    }
 
-        // A report: the notice, the datasets reopened with the report's SQL, then the preview.
-        p.limpar();
-        d->executar(QStringLiteral("RelFilmes"));
-        QCOMPARE(p.mensagens.size(), 2);
-        QCOMPARE(p.mensagens[0].texto, Despachante::textoAvisoRelatorio());
-        QCOMPARE(p.mensagens[0].icone, Icone::Informacao);
-        QVERIFY(p.mensagens[1].texto.contains(QStringLiteral("FilmesLista.fr3")));
+    void reportEntryShowsTheNoticeThenThePreview()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        pr.d()->executar(QStringLiteral("RelFilmes"));
+        QCOMPARE(pr.p.mensagens.size(), 2);
+        QCOMPARE(pr.p.mensagens[0].texto, Despachante::textoAvisoRelatorio());
+        QCOMPARE(pr.p.mensagens[0].icone, Icone::Informacao);
+        QVERIFY(pr.p.mensagens[1].texto.contains(QStringLiteral("FilmesLista.fr3")));
+        // The datasets were reopened with the report's SQL.
         QCOMPARE(formBancoExclusivo()->qFilmes->sql(), QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_CODIGO"));
         QVERIFY(formBancoExclusivo()->qFilmes->ativo());
+    }
 
-        p.limpar();
-        d->executar(QStringLiteral("MenuPaginaInicial"));
-        QCOMPARE(p.enderecos, QStringList{QStringLiteral("https://www.vantri.com.br")});
-        d->executar(QStringLiteral("MenuConfiguracoesFormularios"));
-        QCOMPARE(p.textos().last(), QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
-                                                   "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"));
+    void homePageEntryOpensTheSite()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        pr.d()->executar(QStringLiteral("MenuPaginaInicial"));
+        QCOMPARE(pr.p.enderecos, QStringList{QStringLiteral("https://www.vantri.com.br")});
+    }
 
-        // "Troca de Usuário..." logs in again and rebuilds for the new employee.
-        Inicializacao::trocarUsuario = [] {
+    void formSettingsEntryIsAPlaceholder()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        pr.d()->executar(QStringLiteral("MenuConfiguracoesFormularios"));
+        QCOMPARE(pr.p.textos().last(), QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
+                                                      "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"));
+    }
+
+    void userSwitchLogsInAgain()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        ganchos().trocarUsuario = [] {
             programa().funcionarioCodigo = 1;
             return true;
         };
-        d->executar(QStringLiteral("MenuTrocaUsuario"));
+        pr.d()->executar(QStringLiteral("MenuTrocaUsuario"));
         QCOMPARE(programa().funcionarioCodigo, 1);
-        Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
+    }
 
-        // Pick-then-open: no pick, no module; the entry has no permission check of its own.
+    void userSwitchWithoutTheLoginWindowKeepsTheEmployee()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        pr.d()->executar(QStringLiteral("MenuTrocaUsuario"));
+        QCOMPARE(programa().funcionarioCodigo, pr.joao);
+    }
+
+    void entryThatPicksARecordOpensOnlyAfterAPick()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
         programa().caixaAberto = true;
         bool escolheu = false, abriu = false;
-        d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
-        QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
-        Despachante::escolherCliente = [&](QWidget*) { return escolheu; };
-        programa().funcionarioCodigo = joao;
-        p.limpar();
-        d->executar(QStringLiteral("ContasaReceberporCliente"));
-        QVERIFY(!abriu && p.mensagens.isEmpty());
+        pr.d()->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
+        QVERIFY(!pr.d()->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        ganchos().escolherCliente = [&](QWidget*) { return escolheu; };
+        // The entry has no permission check of its own.
+        pr.d()->executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(!abriu && pr.p.mensagens.isEmpty());
         escolheu = true;
-        d->executar(QStringLiteral("ContasaReceberporCliente"));
+        pr.d()->executar(QStringLiteral("ContasaReceberporCliente"));
         QVERIFY(abriu);
-        Despachante::escolherCliente = {};
+    }
 
-        // The master employee's permissions cannot be edited, not even by himself.
+    void masterPermissionsCannotBeEditedEvenByHimself()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
         programa().funcionarioCodigo = 1;
-        auto seletorAnterior = seletorFuncionarioPermissoes();
-        seletorFuncionarioPermissoes() = [](QWidget*, int* codigo, QString* nome) {
+        ganchos().escolherFuncionario = [](QWidget*, int* codigo, QString* nome) {
             *codigo = 1;
             *nome = QStringLiteral("FUNCIONARIO PADRAO");
             return true;
         };
-        d->executar(QStringLiteral("MenuPermissesdeFuncionarios"));
-        seletorFuncionarioPermissoes() = seletorAnterior;
-        QCOMPARE(p.textos().last(), QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
+        pr.d()->executar(QStringLiteral("MenuPermissesdeFuncionarios"));
+        QCOMPARE(pr.p.textos().last(), QStringLiteral("O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!"));
     }
 };
 

@@ -10,7 +10,7 @@
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/funcaoQuery.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QDialog>
@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -96,15 +96,15 @@ QStringList ordemVisivel(const QTableView* g)
 
 class TstLayouts : public QObject {
     Q_OBJECT
-    QTemporaryDir m_pasta;
+    std::optional<AmbienteTeste> m_amb;
 
 private slots:
     void init()
     {
-        programaReiniciar(m_pasta.path());
-        QDir(pastaConfigs()).removeRecursively();
+        m_amb.emplace(AmbienteTeste::Banco::Nenhum);
         programa().funcionarioCodigo = 1;
     }
+    void cleanup() { m_amb.reset(); }
 
     void regrasDaPosicao_data()
     {
@@ -289,9 +289,9 @@ private slots:
 
     void ordenarPeloTitulo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         programa().funcionarioCodigo = 1;
         Dataset ds(QStringLiteral("qClientesGrupo"), nomeConexaoBanco());
         ds.setSql(QStringLiteral("SELECT * FROM CLIENTES_GRUPO ORDER BY CLI_GRUPO_ID"));

@@ -8,7 +8,7 @@
 #include "app/gui/uModuloConfig.h"
 #include "db/Conexao.h"
 #include "security/gui/uModuloLogin.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -39,11 +39,11 @@ class TstLoginMenus : public QObject {
 private slots:
     void refusedClerkThenMaster()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        QCOMPARE(b.inserirFuncionario(QStringLiteral("GERENTE"), QStringLiteral("999")), 1);
-        QCOMPARE(b.inserirFuncionario(QStringLiteral("JOAO"), QStringLiteral("4'56")), 2);
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        QCOMPARE(amb.inserirFuncionario(QStringLiteral("GERENTE"), QStringLiteral("999")), 1);
+        QCOMPARE(amb.inserirFuncionario(QStringLiteral("JOAO"), QStringLiteral("4'56")), 2);
         fecharConexoes();
         funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), QStringLiteral("nao"), configLocal());
         funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomBemVindo"), QStringLiteral("nao"), configLocal());

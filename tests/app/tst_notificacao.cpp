@@ -16,7 +16,12 @@
 
 class TstNotificacao : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void coresPorTipo()
     {
         QCOMPARE(*corNotificacao(QStringLiteral("success")), QColor(212, 237, 201));
@@ -95,3 +100,5 @@ private slots:
 
 QTEST_MAIN(TstNotificacao)
 #include "tst_notificacao.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

@@ -7,9 +7,9 @@
 #include "app/StatusInicial.h"
 #include "app/funcaoConfigINI.h"
 #include "db/funcaoBackup.h"
+#include "support/AmbienteTeste.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstRegras : public QObject {
@@ -17,8 +17,7 @@ class TstRegras : public QObject {
 private slots:
     void iniDefaultsAndWrites()
     {
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomConexao"), configLocal(),
                      QStringLiteral("sim")),
             QStringLiteral("sim"));
@@ -37,8 +36,7 @@ private slots:
 
     void quickAccessChoiceAndGeometry()
     {
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(entradasAcessoRapido().size(), 19);
         QVERIFY(!botoesDoFuncionario(1)); // no config.ini: the design-time buttons stay
         QVERIFY(botaoMarcado(1, QStringLiteral("MenuPrecos")));
@@ -65,8 +63,7 @@ private slots:
 
     void statusTexts()
     {
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(dataLonga(QDate(2026, 12, 12)), QStringLiteral("sábado, 12 de dezembro de 2026"));
         QCOMPARE(dataLonga(QDate(2026, 3, 2)), QStringLiteral("segunda-feira, 02 de março de 2026"));
         QCOMPARE(textoPainelVersao(), QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0"));
@@ -82,10 +79,9 @@ private slots:
 
     void connectionFailureKinds()
     {
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         const QString padrao = programa().caminhoBancoPadrao();
-        const QString existe = dir.filePath(QStringLiteral("X.FDB"));
+        const QString existe = QDir(amb.pasta()).filePath(QStringLiteral("X.FDB"));
         QFile(existe).open(QIODevice::WriteOnly);
         QCOMPARE(classificarFalhaConexao(QStringLiteral("servidor"), QString(), padrao), FalhaConexao::ServidorRemoto);
         for (const char* local : {"", "localhost", "127.0.0.1", "::1"}) {
@@ -97,12 +93,11 @@ private slots:
 
     void backupNamesAndWindowsCommands()
     {
-        QTemporaryDir dir;
-        programaReiniciar(dir.path());
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(nomeBaseBackup(QStringLiteral("Vantri Vídeo Vizerido"), QStringLiteral("1.2")),
             QStringLiteral("vantri_video_vizerido_1_2"));
-        QCOMPARE(caminhoBackupAutomatico(dir.path(), QDate(2026, 12, 11)),
-            dir.path() + QStringLiteral("/backups/2026/vantri_video_vizerido_1_2_backup_2026_12_11.fbk"));
+        QCOMPARE(caminhoBackupAutomatico(amb.pasta(), QDate(2026, 12, 11)),
+            amb.pasta() + QStringLiteral("/backups/2026/vantri_video_vizerido_1_2_backup_2026_12_11.fbk"));
         QCOMPARE(comandoMkdirBackup(QStringLiteral("C:\\VV\\"), 2026), QStringLiteral("mkdir \"C:\\VV\\backups\\2026\\\""));
         QCOMPARE(comandoGbakBackup(QStringLiteral("C:\\VV\\gbak.exe"), QStringLiteral("SYSDBA"), QStringLiteral("s"),
                      QStringLiteral("127.0.0.1"), QStringLiteral("C:\\VV\\VIZERIDO_DADOS.FDB"), QStringLiteral("C:\\B\\a.fbk")),

@@ -4,7 +4,12 @@
 
 class TstDinheiro : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void texto_data()
     {
         QTest::addColumn<QString>("entrada");
@@ -79,5 +84,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstDinheiro)
+QTEST_GUILESS_MAIN(TstDinheiro)
 #include "tst_dinheiro.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

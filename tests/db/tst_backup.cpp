@@ -5,7 +5,7 @@
 #include "db/BackupAoSair.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QDir>
@@ -18,13 +18,13 @@
 class TstBackup : public QObject {
     Q_OBJECT
 private slots:
-    void automaticBackupWithCopyAndFailureKeepsTheGoodFile()
+    void automaticBackupIsARealBackupWithItsCopy()
     {
         if (localizarGbak().isEmpty())
             QSKIP("gbak não instalado");
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QTemporaryDir copia;
         funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"), QStringLiteral("nao"), configLocal());
         funcaoConfigINIGravar(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), copia.path(), configLocal());
@@ -32,7 +32,7 @@ private slots:
         QVERIFY(r);
         QVERIFY2(r->ok, qPrintable(r->erro + QLatin1Char('\n') + r->saida));
         QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('\n'))));
-        const QString fbk = caminhoBackupAutomatico(b.pasta(), QDate::currentDate());
+        const QString fbk = caminhoBackupAutomatico(amb.pasta(), QDate::currentDate());
         QCOMPARE(r->arquivo, fbk);
         const qint64 tamanho = QFileInfo(fbk).size();
         QVERIFY(tamanho > 1000);
@@ -48,12 +48,25 @@ private slots:
         QVERIFY2(restaurar.exitCode() == 0, restaurar.readAll().constData());
         // The password travels in the environment, never on the command line.
         QCOMPARE(p.comandos.size(), 1);
-        QVERIFY(p.comandos[0].contains(QStringLiteral(" -b -v -t ") + b.arquivoBanco()));
+        QVERIFY(p.comandos[0].contains(QStringLiteral(" -b -v -t ") + amb.arquivoBanco()));
         QVERIFY(!p.comandos[0].contains(ConfigBanco::deConfigLocal().senha));
+    }
 
-        // A run that fails shows gbak's words and leaves the day's good file alone.
+    void failedBackupShowsGbakWordsAndKeepsTheDaysGoodFile()
+    {
+        if (localizarGbak().isEmpty())
+            QSKIP("gbak não instalado");
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"), QStringLiteral("nao"), configLocal());
+        const std::optional<ResultadoBackup> bom = funcaoBackupAoSair();
+        QVERIFY(bom && bom->ok);
+        const QString fbk = caminhoBackupAutomatico(amb.pasta(), QDate::currentDate());
+        const qint64 tamanho = QFileInfo(fbk).size();
+        QVERIFY(tamanho > 1000);
         p.limpar();
-        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), b.pasta() + QStringLiteral("/NAO_EXISTE.FDB"),
+        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Database"), amb.pasta() + QStringLiteral("/NAO_EXISTE.FDB"),
             configLocal());
         const std::optional<ResultadoBackup> falha = funcaoBackupAoSair();
         QVERIFY(falha && !falha->ok);
@@ -70,9 +83,9 @@ private slots:
     {
         if (localizarGbak().isEmpty())
             QSKIP("gbak não instalado");
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QTemporaryDir destino;
         const QString escolhido = destino.filePath(QStringLiteral("meu_backup"));
         p.respostas << true;
@@ -82,12 +95,18 @@ private slots:
         QCOMPARE(p.mensagens[0].texto, textoPerguntaBackup());
         QVERIFY(QFileInfo(escolhido + QStringLiteral(".fbk")).size() > 1000);
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), configLocal()), destino.path());
-        QVERIFY(!QDir(b.pasta() + QStringLiteral("/backups")).exists());
+        QVERIFY(!QDir(amb.pasta() + QStringLiteral("/backups")).exists());
+    }
 
-        // Cancelling the dialog makes no backup.
-        p.limpar();
+    void cancellingTheFileDialogMakesNoBackup()
+    {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         p.respostas << true;
+        p.arquivos << QString();
         QVERIFY(!funcaoBackupAoSair());
+        QVERIFY(!QDir(amb.pasta() + QStringLiteral("/backups")).exists());
     }
 };
 

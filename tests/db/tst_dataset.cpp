@@ -5,7 +5,7 @@
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoQuery.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QDate>
@@ -17,9 +17,9 @@ class TstDataset : public QObject {
 private slots:
     void insertPostGetsGeneratedCode()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         Dataset d(QStringLiteral("qClientesGrupo"), nomeConexaoBanco());
         d.setSql(QStringLiteral("SELECT * FROM CLIENTES_GRUPO ORDER BY CLI_GRUPO_ID"));
         QVERIFY2(d.abrir(), qPrintable(d.ultimoErro()));
@@ -56,9 +56,9 @@ private slots:
 
     void defaultsTriggersAndAccents()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         Dataset d(QStringLiteral("qClientes"), nomeConexaoBanco());
         d.setSql(QStringLiteral("SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"));
         QVERIFY(d.abrir());
@@ -83,9 +83,9 @@ private slots:
 
     void blobsAreReadWhenAsked()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QSqlQuery q(banco());
         QVERIFY(q.prepare(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_FOTO, CLI_OBS) VALUES (?, ?, ?)")));
         q.addBindValue(QStringLiteral("ANA"));
@@ -108,13 +108,13 @@ private slots:
 
     void lookupsFollowTheOtherDataset()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('OURO')"));
         funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_GRUPO) VALUES ('BIA', 1)"));
         funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_GRUPO) VALUES ('ALE', 9)"));
-        TformBanco* h = b.criarHolders();
+        TformBanco* h = amb.criarHolders();
         QVERIFY(h->qClientesGrupo->abrir());
         QVERIFY(h->qClientes->abrir());
         QCOMPARE(h->qClientes->texto(QStringLiteral("GRUPO_NOME")), QStringLiteral("OURO"));
@@ -127,8 +127,8 @@ private slots:
         h->qClientes->ordenar(QStringLiteral("CLI_NOME"), false);
         QCOMPARE(h->qClientes->texto(QStringLiteral("CLI_NOME")), QStringLiteral("BIA"));
         // The video-store holder opened everything, scratch tables included.
-        QVERIFY(b.exclusivo()->qFilmes->ativo());
-        QVERIFY(b.exclusivo()->qTempLocacoes->ativo());
+        QVERIFY(amb.exclusivo()->qFilmes->ativo());
+        QVERIFY(amb.exclusivo()->qTempLocacoes->ativo());
     }
 };
 

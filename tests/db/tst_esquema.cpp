@@ -5,7 +5,7 @@
 #include "db/funcaoQuery.h"
 #include "db/schema/DefinicaoTabela.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QSqlQuery>
@@ -20,9 +20,9 @@ class TstEsquema : public QObject {
 private slots:
     void emptyDatabaseGetsEveryObjectOnce()
     {
-        PlataformaTeste p;
-        BancoTeste b(true);
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         funcaoVerificarTabelasFrameWork();
         QCOMPARE(contar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"), 12);
         QCOMPARE(contar("SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"), 10);
@@ -45,9 +45,9 @@ private slots:
 
     void oldCaixaGainsTheLaterColumnsAtItsEnd()
     {
-        PlataformaTeste p;
-        BancoTeste b(true);
-        QVERIFY(b.ok());
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         const QStringList novas{QStringLiteral("CAIXA_IDCONTROLE"), QStringLiteral("CAIXA_FUNCIONARIO"),
             QStringLiteral("CAIXA_CLIENTE"), QStringLiteral("CAIXA_FORNECEDOR")};
         QStringList colunas;
@@ -69,9 +69,9 @@ private slots:
 
     void droppedTableWithLeftoversIsRebuiltWithTwoWarnings()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP TABLE PAGAR")));
         funcaoVerificarTabelasFrameWork();
         QCOMPARE(p.textos(), (QStringList{QStringLiteral("AVISO: Ocorreu um erro ao verificar GENERATOR da tabela PAGAR!"),

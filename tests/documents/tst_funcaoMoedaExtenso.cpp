@@ -6,7 +6,12 @@
 
 class TstFuncaoMoedaExtenso : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void palavras_data()
     {
         QTest::addColumn<double>("valor");
@@ -67,5 +72,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstFuncaoMoedaExtenso)
+QTEST_GUILESS_MAIN(TstFuncaoMoedaExtenso)
 #include "tst_funcaoMoedaExtenso.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

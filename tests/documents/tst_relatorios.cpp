@@ -15,7 +15,7 @@
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
 #include "finance/funcaoMoeda.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QApplication>
@@ -104,13 +104,13 @@ class TstRelatorios : public QObject {
 private slots:
     void listaFiltradaImprimeAsLinhasDoFiltroNaOrdemDaJanela()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
-        instalarArquivosPrograma(b.pasta());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        instalarArquivosPrograma(amb.pasta());
         for (const char* nome : {"ANA SOUZA", "BRUNO LIMA", "CARLA SOUZA", "DANIEL ROCHA", "ÉRICA SOUZA", "FÁBIO MELO"})
             QVERIFY(funcaoExecutaQueryOk(QString::fromUtf8(nome)));
-        TformBanco* h = b.criarHolders();
+        TformBanco* h = amb.criarHolders();
         // A search window filtered and then reordered the shared query on the client side.
         h->qClientes->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_NOME LIKE ? ORDER BY CLI_CODIGO"),
             {QStringLiteral("%SOUZA%")});
@@ -144,10 +144,10 @@ private slots:
 
     void totaisDeGrupoSomamAsLinhasDoGrupo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        instalarArquivosPrograma(b.pasta());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
         const QStringList contas = {QStringLiteral("ALUGUEL"), QStringLiteral("LOCAÇÃO"), QStringLiteral("VENDA"),
             QStringLiteral("MULTA")};
         const QStringList formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTÃO"), QStringLiteral("CHEQUE")};
@@ -160,7 +160,7 @@ private slots:
             esperadoForma[formas[i % 3]] += paraCentavos(v);
             geral += paraCentavos(v);
         }
-        TformBanco* h = b.criarHolders();
+        TformBanco* h = amb.criarHolders();
         QVERIFY(h->qCaixa->abrir()); // by code, newest first: the groups are not contiguous
         const struct {
             const char* modelo;
@@ -199,9 +199,9 @@ private slots:
 
     void documentoDeRegistroAtualRecebeAVariavel()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QVERIFY(funcaoExecutaQueryOk(QStringLiteral("MARIA D'ÁVILA")));
         for (double v : {10.0, 1234.56, 99.9}) {
             QSqlQuery q(banco());
@@ -213,7 +213,7 @@ private slots:
             q.addBindValue(v);
             QVERIFY(q.exec());
         }
-        gravar(b.pasta() + QStringLiteral("/relatorios/modulo/documentos/Duplicata.fr3"), R"(<?xml version="1.0" encoding="UTF-8"?>
+        gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/documentos/Duplicata.fr3"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <relatorio titulo="Duplicata" margens="10">
   <detalhe dataset="Receber" registros="atual" altura="40">
     <texto x="0" y="0" l="60" a="6">Nº [Receber.REC_CODIGO]</texto>
@@ -223,7 +223,7 @@ private slots:
   </detalhe>
 </relatorio>
 )");
-        TformBanco* h = b.criarHolders();
+        TformBanco* h = amb.criarHolders();
         QVERIFY(h->qClientes->abrir());
         h->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER ORDER BY REC_CODIGO"));
         QVERIFY(h->qReceber->abrir());
@@ -246,7 +246,7 @@ private slots:
         r->definirVariavel(QStringLiteral("VALORPOREXTENSO"), QStringLiteral("dez reais"));
         QVERIFY(textos(*r->preparar(), TipoBanda::Detalhe).contains(QStringLiteral("Valor por extenso: dez reais")));
         // A window's own dataset joins the named ones until the holder is cleared.
-        gravar(b.pasta() + QStringLiteral("/relatorios/modulo/Proprio.fr3"),
+        gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/Proprio.fr3"),
             "<relatorio><titulo><texto>[fastClientesReceber.CLI_NOME]</texto></titulo></relatorio>");
         r->limpar();
         r->adicionarDataset(QStringLiteral("fastClientesReceber"), h->qClientes);
@@ -294,13 +294,13 @@ private slots:
         QFETCH(QByteArray, conteudo);
         QFETCH(bool, carrega);
         QFETCH(QString, trecho);
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.criarHolders();
-        QVERIFY(b.holder()->qCaixa->abrir());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.criarHolders();
+        QVERIFY(amb.holder()->qCaixa->abrir());
         if (!conteudo.isEmpty())
-            gravar(b.pasta() + QStringLiteral("/relatorios/modulo/Quebrado.fr3"), conteudo);
+            gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/Quebrado.fr3"), conteudo);
         TformModuloRelatorios* r = formModuloRelatorios();
         r->limpar();
         QCOMPARE(r->carregar(QStringLiteral("relatorios\\modulo\\Quebrado.fr3")), carrega);
@@ -313,17 +313,17 @@ private slots:
 
     void exportacoesProduzemArquivosLegiveis()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        instalarArquivosPrograma(b.pasta());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
         inserirFilmes(120);
         funcaoExecutaQuery(QStringLiteral("INSERT INTO EMPRESA (EMP_NOME, EMP_APELIDO, EMP_DOC_FIN, EMP_TELEFONE, EMP_LOGADOURO, "
                                           "EMP_NUMERO, EMP_BAIRRO, EMP_CEP, EMP_CIDADE, EMP_ESTADO, EMP_PAIS) VALUES ('LOCADORA "
                                           "ESTRELA LTDA', 'Vídeo Estrela', '12.345.678/0001-90', '(11) 3333-4444', 'Rua das Flores', "
                                           "'100', 'Centro', '01000-000', 'São Paulo', 'SP', 'Brasil')"));
-        b.criarHolders();
-        TformBancoExclusivo* e = b.exclusivo();
+        amb.criarHolders();
+        TformBancoExclusivo* e = amb.exclusivo();
         e->qFilmes->setSql(QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_CODIGO"));
         QVERIFY(e->qFilmes->abrir());
         TformRelatorios* r = formRelatorios();
@@ -335,7 +335,7 @@ private slots:
         const QString n = QString::number(doc->paginas());
         // VV_RELATORIO_PNG=<folder> keeps the exported files there, to look at them.
         const QString copia = qEnvironmentVariable("VV_RELATORIO_PNG");
-        const QString base = (copia.isEmpty() ? b.pasta() : copia) + QStringLiteral("/saida");
+        const QString base = (copia.isEmpty() ? amb.pasta() : copia) + QStringLiteral("/saida");
 
         // PDF: the text comes back through pdftotext, with the title as metadata.
         QFile::remove(base + QStringLiteral(".pdf"));
@@ -426,10 +426,10 @@ private slots:
     void todosOsModelosEntreguesUsamCamposQueExistem()
     {
         // Every shipped template, against one row in each table: known datasets and fields, no message.
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        instalarArquivosPrograma(b.pasta());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
         inserirFilmes(3);
         QVERIFY(funcaoExecutaQueryOk(QStringLiteral("JOSÉ DA SILVA")));
         inserirCaixa(QStringLiteral("LOCAÇÃO"), QStringLiteral("DINHEIRO"), 12.5, 0);
@@ -448,17 +448,17 @@ private slots:
             QString erro;
             QVERIFY2(funcaoExecutaQuery(QString::fromUtf8(c), {}, &erro), qPrintable(erro));
         }
-        TformBanco* h = b.criarHolders();
+        TformBanco* h = amb.criarHolders();
         for (Dataset* d : {h->qClientesGrupo, h->qClientes, h->qFornecedores, h->qFuncionarios, h->qCaixa, h->qReceber, h->qPagar,
                  h->qFuncionariosPagamentos, h->qEmpresa})
             QVERIFY2(d->abrir(), qPrintable(d->ultimoErro()));
-        QVERIFY(b.exclusivo()->qLocacoes->reabrir());
+        QVERIFY(amb.exclusivo()->qLocacoes->reabrir());
         const QString copia = qEnvironmentVariable("VV_RELATORIO_PNG");
-        QDirIterator it(b.pasta() + QStringLiteral("/relatorios"), {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(amb.pasta() + QStringLiteral("/relatorios"), {QStringLiteral("*.fr3")}, QDir::Files, QDirIterator::Subdirectories);
         int modelos = 0;
         while (it.hasNext()) {
             const QString arquivo = it.next();
-            const QString relativo = QDir(b.pasta()).relativeFilePath(arquivo);
+            const QString relativo = QDir(amb.pasta()).relativeFilePath(arquivo);
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();
@@ -479,7 +479,7 @@ private slots:
 
     void paginasNumeradasSemPerderLinhas()
     {
-        PlataformaTeste p;
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         auto m = std::make_shared<ModeloRelatorio>();
         QString erro;
         QVERIFY2(lerModeloRelatorio(R"(<relatorio titulo="T" papel="A5" margens="10">
@@ -539,6 +539,7 @@ private slots:
 
     void csvSeparaCitaENaoDeixaFormulas()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         auto m = std::make_shared<ModeloRelatorio>();
         QString erro;
         QVERIFY2(lerModeloRelatorio(R"(<relatorio><detalhe dataset="X">
@@ -581,6 +582,7 @@ private slots:
 
     void expressoes()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         auto m = std::make_shared<ModeloRelatorio>();
@@ -601,13 +603,13 @@ private slots:
 
     void visualizacaoNavegaExportaEFechaComEsc()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        instalarArquivosPrograma(b.pasta());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
         inserirFilmes(150);
-        b.criarHolders();
-        QVERIFY(b.exclusivo()->qFilmes->abrir());
+        amb.criarHolders();
+        QVERIFY(amb.exclusivo()->qFilmes->abrir());
         TformRelatorios* r = formRelatorios();
         r->limpar();
         QVERIFY(r->carregar(QStringLiteral("relatorios/FilmesLista.fr3")));
@@ -637,9 +639,9 @@ private slots:
         janela.ajustarPagina();
         QVERIFY(janela.zoom() < 1.0);
         // Export through the platform's file dialog: the chosen name gets its extension.
-        p.arquivos.enqueue(b.pasta() + QStringLiteral("/lista"));
+        p.arquivos.enqueue(amb.pasta() + QStringLiteral("/lista"));
         QVERIFY(janela.exportarPara(FormatoExportacao::Csv));
-        QVERIFY(lerTexto(b.pasta() + QStringLiteral("/lista.csv")).contains(QStringLiteral("Coração Valente 0150")));
+        QVERIFY(lerTexto(amb.pasta() + QStringLiteral("/lista.csv")).contains(QStringLiteral("Coração Valente 0150")));
         p.arquivos.enqueue(QString()); // cancelled dialog
         QVERIFY(!janela.exportarPara(FormatoExportacao::Pdf));
         QVERIFY(p.mensagens.isEmpty());

@@ -7,7 +7,7 @@
 #include "finance/CaixaResumo.h"
 #include "finance/funcaoCaixaSaldo.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -47,9 +47,9 @@ class TstCaixaSaldo : public QObject {
 private slots:
     void semTabelaDeControle()
     {
-        PlataformaTeste p;
-        BancoTeste b(true);
-        QVERIFY(b.ok());
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         for (bool aberto : {true, false}) {
             programa().caixaAberto = aberto;
             programa().caixaControleAtual = 7;
@@ -62,9 +62,9 @@ private slots:
 
     void erroDoBancoMantemOEstado()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         programa().caixaAberto = true;
         programa().caixaControleAtual = 5;
         desconectarBanco();
@@ -79,9 +79,9 @@ private slots:
 
     void semPeriodoAberto()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         periodo(1, 1, 50);
         programa().caixaAberto = true;
         QCOMPARE(funcaoCaixaVerificarAberto(), -1);
@@ -95,9 +95,9 @@ private slots:
 
     void doisPeriodosAbertosValeOMaior()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         periodo(1, 0, 10);
         periodo(2, 0, 20);
         periodo(3, 1, 99);
@@ -128,9 +128,9 @@ private slots:
 
     void saldoPorFormaEResumo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         periodo(1, 1, 0);
         periodo(2, 0, 0);
         QCOMPARE(funcaoCaixaSaldoPorForma(2, QStringLiteral("CARTÃO")), 0.0); // no rows: null sum
@@ -163,9 +163,9 @@ private slots:
 
     void janelaDeSaldo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         periodo(1, 0, 1234.5);
         const QDate hoje = QDate::currentDate();
         lancamento(hoje, 1, QStringLiteral("DINHEIRO"), 100, 2500, 300, 10, 5);

@@ -13,7 +13,12 @@ Q_DECLARE_METATYPE(AcaoTecla)
 
 class TstMoeda : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void paraNumero_data()
     {
         QTest::addColumn<QString>("texto");
@@ -172,3 +177,5 @@ private slots:
 
 QTEST_MAIN(TstMoeda)
 #include "tst_moeda.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

@@ -9,6 +9,7 @@
 #include "help/gui/uModuloContato.h"
 #include "help/gui/uModuloSobre.h"
 #include "support/JanelaTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
+#include <optional>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -40,19 +41,23 @@ void gravarEnderecoFabricante(const QString& valor)
 
 class TstAjuda : public QObject {
     Q_OBJECT
-    QTemporaryDir m_dir;
+    std::optional<AmbienteTeste> m_amb;
 
 private slots:
-    void init() { programaReiniciar(m_dir.path()); QFile::remove(programa().arquivo(configLocal())); }
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
 
-    void siteAddressesAndCaption()
+    void contactAddressAndAboutCaption()
     {
         const QString contato = QStringLiteral(
             "https://www.vantri.com.br/softwares/formulario_contato.php?programa=Vantri Vídeo Vizerido 1.2");
         QCOMPARE(enderecoContato(), contato);
         QCOMPARE(legendaSobre(), QStringLiteral(".:: Vantri Vídeo Vizerido 1.2.0.0 :: https://www.vantri.com.br ::."));
+    }
 
-        // The update token is the MD5 of the moment as the staff read it, and follows the clock.
+    // The update token is the MD5 of the moment as the staff read it, and follows the clock.
+    void updateTokenFollowsTheClock()
+    {
         const QDateTime t(QDate(2026, 12, 12), QTime(22, 38, 19));
         const QString token = QString::fromLatin1(
             QCryptographicHash::hash("12/12/2026 22:38:19", QCryptographicHash::Md5).toHex().toUpper());
@@ -62,8 +67,11 @@ private slots:
                 + token);
         QVERIFY(tokenAtualizacao(t) != tokenAtualizacao(t.addSecs(1)));
         QVERIFY(tokenAtualizacao(t) != tokenAtualizacao(t.addDays(1)));
+    }
 
-        // The site is a setting: trailing slashes go, a bare host gets a scheme, blank means default.
+    // The site is a setting: trailing slashes go, a bare host gets a scheme, blank means default.
+    void siteAddressIsASetting()
+    {
         gravarEnderecoFabricante(QStringLiteral("http://loja.exemplo.com.br/"));
         QCOMPARE(enderecoContato().left(50), QStringLiteral("http://loja.exemplo.com.br/softwares/formulario_co"));
         gravarEnderecoFabricante(QStringLiteral("  www.exemplo.com  "));
@@ -74,7 +82,7 @@ private slots:
 
     void contactWindowOpensThePageInTheBrowser()
     {
-        PlataformaTeste p;
+        PlataformaTeste& p = m_amb->plataforma;
         TformModuloContato w;
         QCOMPARE(w.windowTitle(), QStringLiteral(".:: Opções de Contato ::."));
         QCOMPARE(w.endereco(), enderecoContato());
@@ -86,8 +94,12 @@ private slots:
         QVERIFY(p.mensagens.isEmpty());
         QVERIFY(abrirPaginaInicialPrograma());
         QCOMPARE(p.enderecos.last(), QStringLiteral("https://www.vantri.com.br"));
+    }
 
-        // No browser: one plain message that still gives the address.
+    void withoutABrowserTheAddressIsShown()
+    {
+        PlataformaTeste& p = m_amb->plataforma;
+        TformModuloContato w;
         SemNavegador semNavegador;
         plataformaInstalar(Plataforma{nullptr, nullptr, &semNavegador, nullptr});
         QVERIFY(!w.abrirNoNavegador());
@@ -98,7 +110,7 @@ private slots:
 
     void updateWindowMakesItsTokenWhenShown()
     {
-        PlataformaTeste p;
+        PlataformaTeste& p = m_amb->plataforma;
         TformModuloAtualizoes w(QStringLiteral("20220718"));
         QCOMPARE(w.windowTitle(), QStringLiteral(".:: Atualizações ::."));
         QVERIFY(w.findChild<QTextBrowser*>(QStringLiteral("WebBrowser1")));
@@ -116,7 +128,7 @@ private slots:
 
     void escClosesAboutContactAndUpdates()
     {
-        PlataformaTeste p;
+        PlataformaTeste& p = m_amb->plataforma;
         TformModuloSobre sobre;
         TformModuloContato contato;
         TformModuloAtualizoes atualizacoes;
@@ -135,7 +147,7 @@ private slots:
 
     void helpPageMissing()
     {
-        PlataformaTeste p;
+        PlataformaTeste& p = m_amb->plataforma;
         TformModuloAjuda w;
         QCOMPARE(w.windowTitle(), QStringLiteral(".:: Índice de Ajuda ::."));
         QVERIFY(!w.paginaEncontrada());
@@ -148,7 +160,7 @@ private slots:
     // leave through the browser.
     void shippedHelpPage()
     {
-        PlataformaTeste p;
+        PlataformaTeste& p = m_amb->plataforma;
         QVERIFY(QFile::copy(QStringLiteral(":/ajuda.html"), programa().arquivo(QStringLiteral("ajuda.html"))));
         TformModuloAjuda w;
         QVERIFY(w.paginaEncontrada());

@@ -54,7 +54,12 @@ struct Formulario {
 
 class TstFuncaoCamposPadrao : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void enterWalksTheTabOrderAndColoursFollow()
     {
         Formulario f;
@@ -171,3 +176,5 @@ private slots:
 
 QTEST_MAIN(TstFuncaoCamposPadrao)
 #include "tst_funcaoCamposPadrao.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

@@ -8,7 +8,12 @@
 
 class TstRegrasCampos : public QObject {
     Q_OBJECT
+    std::optional<AmbienteTeste> m_amb; // every case starts from a new program state
+
 private slots:
+    void init() { m_amb.emplace(AmbienteTeste::Banco::Nenhum); }
+    void cleanup() { m_amb.reset(); }
+
     void cpf_data()
     {
         QTest::addColumn<QString>("numero");
@@ -127,3 +132,5 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstRegrasCampos)
 #include "tst_regrasCampos.moc"
+#include "support/AmbienteTeste.h"
+#include <optional>

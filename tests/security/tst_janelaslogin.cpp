@@ -4,13 +4,13 @@
 #include "app/funcaoReiniciarPrograma.h"
 #include "db/funcaoQuery.h"
 #include "app/EnderecoFabricante.h"
+#include "platform/Ganchos.h"
 #include "security/Login.h"
 #include "security/funcaoSenha.h"
 #include "security/gui/EdicaoPadrao.h"
 #include "security/gui/uModuloLogin.h"
 #include "security/gui/uModuloPedirSenha.h"
-#include "security/gui/uModuloPermissoes.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -24,18 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void naProximaJanela(std::function<void(QWidget*)> passo)
-{
-    QTimer::singleShot(0, qApp, [passo] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) {
-            naProximaJanela(passo);
-            return;
-        }
-        passo(w);
-    });
-}
-
 QColor fundo(QWidget* w) { return w->palette().color(QPalette::Base); }
 const QColor verde(210, 255, 210), amarelo(255, 255, 193);
 
@@ -49,19 +37,18 @@ private slots:
     void init()
     {
         m_encerrou = 0;
-        acaoEncerrarPrograma() = [this] { ++m_encerrou; };
-        ganchosLogin() = GanchosLogin{};
+        ganchos().encerrarPrograma = [this] { ++m_encerrou; };
     }
 
     void typingNameAndPasswordLogsIn()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
-        const int ana = b.inserirFuncionario(QStringLiteral("ANA PAULA"), QStringLiteral("XY'Z"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
+        const int ana = amb.inserirFuncionario(QStringLiteral("ANA PAULA"), QStringLiteral("XY'Z"));
         bool passou = false;
-        naProximaJanela([&](QWidget* w) {
+        quandoAbrirModal([&](QWidget* w) {
             auto* janela = qobject_cast<TformModuloLogin*>(w);
             QVERIFY(janela);
             QCOMPARE(janela->windowTitle(), QStringLiteral(".:: Vantri Vídeo Vizerido 1.2.0.0 - Login ::."));
@@ -101,16 +88,16 @@ private slots:
 
     void defaultEmployeeLogsInByItself()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), senhaPadrao());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), senhaPadrao());
         QVERIFY(executarLogin(nullptr, false));
         QCOMPARE(programa().funcionarioCodigo, 1);
         QVERIFY(p.mensagens.isEmpty());
         // A user switch fills the fields but waits for "Entrar".
         programa().funcionarioCodigo = 0;
-        naProximaJanela([](QWidget* w) {
+        quandoAbrirModal([](QWidget* w) {
             auto* janela = qobject_cast<TformModuloLogin*>(w);
             QVERIFY(janela->Desabilitar_AutoLogin());
             QCOMPARE(janela->ed_funcionario->currentText(), QStringLiteral("FUNCIONARIO PADRAO"));
@@ -124,11 +111,11 @@ private slots:
 
     void leavingWithoutLogin()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
-        naProximaJanela([&](QWidget* w) {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
+        quandoAbrirModal([&](QWidget* w) {
             // Esc and closing the window do not get past the login.
             QTest::keyClick(w, Qt::Key_Escape);
             QVERIFY(!w->close());
@@ -148,20 +135,20 @@ private slots:
 
     void passwordPrompt()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), senhaPadrao());
-        const int rui = b.inserirFuncionario(QStringLiteral("RUI"), QStringLiteral("R'1"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), senhaPadrao());
+        const int rui = amb.inserirFuncionario(QStringLiteral("RUI"), QStringLiteral("R'1"));
         // Still the default password: authorised without asking.
-        b.logar(1);
+        amb.logar(1);
         {
             TformModuloPedirSenha janela;
             QCOMPARE(janela.exec(), int(QDialog::Accepted));
             QVERIFY(janela.autorizado());
         }
-        b.logar(rui);
-        naProximaJanela([&](QWidget* w) {
+        amb.logar(rui);
+        quandoAbrirModal([&](QWidget* w) {
             auto* janela = qobject_cast<TformModuloPedirSenha*>(w);
             QCOMPARE(janela->windowTitle(), QStringLiteral("Entre com sua senha... - Funcionário: %1").arg(rui));
             QTRY_VERIFY(janela->ed_senha->hasFocus());
@@ -177,12 +164,13 @@ private slots:
             QTest::keyClick(janela->ed_senha, Qt::Key_Return);
         });
         QVERIFY(pedirSenhaFuncionarioLogado(nullptr));
-        naProximaJanela([](QWidget* w) { QTest::mouseClick(qobject_cast<TformModuloPedirSenha*>(w)->bntCancelar, Qt::LeftButton); });
+        quandoAbrirModal([](QWidget* w) { QTest::mouseClick(qobject_cast<TformModuloPedirSenha*>(w)->bntCancelar, Qt::LeftButton); });
         QVERIFY(!pedirSenhaFuncionarioLogado(nullptr));
     }
 
     void enterMovesToTheNextEdit()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QWidget janela;
         auto* a = new QLineEdit(&janela);
         auto* c = new QComboBox(&janela);
@@ -207,20 +195,6 @@ private slots:
         QCOMPARE(fundo(c), amarelo);
     }
 
-    void permissionEditorPicture()
-    {
-        if (qEnvironmentVariableIsEmpty("VV_CAPTURAS"))
-            QSKIP("only when taking pictures");
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        TformModuloPermissoes editor;
-        editor.funcionario_sendo_editado = 2;
-        editor.ed_funcionario_nome->setText(QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: MARIA DA SILVA"));
-        editor.show();
-        QTest::mouseClick(editor.bntSupervisor, Qt::LeftButton);
-        capturarSePedido(&editor, QStringLiteral("permissoes"));
-    }
 };
 
 QTEST_MAIN(TstJanelasLogin)

@@ -6,11 +6,12 @@
 #include "app/funcaoReiniciarPrograma.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
 #include "security/AutoLogin.h"
 #include "security/Login.h"
 #include "security/funcaoRepararFuncionarios.h"
 #include "security/funcaoSenha.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QCoreApplication>
@@ -43,21 +44,20 @@ private slots:
     {
         m_encerrou = 0;
         m_contatos = 0;
-        acaoEncerrarPrograma() = [this] { ++m_encerrou; };
-        ganchosLogin().contato = [this] { ++m_contatos; };
-        ganchosLogin().configuracaoBanco = nullptr;
+        ganchos().encerrarPrograma = [this] { ++m_encerrou; };
+        ganchos().abrirContato = [this] { ++m_contatos; };
     }
 
     void outcomesOfEntrar()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
-        const int maria = b.inserirFuncionario(QStringLiteral("MARIA"), QStringLiteral("SEGREDO"));
-        b.inserirFuncionario(QStringLiteral("BLOQUEADO"), QStringLiteral("123"), 0);
-        const int semStatus = b.inserirFuncionario(QStringLiteral("SEM STATUS"), QStringLiteral("123"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        const int maria = amb.inserirFuncionario(QStringLiteral("MARIA"), QStringLiteral("SEGREDO"));
+        amb.inserirFuncionario(QStringLiteral("BLOQUEADO"), QStringLiteral("123"), 0);
+        const int semStatus = amb.inserirFuncionario(QStringLiteral("SEM STATUS"), QStringLiteral("123"));
         funcaoExecutaQuery(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_STATUS = NULL WHERE FUN_CODIGO = ?"), {semStatus});
-        const int joana = b.inserirFuncionario(QStringLiteral("JOANA D'ARC"), QStringLiteral("A'B' OR ''='"));
+        const int joana = amb.inserirFuncionario(QStringLiteral("JOANA D'ARC"), QStringLiteral("A'B' OR ''='"));
 
         using R = Login::Resultado;
         const QString incorreta = QStringLiteral("ATENÇÃO: Senha Incorreta!");
@@ -114,10 +114,10 @@ private slots:
 
     void plainPasswordIsReplacedByItsHash()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        const int c = b.inserirFuncionario(QStringLiteral("PEDRO"), QStringLiteral("ABC"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        const int c = amb.inserirFuncionario(QStringLiteral("PEDRO"), QStringLiteral("ABC"));
         QCOMPARE(colunaFuncionario(QStringLiteral("FUN_SENHA"), c), QStringLiteral("ABC"));
         {
             Login login;
@@ -145,11 +145,11 @@ private slots:
 
     void everyTenthLoginOpensTheContactWindow()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("ANA"), QStringLiteral("1"));
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("1"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("ANA"), QStringLiteral("1"));
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("1"));
         gravarIni(QStringLiteral("Outras_Config"), QStringLiteral("ChecaSomBemVindo"), QStringLiteral("nao"));
         // A count that is not a number starts again from "0".
         gravarIni(QStringLiteral("Outras_Config"), QStringLiteral("Acessos"), QStringLiteral("abc"));
@@ -185,9 +185,9 @@ private slots:
 
     void emptyTableSeedsTheDefaultEmployeeAndRestarts()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         Login login;
         QCOMPARE(login.abrir(), Login::Abertura::Abandonar);
         QCOMPARE(p.textos(), QStringList{QStringLiteral(
@@ -202,31 +202,41 @@ private slots:
         QCOMPARE(colunaFuncionario(QStringLiteral("FUN_STATUS"), 1), QStringLiteral("1"));
         QVERIFY(colunaFuncionario(QStringLiteral("FUN_SENHA"), 1).isEmpty());
         QVERIFY(senhaAindaPadrao(1));
-        QCOMPARE(b.inserirFuncionario(QStringLiteral("NOVO")), 2); // the generator moved past the seeded code
+        QCOMPARE(amb.inserirFuncionario(QStringLiteral("NOVO")), 2); // the generator moved past the seeded code
+    }
 
-        // The next start logs in by itself as the default employee.
-        Login seguinte;
-        QCOMPARE(seguinte.abrir(), Login::Abertura::Pronta);
-        QVERIFY(seguinte.iniciarTimer());
-        QVERIFY(seguinte.entrarPeloTimer());
-        QCOMPARE(seguinte.nomeInicial(), QStringLiteral("FUNCIONARIO PADRAO"));
-        QCOMPARE(seguinte.senhaInicial(), QStringLiteral("123"));
-        QCOMPARE(seguinte.entrar(seguinte.nomeInicial(), seguinte.senhaInicial()), Login::Resultado::Entrou);
+    void defaultEmployeeOnTheDefaultPasswordLogsInByItself()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QVERIFY(inserirFuncionarioPadrao());
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QVERIFY(login.iniciarTimer());
+        QVERIFY(login.entrarPeloTimer());
+        QCOMPARE(login.nomeInicial(), QStringLiteral("FUNCIONARIO PADRAO"));
+        QCOMPARE(login.senhaInicial(), QStringLiteral("123"));
+        QCOMPARE(login.entrar(login.nomeInicial(), login.senhaInicial()), Login::Resultado::Entrou);
         QCOMPARE(programa().funcionarioCodigo, 1);
+    }
 
-        // Once the password changed, the window waits for typing.
+    void defaultEmployeeWithAChangedPasswordWaitsForTyping()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QVERIFY(inserirFuncionarioPadrao());
         QVERIFY(gravarSenhaFuncionario(1, QStringLiteral("OUTRA")));
-        Login depois;
-        QCOMPARE(depois.abrir(), Login::Abertura::Pronta);
-        QVERIFY(!depois.iniciarTimer());
-        QVERIFY(depois.nomeInicial().isEmpty() && depois.senhaInicial().isEmpty());
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QVERIFY(!login.iniciarTimer());
+        QVERIFY(login.nomeInicial().isEmpty() && login.senhaInicial().isEmpty());
     }
 
     void defaultPasswordComesFromTheSettings()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QCOMPARE(senhaPadrao(), QStringLiteral("123"));
         gravarIni(QStringLiteral("Outras_Config"), QStringLiteral("SenhaPadrao"), QStringLiteral("907"));
         QCOMPARE(senhaPadrao(), QStringLiteral("907"));
@@ -236,7 +246,7 @@ private slots:
         QVERIFY(!conferirSenhaFuncionario(1, QStringLiteral("123")));
         // A database without the hash column still logs in with its plain passwords.
         QVERIFY(funcaoExecutaQuery(QStringLiteral("ALTER TABLE FUNCIONARIOS DROP FUN_SENHA_HASH")));
-        const int velho = b.inserirFuncionario(QStringLiteral("VELHO"), QStringLiteral("V1"));
+        const int velho = amb.inserirFuncionario(QStringLiteral("VELHO"), QStringLiteral("V1"));
         Login login;
         QCOMPARE(login.abrir(), Login::Abertura::Pronta);
         QCOMPARE(login.entrar(QStringLiteral("VELHO"), QStringLiteral("V2")), Login::Resultado::SenhaIncorreta);
@@ -244,13 +254,13 @@ private slots:
         QCOMPARE(programa().funcionarioCodigo, velho);
     }
 
-    void missingTableIsCreatedAndUnreadableTableStopsTheStart()
+    void missingTableIsCreatedAndTheProgramRestarts()
     {
-        PlataformaTeste p;
-        BancoTeste b(true); // no tables at all
-        QVERIFY(b.ok());
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         int configuracoes = 0;
-        ganchosLogin().configuracaoBanco = [&] { ++configuracoes; };
+        ganchos().abrirConfigConexao = [&] { ++configuracoes; };
         {
             Login login;
             QCOMPARE(login.abrir(), Login::Abertura::Abandonar);
@@ -270,12 +280,16 @@ private slots:
         QVERIFY(sqlTabelaFuncionariosReserva().contains(QStringLiteral(
             "\"FUN_SALARIO\" decimal(15, 2),\n\"FUN_ADMISSAO\" date,")));
         QVERIFY(sqlTabelaFuncionariosReserva().contains(QStringLiteral("\"FUN_OBS\" blob sub_type 1,\n\"FUN_STATUS\" integer,")));
+    }
 
-        // A FUNCIONARIOS the program cannot read: the #2307 message and the connection settings.
-        QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP TABLE FUNCIONARIOS")));
+    void unreadableTableShowsTheConnectionSettingsAndStops()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        int configuracoes = 0;
+        ganchos().abrirConfigConexao = [&] { ++configuracoes; };
         QVERIFY(funcaoExecutaQuery(QStringLiteral("CREATE TABLE FUNCIONARIOS (OUTRA INTEGER)")));
-        p.limpar();
-        m_encerrou = 0;
         Login login;
         QCOMPARE(login.abrir(), Login::Abertura::Abandonar);
         QCOMPARE(m_encerrou, 0);
@@ -289,12 +303,11 @@ private slots:
         QVERIFY(p.mensagens[0].texto.contains(QStringLiteral("FUN_NOME")));
     }
 
-    void automaticLoginByToken()
+    void enablingAutoLoginChecksThePasswordAndKeepsOnlyAToken()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        const int lia = b.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        const int lia = amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
         QVERIFY(!habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("ERRADA")));
         QVERIFY(!habilitarAutoLogin(QStringLiteral("NINGUEM"), QStringLiteral("S3NHA")));
         QVERIFY(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")).isEmpty());
@@ -312,42 +325,70 @@ private slots:
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES WHERE VALOR CONTAINING ?"),
                      {token.section(QLatin1Char('.'), 1)}),
             QStringLiteral("0")); // the database keeps only a digest
+    }
 
-        {
-            Login login;
-            QCOMPARE(login.abrir(), Login::Abertura::Pronta);
-            QVERIFY(login.iniciarTimer());
-            QCOMPARE(login.nomeInicial(), QStringLiteral("LIA"));
-            QCOMPARE(login.senhaInicial(), senhaAutoLoginSubstituta());
-            QCOMPARE(login.entrar(login.nomeInicial(), login.senhaInicial()), Login::Resultado::Entrou);
-            QCOMPARE(programa().funcionarioCodigo, lia);
-        }
-        {
-            // A user switch fills the fields but does not press "Entrar".
-            Login troca(true);
-            QCOMPARE(troca.abrir(), Login::Abertura::Pronta);
-            QCOMPARE(troca.nomeInicial(), QStringLiteral("LIA"));
-            QVERIFY(!troca.entrarPeloTimer());
-        }
-        // A forged token fails like a wrong password and switches automatic login off.
+    void tokenLogsInByItself()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        const int lia = amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QVERIFY(login.iniciarTimer());
+        QCOMPARE(login.nomeInicial(), QStringLiteral("LIA"));
+        QCOMPARE(login.senhaInicial(), senhaAutoLoginSubstituta());
+        QCOMPARE(login.entrar(login.nomeInicial(), login.senhaInicial()), Login::Resultado::Entrou);
+        QCOMPARE(programa().funcionarioCodigo, lia);
+    }
+
+    void userSwitchFillsTheFieldsButDoesNotPressEntrar()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
+        Login troca(true);
+        QCOMPARE(troca.abrir(), Login::Abertura::Pronta);
+        QCOMPARE(troca.nomeInicial(), QStringLiteral("LIA"));
+        QVERIFY(!troca.entrarPeloTimer());
+    }
+
+    void forgedTokenFailsAndSwitchesAutoLoginOff()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
+        const QString token = ini(QStringLiteral("Auto_Login"), QStringLiteral("Token"));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Token"), token.left(token.size() - 1) + QLatin1Char('x'));
-        {
-            Login login;
-            QCOMPARE(login.abrir(), Login::Abertura::Pronta);
-            QCOMPARE(login.entrar(login.nomeInicial(), login.senhaInicial()), Login::Resultado::SenhaIncorreta);
-            QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("nao"));
-        }
-        // The token only logs in the employee it was made for.
-        const int rui = b.inserirFuncionario(QStringLiteral("RUI"), QStringLiteral("R"));
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QCOMPARE(login.entrar(login.nomeInicial(), login.senhaInicial()), Login::Resultado::SenhaIncorreta);
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("nao"));
+    }
+
+    void tokenLogsInOnlyTheEmployeeItWasMadeFor()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        const int rui = amb.inserirFuncionario(QStringLiteral("RUI"), QStringLiteral("R"));
         QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario"), QStringLiteral("RUI"));
-        {
-            Login login;
-            QCOMPARE(login.abrir(), Login::Abertura::Pronta);
-            QCOMPARE(login.entrar(QStringLiteral("RUI"), senhaAutoLoginSubstituta()), Login::Resultado::SenhaIncorreta);
-            QVERIFY(programa().funcionarioCodigo != rui);
-        }
-        // Switching off forgets the token on both sides; a new one replaces the old.
+        Login login;
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QCOMPARE(login.entrar(QStringLiteral("RUI"), senhaAutoLoginSubstituta()), Login::Resultado::SenhaIncorreta);
+        QVERIFY(programa().funcionarioCodigo != rui);
+    }
+
+    void switchingOffForgetsTheTokenOnBothSides()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
+        // A new token replaces the old.
         QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES WHERE CHAVE STARTING WITH 'AutoLogin_'")),
             QStringLiteral("1"));
@@ -357,7 +398,13 @@ private slots:
         QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("**"));
         QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("**"));
         QCOMPARE(conferirTokenAutoLogin(ultimo), 0);
-        // A changed password ends the automatic login made with the old one.
+    }
+
+    void changedPasswordEndsTheToken()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        const int lia = amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
         QVERIFY(habilitarAutoLogin(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
         const QString atual = ini(QStringLiteral("Auto_Login"), QStringLiteral("Token"));
         QVERIFY(gravarSenhaFuncionario(lia, QStringLiteral("S3NHA")));
@@ -368,10 +415,10 @@ private slots:
 
     void plainPasswordLeftInTheIniBecomesAToken()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        const int lia = b.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        const int lia = amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado"), QStringLiteral("sim"));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario"), QStringLiteral("LIA"));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Senha"), QStringLiteral("S3NHA"));
@@ -385,6 +432,7 @@ private slots:
 
     void restartScriptText()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(textoComandoReiniciar(QStringLiteral("Vantri_Video_Vizerido.exe"), QStringLiteral("C:/Locadora")),
             QStringLiteral("@echo off\r\n"
                            "taskkill /IM Vantri_Video_Vizerido.exe /F\r\n"

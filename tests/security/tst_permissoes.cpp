@@ -2,6 +2,7 @@
 // Configurações" stores, the profiles and linked boxes, and the "Permissões..." entry.
 #include "app/Programa.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
 #include "security/AcoesPermissao.h"
 #include "security/PermissoesFuncionario.h"
 #include "security/funcaoSomenteMaster.h"
@@ -9,7 +10,8 @@
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "security/gui/uEscolherFuncionario.h"
 #include "security/gui/uModuloPermissoes.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QApplication>
@@ -32,18 +34,24 @@ QStringList locadora()
     return r;
 }
 
-// Runs `passo` on the next modal window once it is shown.
-void naProximaJanela(std::function<void(QWidget*)> passo)
-{
-    QTimer::singleShot(0, qApp, [passo] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            naProximaJanela(passo);
-            return;
-        }
-        passo(w);
-    });
-}
+// The "Permissões..." entry with FUNCIONARIO PADRAO (1) and ZE; the picker answers `escolhido`
+// (0: nobody picked).
+struct Entrada {
+    AmbienteTeste amb;
+    PlataformaTeste& p = amb.plataforma;
+    int ze = 0;
+    int escolhido = 0;
+    Entrada()
+    {
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
+        ze = amb.inserirFuncionario(QStringLiteral("ZE"));
+        ganchos().escolherFuncionario = [this](QWidget*, int* c, QString* n) {
+            *c = escolhido;
+            *n = escolhido == 1 ? QStringLiteral("FUNCIONARIO PADRAO") : QStringLiteral("ZE");
+            return escolhido != 0;
+        };
+    }
+};
 } // namespace
 
 class TstPermissoes : public QObject {
@@ -51,6 +59,7 @@ class TstPermissoes : public QObject {
 private slots:
     void actionTable()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         const auto& acoes = acoesPermissao();
         QCOMPARE(acoes.size(), 47);
         const QStringList nomes = nomesAcoesPermissao();
@@ -71,6 +80,7 @@ private slots:
 
     void profilesAndLinks()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         const QStringList todas = nomesAcoesPermissao();
         const QSet<QString> tudo(todas.begin(), todas.end());
         const QStringList balcao{QStringLiteral("RealizarLocacoes"), QStringLiteral("RealizarDevolucoes"),
@@ -97,9 +107,9 @@ private slots:
 
     void grantValues()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         const QString acao = QStringLiteral("ExcluirClientes");
         const QString certo = valorPermissao(2, acao);
         QCOMPARE(certo, funcaoMD5(QStringLiteral("2ExcluirClientes")));
@@ -134,7 +144,8 @@ private slots:
 
     void masterOnly()
     {
-        PlataformaTeste p;
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
         QVERIFY(verificarSomenteMaster(1));
         QVERIFY(p.mensagens.isEmpty());
         QVERIFY(!verificarSomenteMaster(2));
@@ -147,11 +158,11 @@ private slots:
 
     void editorStoresEveryBox()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
-        const int ze = b.inserirFuncionario(QStringLiteral("ZE"));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
+        const int ze = amb.inserirFuncionario(QStringLiteral("ZE"));
         QCOMPARE(ze, 2);
         // Grants stored for another employee, and a lone AbriroCaixa grant.
         gravarPermissao(ze, QStringLiteral("ExcluirClientes"), false);
@@ -191,7 +202,7 @@ private slots:
         QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
         const QString contar = QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?");
         QCOMPARE(funcaoValorQuery(contar, {ze}), QStringLiteral("47"));
-        b.logar(ze);
+        amb.logar(ze);
         for (const QString& acao : nomesAcoesPermissao())
             QVERIFY2(funcaoVerificarPermissao(acao), qPrintable(acao));
 
@@ -215,63 +226,68 @@ private slots:
             QString());
     }
 
-    void permissionsEntry()
+    void permissionsEntryIsRefusedWithoutFullAccess()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
-        const int ze = b.inserirFuncionario(QStringLiteral("ZE"));
-        int codigoEscolhido = 0;
-        seletorFuncionarioPermissoes() = [&](QWidget*, int* c, QString* n) {
-            *c = codigoEscolhido;
-            *n = codigoEscolhido == 1 ? QStringLiteral("FUNCIONARIO PADRAO") : QStringLiteral("ZE");
-            return codigoEscolhido != 0;
-        };
-        // Refused without AcessoTotalAoSistema.
-        b.logar(ze);
+        Entrada e;
+        QVERIFY(e.amb.ok());
+        e.amb.logar(e.ze);
+        e.escolhido = e.ze;
         abrirPermissoes(nullptr);
-        QCOMPARE(p.mensagens.size(), 1);
-        QCOMPARE(p.mensagens[0].texto, QStringLiteral("Você não tem permissão para executar esta ação."));
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 - Mensagem"));
-        // The master cannot be edited, not even by himself.
-        b.logar(1);
-        p.limpar();
-        codigoEscolhido = 1;
+        QCOMPARE(e.p.mensagens.size(), 1);
+        QCOMPARE(e.p.mensagens[0].texto, QStringLiteral("Você não tem permissão para executar esta ação."));
+        QCOMPARE(e.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 - Mensagem"));
+    }
+
+    void masterCannotBeEditedEvenByHimself()
+    {
+        Entrada e;
+        QVERIFY(e.amb.ok());
+        e.amb.logar(1);
+        e.escolhido = 1;
         abrirPermissoes(nullptr);
-        QCOMPARE(p.textos(), QStringList{QStringLiteral(
+        QCOMPARE(e.p.textos(), QStringList{QStringLiteral(
             "O funcionário 1 tem que ter direito total sobre o programa, não pode ser modificado!")});
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 - Mensagem"));
-        // Nobody picked: nothing opens.
-        p.limpar();
-        codigoEscolhido = 0;
+        QCOMPARE(e.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido 1.2.0.0 - Mensagem"));
+    }
+
+    void nobodyPickedOpensNothing()
+    {
+        Entrada e;
+        QVERIFY(e.amb.ok());
+        e.amb.logar(1);
+        e.escolhido = 0;
         abrirPermissoes(nullptr);
-        QVERIFY(p.mensagens.isEmpty());
-        // Another employee: the editor opens with his heading.
-        codigoEscolhido = ze;
+        QVERIFY(e.p.mensagens.isEmpty());
+    }
+
+    void pickedEmployeeOpensTheEditorWithHisHeading()
+    {
+        Entrada e;
+        QVERIFY(e.amb.ok());
+        e.amb.logar(1);
+        e.escolhido = e.ze;
         QString cabecalho;
-        naProximaJanela([&](QWidget* w) {
+        quandoAbrirModal([&](QWidget* w) {
             auto* editor = qobject_cast<TformModuloPermissoes*>(w);
             QVERIFY(editor);
             cabecalho = editor->ed_funcionario_nome->text();
-            QCOMPARE(editor->funcionario_sendo_editado, ze);
+            QCOMPARE(editor->funcionario_sendo_editado, e.ze);
             QTest::mouseClick(editor->bntSupervisor, Qt::LeftButton);
             QTest::mouseClick(editor->bntAplicar, Qt::LeftButton);
         });
         abrirPermissoes(nullptr);
         QCOMPARE(cabecalho, QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ZE"));
-        QCOMPARE(lerPermissoesFuncionario(ze), perfilPermissoes(PerfilPermissao::Supervisor));
-        seletorFuncionarioPermissoes() = escolherFuncionario;
+        QCOMPARE(lerPermissoesFuncionario(e.ze), perfilPermissoes(PerfilPermissao::Supervisor));
     }
 
     void employeePicker()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
-        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
-        const int ze = b.inserirFuncionario(QStringLiteral("ZE"));
-        naProximaJanela([](QWidget* w) {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
+        const int ze = amb.inserirFuncionario(QStringLiteral("ZE"));
+        quandoAbrirModal([](QWidget* w) {
             auto* grade = w->findChild<QTableView*>(QStringLiteral("grade"));
             QTest::keyClick(grade, Qt::Key_Down);
             QTest::keyClick(grade, Qt::Key_Return);
@@ -281,7 +297,7 @@ private slots:
         QVERIFY(escolherFuncionario(nullptr, &codigo, &nome));
         QCOMPARE(codigo, ze);
         QCOMPARE(nome, QStringLiteral("ZE"));
-        naProximaJanela([](QWidget* w) { QTest::keyClick(w->findChild<QTableView*>(), Qt::Key_Escape); });
+        quandoAbrirModal([](QWidget* w) { QTest::keyClick(w->findChild<QTableView*>(), Qt::Key_Escape); });
         QVERIFY(!escolherFuncionario(nullptr, &codigo, &nome));
     }
 };

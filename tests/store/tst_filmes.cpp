@@ -9,7 +9,7 @@
 #include "store/FilmesPesquisa.h"
 #include "store/Generos.h"
 #include "store/Precos.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/PlataformaTeste.h"
 
@@ -72,9 +72,9 @@ class TstFilmes : public QObject {
 private slots:
     void codigoProposto()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY2(b.ok(), qPrintable(b.erro()));
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         QCOMPARE(proximoCodigoFilme(), 1);
         QVERIFY(inserirFilme({1, QStringLiteral("A")}));
         QVERIFY(inserirFilme({40, QStringLiteral("B")}));
@@ -84,9 +84,9 @@ private slots:
 
     void duplicados()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QVERIFY(inserirFilme({5, QStringLiteral("O PODEROSO CHEFÃO")}));
         QVERIFY(filmeCodigoExiste(5));
         QVERIFY(!filmeCodigoExiste(6));
@@ -98,9 +98,9 @@ private slots:
 
     void exclusoesBloqueadasPeloUso()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         catalogo();
         QVERIFY(inserirGenero(QStringLiteral("TERROR")));
         const int semFilmes = inserirPreco(QStringLiteral("PROMOCAO"), 1);
@@ -140,6 +140,7 @@ private slots:
     }
     void capaEscalada()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QFETCH(QSize, original);
         QFETCH(QSize, gravada);
         QImage img(original, QImage::Format_RGB32);
@@ -153,6 +154,7 @@ private slots:
 
     void tipoPadrao()
     {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         QCOMPARE(tipoPadraoFilme(QStringLiteral("VHS")), QStringLiteral("VHS"));
         QCOMPARE(tipoPadraoFilme(QStringLiteral("OUTROS")), QStringLiteral("OUTROS"));
         for (const char* v : {"BLU-RAY", "", "vhs", "QUALQUER"})
@@ -161,9 +163,9 @@ private slots:
 
     void pesquisaPorCampo()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         catalogo();
         const struct {
             const char* campo;
@@ -206,9 +208,9 @@ private slots:
     void tipoBluRayCabeEmBancoAntigo()
     {
         // A file made with FILME_TIPO VARCHAR(6) is widened at start-up.
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX IX_FILMES_TITULO")));
         QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP TABLE FILMES")));
         QVERIFY(funcaoExecutaQuery(QStringLiteral(
@@ -226,9 +228,9 @@ private slots:
 
     void ordenacao()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         catalogo();
         QCOMPARE(codigos(consultaFilmes(CampoFilme::Genero, QStringLiteral("DRAMA"), CampoFilme::Codigo, true),
                      QStringLiteral("FILME_CODIGO")),
@@ -240,9 +242,9 @@ private slots:
 
     void pesquisaGenerosEPrecos()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         catalogo();
         QCOMPARE(inserirPreco(QStringLiteral("100% PROMO"), 1234.5), 3);
         Dataset g(QStringLiteral("g"), nomeConexaoBanco());
@@ -279,9 +281,9 @@ private slots:
 
     void locacoesDoFilme()
     {
-        PlataformaTeste p;
-        BancoTeste b;
-        QVERIFY(b.ok());
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
         catalogo();
         const int ana = inserirCliente(QStringLiteral("ANA"));
         const int beto = inserirCliente(QStringLiteral("BETO"));

@@ -12,7 +12,7 @@
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uGeneros.h"
 #include "store/gui/uPrecos.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -32,8 +32,8 @@
 
 namespace {
 struct Loja {
-    PlataformaTeste p;
-    BancoTeste b;
+    AmbienteTeste amb;
+    PlataformaTeste& p = amb.plataforma;
     Dataset* filmes = nullptr;
     int cliente = 0;
     Loja()
@@ -55,10 +55,20 @@ struct Loja {
         inserirLocacao(cliente, 1, -1);
         inserirLocacao(outro, 1, 0);
         inserirLocacao(outro, 5, 0);
-        b.criarHolders();
-        b.logar(1, QStringLiteral("MESTRE"));
-        filmes = b.exclusivo()->qFilmes;
+        amb.criarHolders();
+        amb.logar(1, QStringLiteral("MESTRE"));
+        filmes = amb.exclusivo()->qFilmes;
     }
+};
+
+// The film search in maintenance mode over the store above, with the store's saved order
+// (ANO, DESC), shown and active.
+struct Pesquisa {
+    Loja l;
+    bool preferencias = funcaoAtualizaConfig(QStringLiteral("ANO"), QStringLiteral("formFilmesPesquisa_ORDENAR"))
+        && funcaoAtualizaConfig(QStringLiteral("DESC"), QStringLiteral("formFilmesPesquisa_FORMA"));
+    TformFilmesPesquisa j{true};
+    bool pronta() { return l.amb.ok() && preferencias && ativar(&j); }
 };
 
 // Picks the row named `nome` in a genres or prices picker from the keyboard.
@@ -91,7 +101,7 @@ private slots:
     void cadastroPeloTeclado()
     {
         Loja l;
-        QVERIFY2(l.b.ok(), qPrintable(l.b.erro()));
+        QVERIFY2(l.amb.ok(), qPrintable(l.amb.erro()));
         QVERIFY(funcaoAtualizaConfig(QStringLiteral("VHS"), QStringLiteral("formFilmesCadastro_TIPO")));
         QVERIFY(l.filmes->inserir());
         TformFilmesCadastro j(true);
@@ -101,7 +111,7 @@ private slots:
         QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
 
         // The cover: a click opens the picture dialog; 400 x 600 is kept as 200 x 300 JPEG.
-        l.p.arquivos << pastaImagem(QSize(400, 600), l.b.pasta());
+        l.p.arquivos << pastaImagem(QSize(400, 600), l.amb.pasta());
         QTest::mouseClick(j.foto, Qt::LeftButton);
         QCOMPARE(j.foto->pixmap().size(), QSize(200, 300));
 
@@ -143,7 +153,7 @@ private slots:
         digitar(QStringLiteral("JACK NICHOLSON"));
         tecla(Qt::Key_Return);
         QCOMPARE(nomeDoFoco(), QStringLiteral("bntSalvarCadastro"));
-        salvarCaptura(&j, QStringLiteral("filmes_cadastro"));
+        capturarSePedido(&j, QStringLiteral("filmes_cadastro"));
         l.p.limpar();
         tecla(Qt::Key_Return);
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
@@ -171,7 +181,7 @@ private slots:
     void validacaoEAvisos()
     {
         Loja l;
-        QVERIFY(l.b.ok());
+        QVERIFY(l.amb.ok());
         QVERIFY(l.filmes->inserir());
         TformFilmesCadastro j(true);
         QVERIFY(ativar(&j));
@@ -235,7 +245,7 @@ private slots:
     void edicaoMostraSoAsLocacoesDoFilme()
     {
         Loja l;
-        QVERIFY(l.b.ok());
+        QVERIFY(l.amb.ok());
         QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 1));
         QVERIFY(l.filmes->editar());
         TformFilmesCadastro j(false);
@@ -250,7 +260,7 @@ private slots:
         nomes.sort();
         QCOMPARE(nomes, (QStringList{QStringLiteral("ANA PAULA"), QStringLiteral("BETO")}));
         j.abas->setCurrentWidget(j.TabSheet1);
-        salvarCaptura(&j, QStringLiteral("filmes_cadastro_locacoes"));
+        capturarSePedido(&j, QStringLiteral("filmes_cadastro_locacoes"));
         j.bntSalvarCadastro->click(); // saving shows the main tab first
         QCOMPARE(j.abas->currentWidget(), j.dados_principais);
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
@@ -269,14 +279,12 @@ private slots:
             QStringLiteral("2"));
     }
 
-    void pesquisaManutencao()
+    void pesquisaAbreComAsPreferenciasDaLoja()
     {
-        Loja l;
-        QVERIFY(l.b.ok());
-        QVERIFY(funcaoAtualizaConfig(QStringLiteral("ANO"), QStringLiteral("formFilmesPesquisa_ORDENAR")));
-        QVERIFY(funcaoAtualizaConfig(QStringLiteral("DESC"), QStringLiteral("formFilmesPesquisa_FORMA")));
-        TformFilmesPesquisa j(true);
-        QVERIFY(ativar(&j));
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
         QCOMPARE(j.windowTitle(), QStringLiteral("Filmes Pesquisa"));
         QCOMPARE(j.ComboCampo->currentText(), QStringLiteral("TÍTULO DO FILME"));
         QCOMPARE(j.ComboOrdenar->currentText(), QStringLiteral("ANO"));
@@ -296,8 +304,14 @@ private slots:
         j.ComboCampo->setFocus();
         tecla(Qt::Key_Return);
         QCOMPARE(nomeDoFoco(), QStringLiteral("ComboOrdenar"));
-        j.TextoPesquisa->setFocus();
+    }
 
+    void pesquisaPorTitulo()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
         tecla(Qt::Key_Return);
         QCOMPARE(l.p.textos().last(), QStringLiteral("Você tem que digitar algo no campo de pesquisa!"));
         digitar(QStringLiteral("100%"));
@@ -308,8 +322,14 @@ private slots:
         digitar(QStringLiteral("d'art"));
         tecla(Qt::Key_Return);
         QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 12);
+    }
 
-        // CÓDIGO: digits only, whole code.
+    void pesquisaPorCodigoAceitaSoDigitosEOCodigoInteiro()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
         j.ComboCampo->setCurrentText(QStringLiteral("CÓDIGO"));
         QVERIFY(j.TextoPesquisa->text().isEmpty());
         j.TextoPesquisa->setFocus();
@@ -323,14 +343,28 @@ private slots:
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!")});
         tecla(Qt::Key_F3); // nothing listed: the same notice
         QCOMPARE(l.p.textos().size(), 2);
+    }
 
-        // Suggestions follow the field.
-        j.ComboCampo->setCurrentText(QStringLiteral("GÊNERO"));
-        QCOMPARE(j.sugestoes->model()->rowCount(), 3);
-        j.ComboCampo->setCurrentText(QStringLiteral("DUB/LEG?"));
-        QCOMPARE(j.sugestoes->model()->index(3, 0).data().toString(), QStringLiteral("NÃO"));
+    void sugestoesSeguemOCampo()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        s.j.ComboCampo->setCurrentText(QStringLiteral("GÊNERO"));
+        QCOMPARE(s.j.sugestoes->model()->rowCount(), 3);
+        s.j.ComboCampo->setCurrentText(QStringLiteral("DUB/LEG?"));
+        QCOMPARE(s.j.sugestoes->model()->index(3, 0).data().toString(), QStringLiteral("NÃO"));
+    }
 
-        // Enter in the list opens its menu; "Exibir Todos..." lists everything in the chosen order.
+    // Enter in the list opens its menu; "Exibir Todos..." lists everything in the chosen order.
+    void enterNaListaAbreOMenuEExibirTodosUsaAOrdemEscolhida()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
+        digitar(QStringLiteral("100%"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(l.filmes->quantidade(), 1);
         QStringList entradas;
         quandoAbrir<QMenu>([&entradas](QMenu* menu) {
             for (QAction* a : menu->actions())
@@ -345,33 +379,54 @@ private slots:
                                QStringLiteral("Relatórios...")}));
         QCOMPARE(l.filmes->quantidade(), 4);
         QCOMPARE(l.filmes->texto(QStringLiteral("FILME_ANO")), QStringLiteral("1999")); // ANO DESC
-        salvarCaptura(&j, QStringLiteral("filmes_pesquisa"));
+        capturarSePedido(&j, QStringLiteral("filmes_pesquisa"));
+    }
 
-        // Deleting: a film with rentals (even returned) is kept; one without goes after the question.
+    void filmeComLocacoesNaoEApagado()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        // Even a returned rental keeps the film.
         QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 1));
-        l.p.limpar();
-        j.bntApagar->click();
+        s.j.bntApagar->click();
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Não é possível excluir porque existem locações relacionadas!")});
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_CODIGO = 1")), QStringLiteral("1"));
+    }
+
+    void filmeSemLocacoesEApagadoDepoisDaPergunta()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
         QVERIFY(l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 12));
-        l.p.limpar();
         l.p.respostas << true;
-        j.bntApagar->click();
+        s.j.bntApagar->click();
         QCOMPARE(l.p.mensagens.first().legenda, QStringLiteral("Confirmar Exclusão"));
         QCOMPARE(l.p.textos(), (QStringList{QStringLiteral("Tem certeza que deseja excluir este filme?"),
                                    QStringLiteral("Filme excluído com sucesso!")}));
         QCOMPARE(l.filmes->quantidade(), 3);
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_CODIGO = 12")), QStringLiteral("0"));
+    }
 
-        // "Relatórios" -> "Lista Simplificada...".
-        l.p.limpar();
+    void relatoriosListaSimplificada()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
         quandoAbrir<QMenu>([](QMenu* menu) {
             menu->actions().first()->trigger();
             menu->close();
         });
-        j.bntRelatorios->click();
-        QVERIFY(l.p.contem(QStringLiteral("FilmesLista.fr3")));
+        s.j.bntRelatorios->click();
+        QVERIFY(s.l.p.contem(QStringLiteral("FilmesLista.fr3")));
+    }
 
-        // "Cadastar": the new film is current in the refreshed list.
+    void cadastrarDeixaONovoFilmeAtualNaListaRenovada()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
         quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) {
             c->ed_codigo->setText(QStringLiteral("30"));
             c->ed_qtd->setText(QStringLiteral("2"));
@@ -384,12 +439,20 @@ private slots:
         });
         j.bntCadastrar->click();
         QVERIFY(ativar(&j));
-        QCOMPARE(l.filmes->quantidade(), 4);
+        QCOMPARE(l.filmes->quantidade(), 5);
         QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 30);
+        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
+    }
 
-        // A double click edits in maintenance mode; Esc closes the record and the list.
+    // A double click edits in maintenance mode; Esc closes the record and the list.
+    void duploCliqueEditaEEscFecha()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        Loja& l = s.l;
+        TformFilmesPesquisa& j = s.j;
         quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) { c->reject(); });
-        const QModelIndex primeira = m->index(0, 5);
+        const QModelIndex primeira = j.ExibeDados->model()->index(0, 5);
         QTest::mouseDClick(j.ExibeDados->viewport(), Qt::LeftButton, {}, j.ExibeDados->visualRect(primeira).center());
         QCOMPARE(l.filmes->estado(), Dataset::Navegando);
         QVERIFY(ativar(&j)); // the offscreen platform does not hand the focus back after a pop-up
@@ -401,9 +464,9 @@ private slots:
     void semPermissaoFecha()
     {
         Loja l;
-        QVERIFY(l.b.ok());
-        l.b.inserirFuncionario(QStringLiteral("MESTRE"));
-        l.b.logar(l.b.inserirFuncionario(QStringLiteral("CAIXA")), QStringLiteral("CAIXA"));
+        QVERIFY(l.amb.ok());
+        l.amb.inserirFuncionario(QStringLiteral("MESTRE"));
+        l.amb.logar(l.amb.inserirFuncionario(QStringLiteral("CAIXA")), QStringLiteral("CAIXA"));
         TformFilmesPesquisa j(true);
         j.show();
         QTRY_VERIFY(!j.isVisible());
@@ -413,7 +476,7 @@ private slots:
     void escolhaDeFilmeComoNaLocacao()
     {
         Loja l;
-        QVERIFY(l.b.ok());
+        QVERIFY(l.amb.ok());
         quandoAbrir<TformFilmesPesquisa>([](TformFilmesPesquisa* j) {
             j->ComboCampo->setCurrentText(QStringLiteral("CÓDIGO"));
             digitar(QStringLiteral("5"));

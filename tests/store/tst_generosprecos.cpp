@@ -8,7 +8,7 @@
 #include "security/funcaoVerificarPermissao.h"
 #include "store/gui/uGeneros.h"
 #include "store/gui/uPrecos.h"
-#include "support/BancoTeste.h"
+#include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -22,8 +22,8 @@ namespace {
 QString semPermissao() { return QStringLiteral("Você não tem permissão para executar esta ação."); }
 
 struct Loja {
-    PlataformaTeste p;
-    BancoTeste b;
+    AmbienteTeste amb;
+    PlataformaTeste& p = amb.plataforma;
     Loja()
     {
         for (const char* g : {"ACAO", "AVENTURA", "DRAMA", "TERROR"})
@@ -34,8 +34,8 @@ struct Loja {
         f.genero = QStringLiteral("DRAMA");
         f.preco = 1;
         inserirFilme(f);
-        b.criarHolders();
-        b.logar(1, QStringLiteral("MESTRE"));
+        amb.criarHolders();
+        amb.logar(1, QStringLiteral("MESTRE"));
     }
 };
 
@@ -44,26 +44,38 @@ QList<bool> estados(TformListaEdicao& j)
     return {j.bntAdicionar->isEnabled(), j.bntEditar->isEnabled(), j.bntSalvar->isEnabled(), j.bntExcluir->isEnabled(),
         j.bntCancelar->isEnabled()};
 }
+
+// The genres window in maintenance mode over the store above, shown and active.
+struct Generos {
+    Loja l;
+    Dataset* g = l.amb.exclusivo()->qGeneros;
+    TformGeneros j{true};
+    bool pronta() { return l.amb.ok() && ativar(&j); }
+};
+
 const QList<bool> navegando{true, true, false, true, false};
 } // namespace
 
 class TstGenerosPrecos : public QObject {
     Q_OBJECT
 private slots:
-    void generosManutencao()
+    void generosAbreNavegando()
     {
-        Loja l;
-        QVERIFY2(l.b.ok(), qPrintable(l.b.erro()));
-        Dataset* g = l.b.exclusivo()->qGeneros;
-        TformGeneros j(true);
-        QVERIFY(ativar(&j));
-        QCOMPARE(j.windowTitle(), QStringLiteral("Gêneros"));
-        QCOMPARE(estados(j), navegando);
-        QVERIFY(!j.nome->isEnabled());
-        QCOMPARE(g->quantidade(), 4);
+        Generos s;
+        QVERIFY(s.pronta());
+        QCOMPARE(s.j.windowTitle(), QStringLiteral("Gêneros"));
+        QCOMPARE(estados(s.j), navegando);
+        QVERIFY(!s.j.nome->isEnabled());
+        QCOMPARE(s.g->quantidade(), 4);
         QCOMPARE(nomeDoFoco(), QStringLiteral("TextoPesquisa"));
+    }
 
-        // Adding from the keyboard; Salvar is enabled by the first change.
+    // Salvar is enabled by the first change.
+    void generoAdicionadoPeloTeclado()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        TformGeneros& j = s.j;
         j.bntAdicionar->click();
         QCOMPARE(estados(j), (QList<bool>{false, false, false, false, true}));
         QCOMPARE(nomeDoFoco(), QStringLiteral("nome"));
@@ -73,79 +85,113 @@ private slots:
         tecla(Qt::Key_Return);
         QCOMPARE(nomeDoFoco(), QStringLiteral("bntSalvar"));
         tecla(Qt::Key_Return);
-        QCOMPARE(l.p.mensagens.last().texto, QStringLiteral("Dados salvos com sucesso!"));
-        QCOMPARE(l.p.mensagens.last().legenda, programa().legendaMensagem());
+        QCOMPARE(s.l.p.mensagens.last().texto, QStringLiteral("Dados salvos com sucesso!"));
+        QCOMPARE(s.l.p.mensagens.last().legenda, programa().legendaMensagem());
         QCOMPARE(estados(j), navegando);
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS WHERE GEN_NOME = 'SUSPENSE'")),
             QStringLiteral("1"));
+    }
 
-        // An empty name is refused with the save-failure text and the row stays in edit.
+    // The save-failure text, and the row stays in edit until cancelled.
+    void generoSemNomeERecusado()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        TformGeneros& j = s.j;
         j.bntAdicionar->click();
         digitar(QStringLiteral("X"));
         tecla(Qt::Key_Backspace);
         j.bntSalvar->click();
-        QVERIFY(l.p.mensagens.last().texto.startsWith(QStringLiteral("Descuple o transtorno")));
-        QVERIFY(g->emEdicao());
+        QVERIFY(s.l.p.mensagens.last().texto.startsWith(QStringLiteral("Descuple o transtorno")));
+        QVERIFY(s.g->emEdicao());
         j.bntCancelar->click();
-        QVERIFY(!g->emEdicao());
+        QVERIFY(!s.g->emEdicao());
         QCOMPARE(estados(j), navegando);
+    }
 
-        // A genre used by a film: the error, and nothing asked.
-        QVERIFY(g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA")));
-        l.p.limpar();
-        j.bntExcluir->click();
-        QCOMPARE(l.p.textos(),
+    void generoUsadoPorFilmeNaoEApagado()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        QVERIFY(s.g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA")));
+        s.j.bntExcluir->click();
+        QCOMPARE(s.l.p.textos(),
             QStringList{QStringLiteral("Não é possível excluir. Pois existem filmes cadastrados com este gênero.")});
-        QCOMPARE(l.p.mensagens.last().icone, Icone::Erro);
-        // An unused one: asked, then deleted.
-        QVERIFY(g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("TERROR")));
-        l.p.limpar();
-        l.p.respostas << false;
-        j.bntExcluir->click();
-        QCOMPARE(l.p.mensagens.last().legenda, QStringLiteral("Confirmar exclusão de dados"));
-        QCOMPARE(l.p.mensagens.last().texto, QStringLiteral("Tem certeza que deseja excluir este registro?"));
-        l.p.respostas << true;
-        j.bntExcluir->click();
+        QCOMPARE(s.l.p.mensagens.last().icone, Icone::Erro);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS WHERE GEN_NOME = 'DRAMA'")),
+            QStringLiteral("1"));
+    }
+
+    void generoSemUsoEApagadoDepoisDaPergunta()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        PlataformaTeste& p = s.l.p;
+        QVERIFY(s.g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("TERROR")));
+        p.respostas << false;
+        s.j.bntExcluir->click();
+        QCOMPARE(p.mensagens.last().legenda, QStringLiteral("Confirmar exclusão de dados"));
+        QCOMPARE(p.mensagens.last().texto, QStringLiteral("Tem certeza que deseja excluir este registro?"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS WHERE GEN_NOME = 'TERROR'")),
+            QStringLiteral("1"));
+        p.respostas << true;
+        s.j.bntExcluir->click();
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS WHERE GEN_NOME = 'TERROR'")),
             QStringLiteral("0"));
-        QCOMPARE(g->procurar(QStringLiteral("GEN_NOME"), QStringLiteral("TERROR")), -1);
+        QCOMPARE(s.g->procurar(QStringLiteral("GEN_NOME"), QStringLiteral("TERROR")), -1);
+    }
 
-        // Renaming a genre in use keeps the films' old name (no cascade).
-        QVERIFY(g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA")));
+    // No cascade: the films keep the old name.
+    void renomearGeneroEmUsoNaoMudaOsFilmes()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        TformGeneros& j = s.j;
+        QVERIFY(s.g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA")));
         j.bntEditar->click();
         QCOMPARE(nomeDoFoco(), QStringLiteral("nome"));
         j.nome->selectAll();
         digitar(QStringLiteral("DRAMAS"));
         j.bntSalvar->click();
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT FILME_GENERO FROM FILMES")), QStringLiteral("DRAMA"));
-        QCOMPARE(g->texto(QStringLiteral("GEN_NOME")), QStringLiteral("DRAMAS"));
+        QCOMPARE(s.g->texto(QStringLiteral("GEN_NOME")), QStringLiteral("DRAMAS"));
+    }
 
-        // The filter: name contains the text; Enter runs it; empty shows all.
+    // The name contains the text; Enter runs it; empty shows all.
+    void filtroDeGeneros()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        TformGeneros& j = s.j;
         j.TextoPesquisa->setFocus();
         digitar(QStringLiteral("av"));
         tecla(Qt::Key_Return);
-        QCOMPARE(g->quantidade(), 1);
-        QCOMPARE(g->texto(QStringLiteral("GEN_NOME")), QStringLiteral("AVENTURA"));
+        QCOMPARE(s.g->quantidade(), 1);
+        QCOMPARE(s.g->texto(QStringLiteral("GEN_NOME")), QStringLiteral("AVENTURA"));
         j.TextoPesquisa->clear();
         tecla(Qt::Key_Return);
-        QCOMPARE(g->quantidade(), 4);
-        salvarCaptura(&j, QStringLiteral("generos"));
+        QCOMPARE(s.g->quantidade(), 4);
+        capturarSePedido(&j, QStringLiteral("generos"));
+    }
 
-        // Esc closes and drops a row being added.
-        j.bntAdicionar->click();
+    void escFechaEDescartaOGeneroNovo()
+    {
+        Generos s;
+        QVERIFY(s.pronta());
+        s.j.bntAdicionar->click();
         tecla(Qt::Key_Escape);
-        QVERIFY(!j.isVisible());
-        QVERIFY(!g->emEdicao());
+        QVERIFY(!s.j.isVisible());
+        QVERIFY(!s.g->emEdicao());
     }
 
     void permissoes()
     {
         Loja l;
-        QVERIFY(l.b.ok());
-        l.b.inserirFuncionario(QStringLiteral("MESTRE")); // code 1 passes every check
-        const int f = l.b.inserirFuncionario(QStringLiteral("CAIXA"));
+        QVERIFY(l.amb.ok());
+        l.amb.inserirFuncionario(QStringLiteral("MESTRE")); // code 1 passes every check
+        const int f = l.amb.inserirFuncionario(QStringLiteral("CAIXA"));
         QVERIFY(f > 1);
-        l.b.logar(f, QStringLiteral("CAIXA"));
+        l.amb.logar(f, QStringLiteral("CAIXA"));
         {
             TformGeneros j(true);
             j.show();
@@ -165,16 +211,16 @@ private slots:
             b->click();
         }
         QCOMPARE(l.p.textos(), QStringList(4, semPermissao()));
-        QVERIFY(!l.b.exclusivo()->qPrecos->emEdicao());
+        QVERIFY(!l.amb.exclusivo()->qPrecos->emEdicao());
         QVERIFY(j.isVisible());
     }
 
     void precos()
     {
         Loja l;
-        QVERIFY(l.b.ok());
+        QVERIFY(l.amb.ok());
         QVERIFY(funcaoAtualizaConfig(QStringLiteral("VALOR"), QStringLiteral("formPrecos_ORDENAR")));
-        Dataset* pr = l.b.exclusivo()->qPrecos;
+        Dataset* pr = l.amb.exclusivo()->qPrecos;
         TformPrecos j(true);
         QVERIFY(ativar(&j));
         QCOMPARE(j.ComboCampo->currentText(), QStringLiteral("VALOR"));
@@ -219,14 +265,14 @@ private slots:
         l.p.respostas << true;
         j.bntExcluir->click();
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PRECOS")), QStringLiteral("1"));
-        salvarCaptura(&j, QStringLiteral("precos"));
+        capturarSePedido(&j, QStringLiteral("precos"));
     }
 
     void escolhaDeGenero()
     {
         Loja l;
-        QVERIFY(l.b.ok());
-        Dataset* g = l.b.exclusivo()->qGeneros;
+        QVERIFY(l.amb.ok());
+        Dataset* g = l.amb.exclusivo()->qGeneros;
         TformGeneros j(false);
         QVERIFY(ativar(&j));
         QVERIFY(g->localizar(QStringLiteral("GEN_NOME"), QStringLiteral("DRAMA")));

@@ -36,28 +36,35 @@ inline QString nomeDoFoco()
     return w ? w->objectName() : QString();
 }
 
+// Runs `acao` once `procurar` finds a window; a window not found within `prazoMs` fails the case
+// and closes the modal window in its way, so that the case ends instead of hanging.
+void esperarJanela(std::function<QWidget*()> procurar, std::function<void(QWidget*)> acao, const QString& oQue,
+    int prazoMs);
+
 // Runs `acao` on the first visible top-level window of type T that shows up (a modal dialog
 // opened by exec(), a pop-up menu).
 template <class T>
-void quandoAbrir(std::function<void(T*)> acao)
+void quandoAbrir(std::function<void(T*)> acao, int prazoMs = 10000)
 {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, t, [t, acao] {
-        const auto janelas = QApplication::topLevelWidgets();
-        for (QWidget* w : janelas) {
-            auto* j = qobject_cast<T*>(w);
-            if (j && j->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                QApplication::setActiveWindow(j);
-                acao(j);
-                return;
+    esperarJanela(
+        [] () -> QWidget* {
+            const auto janelas = QApplication::topLevelWidgets();
+            for (QWidget* w : janelas) {
+                auto* j = qobject_cast<T*>(w);
+                if (j && j->isVisible())
+                    return j;
             }
-        }
-    });
-    t->start();
+            return nullptr;
+        },
+        [acao](QWidget* w) { acao(static_cast<T*>(w)); }, QString::fromLatin1(T::staticMetaObject.className()), prazoMs);
 }
+
+// Runs `acao` on the next modal window shown, whatever its type.
+void quandoAbrirModal(std::function<void(QWidget*)> acao, int prazoMs = 10000);
+
+// Fails the case for every window still awaited and stops waiting (the test environment calls
+// it when the case ends).
+void encerrarEsperasDeJanela();
 
 inline bool ativar(QWidget* w)
 {
@@ -66,8 +73,6 @@ inline bool ativar(QWidget* w)
     return QTest::qWaitForWindowActive(w);
 }
 
-// Where window pictures are written for a look (VV_CAPTURAS or the temp folder).
-QString salvarCaptura(QWidget* w, const QString& nome);
 // Only when VV_CAPTURAS names a folder: pictures to look at the layouts by eye.
 void capturarSePedido(QWidget* w, const QString& nome);
 inline void capturarSePedido(QWidget* w, const char* nome) { capturarSePedido(w, QString::fromUtf8(nome)); }

@@ -3,20 +3,28 @@
 #include <QProcess>
 #include <QTest>
 
-namespace {
-PlataformaTeste* g_atual = nullptr;
-}
-
-PlataformaTeste::PlataformaTeste()
+PlataformaTeste::PlataformaTeste() : m_anterior(plataforma())
 {
-    g_atual = this;
     plataformaInstalar(Plataforma{this, this, this, this});
 }
 
 PlataformaTeste::~PlataformaTeste()
 {
-    if (g_atual == this)
-        g_atual = nullptr;
+    // A message shown after this case must not reach a stand-in that no longer exists.
+    plataforma() = m_anterior;
+    conferirRoteiro();
+}
+
+void PlataformaTeste::conferirRoteiro()
+{
+    if (QTest::currentTestFailed())
+        return;
+    if (!respostas.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("Respostas do roteiro não usadas: %1").arg(respostas.size())), __FILE__,
+            __LINE__);
+    else if (!arquivos.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("Arquivos do roteiro não usados: ") + arquivos.join(QStringLiteral(", "))),
+            __FILE__, __LINE__);
 }
 
 void PlataformaTeste::mostrar(Icone icone, const QString& legenda, const QString& texto)
@@ -115,6 +123,7 @@ bool PlataformaTeste::contem(const QString& trecho) const
 
 void PlataformaTeste::limpar()
 {
+    conferirRoteiro();
     mensagens.clear();
     sons.clear();
     enderecos.clear();

@@ -1,10 +1,13 @@
 #pragma once
 // Scripted stand-ins for tests: every message is recorded, questions are answered from a
-// script (an unscripted question fails the test), commands and sounds are recorded.
+// script (an unscripted question fails the test, and so does an answer left unused when the
+// stand-in ends), commands and sounds are recorded. The stand-in installs itself and puts the
+// previous one back when it ends.
 #include "platform/Plataforma.h"
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 struct MensagemRegistrada {
     Icone icone;
@@ -15,8 +18,10 @@ struct MensagemRegistrada {
 
 class PlataformaTeste final : public IMensagens, public IDialogos, public ISistema, public INotificacoes {
 public:
-    PlataformaTeste();  // installs itself
+    PlataformaTeste();
     ~PlataformaTeste() override;
+    PlataformaTeste(const PlataformaTeste&) = delete;
+    PlataformaTeste& operator=(const PlataformaTeste&) = delete;
 
     // IMensagens
     void mostrar(Icone icone, const QString& legenda, const QString& texto) override;
@@ -46,5 +51,10 @@ public:
 
     QStringList textos() const;
     bool contem(const QString& trecho) const; // any message containing the text
+    // Forgets what was recorded; a scripted answer still unused fails the case.
     void limpar();
+
+private:
+    void conferirRoteiro();
+    Plataforma m_anterior;
 };

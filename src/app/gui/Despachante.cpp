@@ -3,14 +3,12 @@
 #include "app/Programa.h"
 #include "app/gui/TabelaDespacho.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
 
 #include <QWidget>
 #include <exception>
-
-std::function<bool(QWidget*)> Despachante::escolherCliente;
-std::function<bool(QWidget*)> Despachante::escolherFornecedor;
 
 Despachante::Despachante(QWidget* janela) : QObject(janela), m_janela(janela), m_entradas(tabelaDespacho()) {}
 
@@ -47,8 +45,8 @@ bool Despachante::disponivel(const QString& nome) const
         return false;
     switch (e->escolha) {
     case Escolha::Nenhuma: return true;
-    case Escolha::Cliente: return bool(escolherCliente);
-    case Escolha::Fornecedor: return bool(escolherFornecedor);
+    case Escolha::Cliente: return bool(ganchos().escolherCliente);
+    case Escolha::Fornecedor: return bool(ganchos().escolherFornecedor);
     }
     return false;
 }
@@ -65,8 +63,8 @@ bool Despachante::escolher(const EntradaDespacho& e)
 {
     switch (e.escolha) {
     case Escolha::Nenhuma: return true;
-    case Escolha::Cliente: return escolherCliente(m_janela);
-    case Escolha::Fornecedor: return escolherFornecedor(m_janela);
+    case Escolha::Cliente: return ganchos().escolherCliente(m_janela);
+    case Escolha::Fornecedor: return ganchos().escolherFornecedor(m_janela);
     }
     return false;
 }

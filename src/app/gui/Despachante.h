@@ -29,11 +29,6 @@ public:
     std::function<void()> atualizarAvisos;     // notices and the quick-access box's visibility
     std::function<void()> aposTrocaUsuario;
 
-    // Picking a record in a search window in picking mode: true when one was picked and the shared
-    // dataset (qClientes, qFornecedores, qFuncionarios) is not empty. Plugged with the search windows.
-    static std::function<bool(QWidget* pai)> escolherCliente;
-    static std::function<bool(QWidget* pai)> escolherFornecedor;
-
     static QString legenda(Legenda l);
     static QString textoAvisoRelatorio();
 

@@ -39,3 +39,13 @@ void instalarEncerramentoPorSinal(std::function<void()> aoReceber)
     for (int sinal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sinal, &acao, nullptr);
 }
+
+void removerEncerramentoPorSinal()
+{
+    g_aoReceber = nullptr;
+    struct sigaction acao {};
+    acao.sa_handler = SIG_DFL;
+    sigemptyset(&acao.sa_mask);
+    for (int sinal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sinal, &acao, nullptr);
+}

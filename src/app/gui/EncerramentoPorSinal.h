@@ -5,3 +5,5 @@
 #include <functional>
 
 void instalarEncerramentoPorSinal(std::function<void()> aoReceber);
+// When the main window is gone: the signals end the program again, as by default.
+void removerEncerramentoPorSinal();

@@ -7,31 +7,20 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
-#include "db/funcaoQuery.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "documents/gui/TformRelatorios.h"
 #include "finance/funcaoCaixaSaldo.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 
 #include <QElapsedTimer>
 
-std::function<bool()> Inicializacao::fazerLogin = &Inicializacao::logarFuncionarioMestre;
-std::function<bool()> Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
-std::function<void()> Inicializacao::abrirConfigConexao;
-
 Inicializacao::Inicializacao(TformInicial* janela) : QObject(janela), m_janela(janela) {}
-
-bool Inicializacao::logarFuncionarioMestre()
-{
-    programa().funcionarioCodigo = 1;
-    programa().funcionarioNome = funcaoValorQuery(QStringLiteral("SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = 1"));
-    return true;
-}
 
 bool Inicializacao::conectarEAtualizar()
 {
     new TformBanco(m_janela); // reads the connection settings; connecting is ours
-    if (conectarBancoInicial(abrirConfigConexao) != ResultadoConexaoInicial::Conectado)
+    if (conectarBancoInicial(ganchos().abrirConfigConexao) != ResultadoConexaoInicial::Conectado)
         return false;
     m_conectou = true;
     funcaoVerificarTabelasFrameWork();
@@ -67,7 +56,7 @@ bool Inicializacao::executar()
     m_duracaoMs = relogio.elapsed();
 
     programa().log(QStringLiteral("Eu vou chamar o formulário de LOGIN padrão do framework"));
-    if (!fazerLogin || !fazerLogin())
+    if (!ganchos().fazerLogin || !ganchos().fazerLogin())
         return false;
     relogio.restart();
     funcaoCaixaVerificarAberto();

@@ -2,7 +2,6 @@
 // The start-up sequence run once the main window is shown: connect, bring the schema up to date,
 // look at the cash register, open the shared data, log in, fill the main window.
 #include <QObject>
-#include <functional>
 
 class TformInicial;
 
@@ -14,16 +13,6 @@ public:
     bool executar();
     bool conectou() const { return m_conectou; }
     qint64 duracaoMs() const { return m_duracaoMs; }
-
-    // The login window, shown modally; true when an employee logged in. Until the login window
-    // is plugged in, employee 1 is logged in.
-    static std::function<bool()> fazerLogin;
-    // "Troca de Usuário...": the login window with automatic login switched off.
-    static std::function<bool()> trocarUsuario;
-    // The connection settings window, shown before the program ends on a failed connection.
-    static std::function<void()> abrirConfigConexao;
-
-    static bool logarFuncionarioMestre();
 
 private:
     bool conectarEAtualizar();

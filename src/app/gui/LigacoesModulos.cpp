@@ -2,12 +2,10 @@
 
 #include "app/Programa.h"
 #include "app/gui/FundoImagem.h"
-#include "app/gui/Inicializacao.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
-#include "app/gui/uModuloConfig.h"
 #include "help/gui/uModuloContato.h"
-#include "security/Login.h"
+#include "platform/Ganchos.h"
 #include "security/gui/uModuloLogin.h"
 
 #include <QPointer>
@@ -16,11 +14,12 @@ void ligarModulos(TformInicial* janela)
 {
     notificacoesGuiInstalar();
     QPointer<TformInicial> j(janela);
-    Inicializacao::fazerLogin = [j] { return executarLogin(j, false); };
-    Inicializacao::trocarUsuario = [j] { return executarLogin(j, true); };
-    ganchosLogin().contato = [j] { abrirContato(j); };
-    definirAoTrocarImagemFundo([j] {
+    Ganchos& g = ganchos();
+    g.fazerLogin = [j] { return executarLogin(j, false); };
+    g.trocarUsuario = [j] { return executarLogin(j, true); };
+    g.abrirContato = [j] { abrirContato(j); };
+    g.aoTrocarImagemFundo = [j] {
         if (j)
             j->ImgFundo->carregar(programa().arquivo(QStringLiteral("logo.jpg")));
-    });
+    };
 }

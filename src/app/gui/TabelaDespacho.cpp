@@ -3,7 +3,6 @@
 #include "app/EnderecoFabricante.h"
 #include "app/gui/AberturasComuns.h"
 #include "app/gui/Despachante.h"
-#include "app/gui/Inicializacao.h"
 #include "app/gui/uModuloConfig.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "help/gui/uModuloAjuda.h"
@@ -12,6 +11,7 @@
 #include "help/gui/uModuloSobre.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
@@ -140,7 +140,7 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(fer, "MenuCalculadora", "Calculadora...").abre([](Despachante&) { abrirCalculadora(); }),
         separador(fer),
         entrada(fer, "MenuTrocaUsuario", "Troca de Usuário...").abre([](Despachante& d) {
-            if (Inicializacao::trocarUsuario && Inicializacao::trocarUsuario() && d.aposTrocaUsuario)
+            if (ganchos().trocarUsuario && ganchos().trocarUsuario() && d.aposTrocaUsuario)
                 d.aposTrocaUsuario();
         }),
         separador(fer),

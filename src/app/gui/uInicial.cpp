@@ -75,7 +75,7 @@ TformInicial::TformInicial(QWidget* parent) : QMainWindow(parent)
     TimerRelogio->start();
 }
 
-TformInicial::~TformInicial() = default;
+TformInicial::~TformInicial() { removerEncerramentoPorSinal(); }
 
 void TformInicial::montarMenu()
 {

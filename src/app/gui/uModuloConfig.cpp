@@ -6,6 +6,7 @@
 #include "app/gui/CoresEdicao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 
 #include <QCheckBox>
@@ -24,12 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-std::function<void()>& aoTrocarImagemFundo()
-{
-    static std::function<void()> f;
-    return f;
-}
-
 QCheckBox* caixa(const QString& nome, const QString& texto, QWidget* pai)
 {
     auto* c = new QCheckBox(texto, pai);
@@ -55,8 +50,6 @@ void mostrarValor(QWidget* w, const QString& valor)
     c->setCurrentIndex(i);
 }
 } // namespace
-
-void definirAoTrocarImagemFundo(std::function<void()> aoTrocar) { aoTrocarImagemFundo() = std::move(aoTrocar); }
 
 TformModuloConfig::TformModuloConfig(QWidget* parent) : QDialog(parent)
 {
@@ -357,8 +350,8 @@ void TformModuloConfig::trocarImagem()
     }
     mostrarImagem();
     mensagem(Icone::Informacao, programa().legendaMensagem(), QStringLiteral("Imagem alterada com sucesso!"));
-    if (aoTrocarImagemFundo())
-        aoTrocarImagemFundo()();
+    if (ganchos().aoTrocarImagemFundo)
+        ganchos().aoTrocarImagemFundo();
 }
 
 void TformModuloConfig::confirmar()

@@ -58,4 +58,3 @@ private:
 // Opens the dialog modally (the dispatcher has checked the permission).
 void abrirConfiguracoesGerais(QWidget* pai);
 // Called after the background picture was replaced, so the main window can load it again.
-void definirAoTrocarImagemFundo(std::function<void()> aoTrocar);

@@ -1,6 +1,7 @@
 #include "security/gui/funcaoAbrirPermissoes.h"
 
 #include "app/Programa.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "security/AcoesPermissao.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -9,19 +10,14 @@
 
 #include <QLineEdit>
 
-SeletorFuncionario& seletorFuncionarioPermissoes()
-{
-    static SeletorFuncionario s = escolherFuncionario;
-    return s;
-}
-
 void abrirPermissoes(QWidget* pai)
 {
     if (!verificarPermissaoOuAvisar(acaoAcessoTotal(), programa().legendaMensagemVersao()))
         return;
     int codigo = 0;
     QString nome;
-    if (!seletorFuncionarioPermissoes() || !seletorFuncionarioPermissoes()(pai, &codigo, &nome))
+    const auto& escolher = ganchos().escolherFuncionario;
+    if (!(escolher ? escolher(pai, &codigo, &nome) : escolherFuncionario(pai, &codigo, &nome)))
         return;
     if (codigo == 1) {
         mensagem(Icone::Aviso, programa().legendaMensagemVersao(),
