@@ -200,37 +200,9 @@ private slots:
     void documentoDeRegistroAtualRecebeAVariavel()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
-        QVERIFY(funcaoExecutaQueryOk(QStringLiteral("MARIA D'ÁVILA")));
-        for (double v : {10.0, 1234.56, 99.9}) {
-            QSqlQuery q(banco());
-            q.prepare(QStringLiteral("INSERT INTO RECEBER (REC_CONTA, REC_PARCELA, REC_CLIENTE, REC_DT_EMISSAO, REC_HR_EMISSAO, "
-                                     "REC_DT_VENCIMENTO, REC_VR_TOTAL) VALUES ('LOCAÇÃO', '1/1', 1, ?, ?, ?, ?)"));
-            q.addBindValue(QDate(2026, 1, 10));
-            q.addBindValue(QTime(9, 0));
-            q.addBindValue(QDate(2026, 2, 10));
-            q.addBindValue(v);
-            QVERIFY(q.exec());
-        }
-        gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/documentos/Duplicata.fr3"), R"(<?xml version="1.0" encoding="UTF-8"?>
-<relatorio titulo="Duplicata" margens="10">
-  <detalhe dataset="Receber" registros="atual" altura="40">
-    <texto x="0" y="0" l="60" a="6">Nº [Receber.REC_CODIGO]</texto>
-    <texto x="60" y="0" a="6" alinhamento="direita">[Receber.REC_VR_TOTAL]</texto>
-    <texto x="0" y="8" a="6">Sacado: [Receber.ClienteNome] - vence [Receber.REC_DT_VENCIMENTO]</texto>
-    <texto x="0" y="16" a="12" quebrar="sim">Valor por extenso: [valorporextenso]</texto>
-  </detalhe>
-</relatorio>
-)");
-        TformBanco* h = amb.criarHolders();
-        QVERIFY(h->qClientes->abrir());
-        h->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER ORDER BY REC_CODIGO"));
-        QVERIFY(h->qReceber->abrir());
-        QVERIFY(h->qReceber->irPara(1));
-        TformModuloRelatorios* r = formModuloRelatorios();
-        r->limpar();
-        QVERIFY(r->carregar(QStringLiteral("relatorios\\modulo\\documentos\\Duplicata.fr3")));
+        TformModuloRelatorios* r = prepararDuplicata(amb);
+        QVERIFY(r);
         r->definirVariavel(QStringLiteral("valorporextenso"),
             QStringLiteral("'um mil, duzentos e trinta e quatro reais e cinquenta e seis centavos'"));
         auto doc = r->preparar();
@@ -240,29 +212,49 @@ private slots:
             QStringList({QStringLiteral("Nº 00002"), QStringLiteral("R$ 1.234,56"),
                 QStringLiteral("Sacado: MARIA D'ÁVILA - vence 10/02/2026"),
                 QStringLiteral("Valor por extenso: um mil, duzentos e trinta e quatro reais e cinquenta e seis centavos")}));
-        // Quotes doubled inside the quoted value come out single; an unquoted value is kept as is.
+    }
+
+    // Quotes doubled inside the quoted value come out single; an unquoted value is kept as is.
+    void variavelEntreAspasOuSemElas()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        TformModuloRelatorios* r = prepararDuplicata(amb);
+        QVERIFY(r);
         r->definirVariavel(QStringLiteral("valorporextenso"), QStringLiteral("'d''água'"));
         QVERIFY(textos(*r->preparar(), TipoBanda::Detalhe).contains(QStringLiteral("Valor por extenso: d'água")));
         r->definirVariavel(QStringLiteral("VALORPOREXTENSO"), QStringLiteral("dez reais"));
         QVERIFY(textos(*r->preparar(), TipoBanda::Detalhe).contains(QStringLiteral("Valor por extenso: dez reais")));
-        // A window's own dataset joins the named ones until the holder is cleared.
+    }
+
+    void datasetDaJanelaValeAteOHolderSerLimpo()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QVERIFY(prepararDuplicata(amb));
+        TformModuloRelatorios* r = formModuloRelatorios();
         gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/Proprio.fr3"),
             "<relatorio><titulo><texto>[fastClientesReceber.CLI_NOME]</texto></titulo></relatorio>");
         r->limpar();
-        r->adicionarDataset(QStringLiteral("fastClientesReceber"), h->qClientes);
+        r->adicionarDataset(QStringLiteral("fastClientesReceber"), amb.holder()->qClientes);
         QVERIFY(r->nomesDatasets().contains(QStringLiteral("fastClientesReceber")));
         QVERIFY(r->carregar(QStringLiteral("relatorios/modulo/Proprio.fr3")));
         QCOMPARE(textos(*r->preparar(), TipoBanda::Titulo), QStringList{QStringLiteral("MARIA D'ÁVILA")});
         r->limpar();
         QVERIFY(r->carregar(QStringLiteral("relatorios/modulo/Proprio.fr3")));
         QVERIFY(!r->preparar());
-        QCOMPARE(p.mensagens.size(), 1);
-        p.mensagens.clear();
-        QVERIFY(r->carregar(QStringLiteral("relatorios\\modulo\\documentos\\Duplicata.fr3")));
+        QCOMPARE(amb.plataforma.mensagens.size(), 1);
+    }
 
-        // No current row: the document has its page but no record.
-        h->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER WHERE REC_CODIGO < 0"));
-        QVERIFY(h->qReceber->abrir());
+    // No current row: the document has its page but no record.
+    void documentoSemRegistroAtualFicaSemDados()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        TformModuloRelatorios* r = prepararDuplicata(amb);
+        QVERIFY(r);
+        amb.holder()->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER WHERE REC_CODIGO < 0"));
+        QVERIFY(amb.holder()->qReceber->abrir());
         auto vazio = r->preparar();
         QVERIFY(vazio);
         QCOMPARE(vazio->paginas(), 1);
@@ -661,6 +653,42 @@ private slots:
     }
 
 private:
+    // A client, three receivables and the Duplicata document loaded on the second one; null
+    // when something did not go in.
+    static TformModuloRelatorios* prepararDuplicata(AmbienteTeste& amb)
+    {
+        if (!funcaoExecutaQueryOk(QStringLiteral("MARIA D'ÁVILA")))
+            return nullptr;
+        for (double v : {10.0, 1234.56, 99.9}) {
+            QSqlQuery q(banco());
+            q.prepare(QStringLiteral("INSERT INTO RECEBER (REC_CONTA, REC_PARCELA, REC_CLIENTE, REC_DT_EMISSAO, REC_HR_EMISSAO, "
+                                     "REC_DT_VENCIMENTO, REC_VR_TOTAL) VALUES ('LOCAÇÃO', '1/1', 1, ?, ?, ?, ?)"));
+            q.addBindValue(QDate(2026, 1, 10));
+            q.addBindValue(QTime(9, 0));
+            q.addBindValue(QDate(2026, 2, 10));
+            q.addBindValue(v);
+            if (!q.exec())
+                return nullptr;
+        }
+        gravar(amb.pasta() + QStringLiteral("/relatorios/modulo/documentos/Duplicata.fr3"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<relatorio titulo="Duplicata" margens="10">
+  <detalhe dataset="Receber" registros="atual" altura="40">
+    <texto x="0" y="0" l="60" a="6">Nº [Receber.REC_CODIGO]</texto>
+    <texto x="60" y="0" a="6" alinhamento="direita">[Receber.REC_VR_TOTAL]</texto>
+    <texto x="0" y="8" a="6">Sacado: [Receber.ClienteNome] - vence [Receber.REC_DT_VENCIMENTO]</texto>
+    <texto x="0" y="16" a="12" quebrar="sim">Valor por extenso: [valorporextenso]</texto>
+  </detalhe>
+</relatorio>
+)");
+        TformBanco* h = amb.criarHolders();
+        h->qReceber->setSql(QStringLiteral("SELECT * FROM RECEBER ORDER BY REC_CODIGO"));
+        if (!h->qClientes->abrir() || !h->qReceber->abrir() || !h->qReceber->irPara(1))
+            return nullptr;
+        TformModuloRelatorios* r = formModuloRelatorios();
+        r->limpar();
+        return r->carregar(QStringLiteral("relatorios\\modulo\\documentos\\Duplicata.fr3")) ? r : nullptr;
+    }
+
     static bool funcaoExecutaQueryOk(const QString& nome)
     {
         QSqlQuery q(banco());

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 QString legenda(const QString& acao) { return acaoPermissao(acao)->legenda; }
 
@@ -33,6 +35,28 @@ QStringList locadora()
             r << a.nome;
     return r;
 }
+
+// The permission editor for ZE (2), beside FUNCIONARIO PADRAO (1).
+struct Editor {
+    AmbienteTeste amb;
+    PlataformaTeste& p = amb.plataforma;
+    int ze = 0;
+    std::unique_ptr<TformModuloPermissoes> editor;
+    Editor()
+    {
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
+        ze = amb.inserirFuncionario(QStringLiteral("ZE"));
+    }
+    // Shown with the heading the entry gives it (in small letters, to see it made capitals).
+    TformModuloPermissoes& abrir()
+    {
+        editor = std::make_unique<TformModuloPermissoes>();
+        editor->funcionario_sendo_editado = ze;
+        editor->ed_funcionario_nome->setText(QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ze"));
+        editor->show();
+        return *editor;
+    }
+};
 
 // The "Permissões..." entry with FUNCIONARIO PADRAO (1) and ZE; the picker answers `escolhido`
 // (0: nobody picked).
@@ -156,73 +180,91 @@ private slots:
                                                       "Somente o funcionário master. Código #01 pode fazer esta operação!"));
     }
 
-    void editorStoresEveryBox()
+    // Grants stored for another employee are ignored; a lone AbriroCaixa grant shows with the
+    // cash control it needs.
+    void editorShowsTheStoredGrants()
     {
-        AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
-        QVERIFY(amb.ok());
-        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
-        const int ze = amb.inserirFuncionario(QStringLiteral("ZE"));
-        QCOMPARE(ze, 2);
-        // Grants stored for another employee, and a lone AbriroCaixa grant.
-        gravarPermissao(ze, QStringLiteral("ExcluirClientes"), false);
+        Editor e;
+        QVERIFY(e.amb.ok());
+        QCOMPARE(e.ze, 2);
+        gravarPermissao(e.ze, QStringLiteral("ExcluirClientes"), false);
         QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE PERMISSOES SET PER_PERMISSAO = ? WHERE PER_FUNCIONARIO = ?"),
-            {valorPermissao(99, QStringLiteral("ExcluirClientes")), ze}));
-        gravarPermissao(ze, QStringLiteral("AbriroCaixa"), true);
-
-        TformModuloPermissoes editor;
-        editor.funcionario_sendo_editado = ze;
-        editor.ed_funcionario_nome->setText(QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ze"));
-        editor.show();
+            {valorPermissao(99, QStringLiteral("ExcluirClientes")), e.ze}));
+        gravarPermissao(e.ze, QStringLiteral("AbriroCaixa"), true);
+        TformModuloPermissoes& editor = e.abrir();
         QCOMPARE(editor.ed_funcionario_nome->text(), QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ZE"));
         QCOMPARE(editor.findChildren<QCheckBox*>().size(), 47);
         QCOMPARE(editor.findChild<QCheckBox*>(QStringLiteral("CadastrarFonecedores"))->text(),
             QStringLiteral("Cadastrar Fornecedores"));
         QCOMPARE(editor.marcadas(),
             (QSet<QString>{QStringLiteral("AbriroCaixa"), QStringLiteral("ConsultarCaixaControle")}));
+    }
 
+    void profilesAndTheFullAccessBox()
+    {
+        Editor e;
+        QVERIFY(e.amb.ok());
+        TformModuloPermissoes& editor = e.abrir();
         // Administrator ticks everything; Gerente after it starts from nothing.
         QTest::mouseClick(editor.bntAdministrador, Qt::LeftButton);
         QCOMPARE(editor.marcadas().size(), 47);
         QTest::mouseClick(editor.bntGerente, Qt::LeftButton);
         QVERIFY(!editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->isChecked());
         QCOMPARE(editor.marcadas().size(), 44);
-        // Unticking AcessoTotal changes nothing else; ticking it ticks all.
+        // Ticking AcessoTotal ticks all; unticking it changes nothing else.
         editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->click();
         QCOMPARE(editor.marcadas().size(), 47);
         editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->click();
         QCOMPARE(editor.marcadas().size(), 46);
-        editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->click();
+    }
 
+    void applyStoresEveryBox()
+    {
+        Editor e;
+        QVERIFY(e.amb.ok());
+        TformModuloPermissoes& editor = e.abrir();
+        QTest::mouseClick(editor.bntAdministrador, Qt::LeftButton);
         QTest::mouseClick(editor.bntAplicar, Qt::LeftButton);
         QVERIFY(editor.isHidden());
-        QCOMPARE(p.mensagens.size(), 1);
-        QCOMPARE(p.mensagens[0].texto, QStringLiteral("Suas preferências foram salvas com sucesso!"));
-        QCOMPARE(p.mensagens[0].icone, Icone::Informacao);
-        QCOMPARE(p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
-        const QString contar = QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?");
-        QCOMPARE(funcaoValorQuery(contar, {ze}), QStringLiteral("47"));
-        amb.logar(ze);
+        QCOMPARE(e.p.mensagens.size(), 1);
+        QCOMPARE(e.p.mensagens[0].texto, QStringLiteral("Suas preferências foram salvas com sucesso!"));
+        QCOMPARE(e.p.mensagens[0].icone, Icone::Informacao);
+        QCOMPARE(e.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"), {e.ze}),
+            QStringLiteral("47"));
+        e.amb.logar(e.ze);
         for (const QString& acao : nomesAcoesPermissao())
             QVERIFY2(funcaoVerificarPermissao(acao), qPrintable(acao));
+    }
 
-        // A second apply updates: still one row per action; unticked boxes store empty text.
+    // Still one row per action; unticked boxes store empty text.
+    void secondApplyUpdatesTheRows()
+    {
+        Editor e;
+        QVERIFY(e.amb.ok());
+        {
+            TformModuloPermissoes& primeiro = e.abrir();
+            QTest::mouseClick(primeiro.bntAdministrador, Qt::LeftButton);
+            QVERIFY(primeiro.aplicar());
+        }
         TformModuloPermissoes outra;
-        outra.funcionario_sendo_editado = ze;
+        outra.funcionario_sendo_editado = e.ze;
         outra.show();
         QCOMPARE(outra.marcadas().size(), 47);
         QTest::mouseClick(outra.bntFuncionario, Qt::LeftButton);
         QVERIFY(outra.aplicar());
-        QCOMPARE(funcaoValorQuery(contar, {ze}), QStringLiteral("47"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"), {e.ze}),
+            QStringLiteral("47"));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ? AND "
                                                  "PER_PERMISSAO <> ''"),
-                     {ze}),
+                     {e.ze}),
             QStringLiteral("12"));
+        e.amb.logar(e.ze);
         QVERIFY(funcaoVerificarPermissao(QStringLiteral("RealizarLocacoes")));
         QVERIFY(!funcaoVerificarPermissao(QStringLiteral("ExcluirClientes")));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT PER_PERMISSAO FROM PERMISSOES WHERE PER_FUNCIONARIO = ? AND "
                                                  "PER_ACAO = 'ExcluirClientes'"),
-                     {ze}),
+                     {e.ze}),
             QString());
     }
 

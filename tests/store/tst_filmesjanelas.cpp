@@ -61,6 +61,14 @@ struct Loja {
     }
 };
 
+// A new film in the record window over the store above, shown and active.
+struct Cadastro {
+    Loja l;
+    bool inserindo = l.filmes->inserir();
+    TformFilmesCadastro j{true};
+    bool pronto() { return l.amb.ok() && inserindo && ativar(&j); }
+};
+
 // The film search in maintenance mode over the store above, with the store's saved order
 // (ANO, DESC), shown and active.
 struct Pesquisa {
@@ -178,24 +186,29 @@ private slots:
         QCOMPARE(lerCapa(q.value(9).toByteArray()).size(), QSize(200, 300));
     }
 
-    void validacaoEAvisos()
+    // The same code is refused on leaving the field and again on saving.
+    void codigoRepetidoRecusadoAoSairEAoSalvar()
     {
-        Loja l;
-        QVERIFY(l.amb.ok());
-        QVERIFY(l.filmes->inserir());
-        TformFilmesCadastro j(true);
-        QVERIFY(ativar(&j));
-        // The same code is refused on leaving the field and again on saving.
+        Cadastro c;
+        QVERIFY(c.pronto());
+        Loja& l = c.l;
         digitar(QStringLiteral("1"));
         tecla(Qt::Key_Return);
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo código.")});
         QCOMPARE(l.p.mensagens.last().icone, Icone::Aviso);
         QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
         l.p.limpar();
-        j.bntSalvarCadastro->click();
+        c.j.bntSalvarCadastro->click();
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Já existe um filme com o código \"1\"")});
+    }
 
-        // Then each empty field, in order, with its own text and focus.
+    // Each empty field, in order, with its own text.
+    void camposVaziosRecusadosNaOrdem()
+    {
+        Cadastro c;
+        QVERIFY(c.pronto());
+        Loja& l = c.l;
+        TformFilmesCadastro& j = c.j;
         j.ed_codigo->clear();
         j.ed_qtd->clear();
         const QList<std::pair<const char*, std::function<void()>>> passos = {
@@ -213,17 +226,34 @@ private slots:
             QCOMPARE(l.p.textos(), QStringList{QString::fromUtf8(texto)});
             preencher();
         }
-        // An existing title warns on leaving the field; saving is still allowed.
-        l.p.limpar();
-        j.ed_titulo->setFocus();
-        j.ed_titulo->clear();
+    }
+
+    // The warning comes on leaving the field; saving is still allowed.
+    void tituloExistenteAvisaAoSair()
+    {
+        Cadastro c;
+        QVERIFY(c.pronto());
+        c.j.ed_titulo->setFocus();
         digitar(QStringLiteral("matrix"));
         tecla(Qt::Key_Return);
-        QCOMPARE(l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome.")});
+        QCOMPARE(c.l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome.")});
         QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_titulo"));
+    }
 
-        // "Salvar Cadastro e Cadastrar Novo": saved, and a blank film is ready with the code field.
-        l.p.limpar();
+    // Saved, and a blank film is ready with the code field.
+    void salvarECadastrarNovo()
+    {
+        Cadastro c;
+        QVERIFY(c.pronto());
+        Loja& l = c.l;
+        TformFilmesCadastro& j = c.j;
+        j.ed_codigo->setText(QStringLiteral("20"));
+        j.ed_qtd->setText(QStringLiteral("2"));
+        j.ed_tipo->setCurrentText(QStringLiteral("BLU-RAY"));
+        j.ed_genero->setCurrentText(QStringLiteral("ACAO"));
+        j.ed_dub_leg->setCurrentText(QStringLiteral("NÃO"));
+        j.ed_titulo->setText(QStringLiteral("MATRIX"));
+        j.ed_preco->setCurrentIndex(0);
         j.bntSalvarNovo->click();
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT FILME_TIPO FROM FILMES WHERE FILME_CODIGO = 20")),
@@ -231,15 +261,21 @@ private slots:
         QCOMPARE(l.filmes->estado(), Dataset::Inserindo);
         QVERIFY(j.ed_codigo->isEnabled() && j.ed_codigo->text().isEmpty() && j.ed_titulo->text().isEmpty());
         QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
-        // Esc drops the blank film, without proposing a code or warning on the way out.
-        l.p.limpar();
+    }
+
+    // Without proposing a code or warning on the way out.
+    void escDescartaOFilmeEmBranco()
+    {
+        Cadastro c;
+        QVERIFY(c.pronto());
+        Loja& l = c.l;
         digitar(QStringLiteral("1"));
         tecla(Qt::Key_Escape);
-        QVERIFY(!j.isVisible());
+        QVERIFY(!c.j.isVisible());
         QVERIFY(l.p.mensagens.isEmpty());
-        QVERIFY(j.fechar);
+        QVERIFY(c.j.fechar);
         QCOMPARE(l.filmes->estado(), Dataset::Navegando);
-        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("5"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("4"));
     }
 
     void edicaoMostraSoAsLocacoesDoFilme()

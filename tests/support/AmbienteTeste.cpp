@@ -10,11 +10,13 @@
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
+#include "documents/gui/TformRelatorios.h"
 #include "platform/Ganchos.h"
 #include "support/JanelaTeste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
@@ -42,8 +44,31 @@ struct BancoPreparado {
     explicit BancoPreparado(bool vazio)
     {
         reiniciarEstado(dir.path());
-        ok = prepararBancoNovo(dir.filePath(nomeBanco), vazio, &erro);
+        ok = prepararBancoNovo(dir.filePath(nomeBanco), true, &erro);
+        fecharConexoes();
+        // A throwaway database need not wait for the disk at every commit; the copies inherit it.
+        ok = ok && escritaAssincrona(dir.filePath(nomeBanco));
+        if (ok && !vazio) {
+            const ResultadoCriarBanco r = criarEAtualizarBanco();
+            ok = r.ok;
+            erro = r.erro;
+        }
         reiniciarEstado(QString());
+    }
+
+    bool escritaAssincrona(const QString& arquivo)
+    {
+        QProcess gfix;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        gfix.setProcessEnvironment(ambiente);
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), arquivo});
+        if (!gfix.waitForFinished(60000) || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0) {
+            erro = QStringLiteral("gfix: ") + QString::fromLocal8Bit(gfix.readAll()) + gfix.errorString();
+            return false;
+        }
+        return true;
     }
 };
 
@@ -107,6 +132,9 @@ AmbienteTeste::~AmbienteTeste()
         QTest::qFail("o caso terminou com uma transação aberta", __FILE__, __LINE__);
     m_exclusivo.reset();
     m_banco.reset();
+    // The report holders live as long as the program; what a case loaded into them goes.
+    formRelatorios()->limpar();
+    formModuloRelatorios()->limpar();
     reiniciarEstado(QString());
     ganchosReiniciar();
 }
