@@ -27,7 +27,11 @@ void registrarErro(const QString& erro)
 bool ler(const QString& chave, QString* valor, bool* achou, QString* erro)
 {
     QSqlQuery q(banco());
-    q.prepare(QStringLiteral("SELECT VALOR FROM CONFIGURACOES WHERE UPPER(CHAVE) = UPPER(?)"));
+    // A statement that did not prepare (no table) is not run: its error is the one to report.
+    if (!q.prepare(QStringLiteral("SELECT VALOR FROM CONFIGURACOES WHERE UPPER(CHAVE) = UPPER(?)"))) {
+        *erro = q.lastError().text();
+        return false;
+    }
     q.addBindValue(chave);
     if (!q.exec()) {
         *erro = q.lastError().text();

@@ -82,7 +82,6 @@ private slots:
     void valoresIdaEVolta()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         funcaoAtualizaConfig(QStringLiteral("NOME/RAZÃO SOCIAL"), QStringLiteral("formClientesPesquisa_CAMPO"));
         funcaoAtualizaConfig(QStringLiteral("SP"), QStringLiteral("formClientesCadastro_ESTADO"));
@@ -131,7 +130,6 @@ private slots:
     void caixasDoArquivoLocalGravadasACadaClique()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         TformModuloConfig w;
         w.show();
@@ -154,7 +152,6 @@ private slots:
     void autoLogin()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         amb.inserirFuncionario(QStringLiteral("JOAO"));
         amb.inserirFuncionario(QStringLiteral("MARIA"));

@@ -31,7 +31,6 @@ private slots:
     void unknownKeyIsCreatedOnceWithItsDescription()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         contarEscritas();
         QCOMPARE(funcaoPegaConfig(QStringLiteral("formTeste_CHAVE")), QString());
@@ -53,7 +52,6 @@ private slots:
     void writesOnlyChangesAndIgnoresCase()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         contarEscritas();
         QVERIFY(funcaoAtualizaConfig(QStringLiteral("true"), QStringLiteral("formPrincipal_AVISOS")));

@@ -1,7 +1,9 @@
 // Accent removal, as the backup uses it for file names.
 #include "app/funcaoRemoverAcentos.h"
+#include "support/AmbienteTeste.h"
 
 #include <QTest>
+#include <optional>
 
 class TstRemoverAcentos : public QObject {
     Q_OBJECT
@@ -58,5 +60,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstRemoverAcentos)
 #include "tst_funcaoRemoverAcentos.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

@@ -102,7 +102,7 @@ private slots:
         AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         PlataformaTeste& p = amb.plataforma;
         entrarComoMestreNaAbertura();
-        p.respostas << true << false; // create the database; on exit, do not choose a folder
+        p.respostas << true; // create the database
         {
             TformInicial janela;
             QVERIFY(iniciar(janela));
@@ -286,7 +286,6 @@ private slots:
     void quickAccessCustomisation()
     {
         AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
-        PlataformaTeste& p = amb.plataforma;
         QStringList acionados;
         CaixaAcessoRapido caixa([&](const QString& nome) { acionados << nome; });
         caixa.carregarBotoes(7);

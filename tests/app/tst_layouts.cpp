@@ -290,7 +290,6 @@ private slots:
     void ordenarPeloTitulo()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         programa().funcionarioCodigo = 1;
         Dataset ds(QStringLiteral("qClientesGrupo"), nomeConexaoBanco());

@@ -5,6 +5,7 @@
 #include "app/gui/funcaoExibirNotificacao.h"
 #include "platform/Plataforma.h"
 #include "support/JanelaTeste.h"
+#include "support/AmbienteTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
 class TstNotificacao : public QObject {
     Q_OBJECT
@@ -100,5 +102,3 @@ private slots:
 
 QTEST_MAIN(TstNotificacao)
 #include "tst_notificacao.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

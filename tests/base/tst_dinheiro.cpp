@@ -1,6 +1,8 @@
 #include "base/Dinheiro.h"
+#include "support/AmbienteTeste.h"
 
 #include <QTest>
+#include <optional>
 
 class TstDinheiro : public QObject {
     Q_OBJECT
@@ -86,5 +88,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstDinheiro)
 #include "tst_dinheiro.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

@@ -18,7 +18,6 @@ private slots:
     void insertPostGetsGeneratedCode()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         Dataset d(QStringLiteral("qClientesGrupo"), nomeConexaoBanco());
         d.setSql(QStringLiteral("SELECT * FROM CLIENTES_GRUPO ORDER BY CLI_GRUPO_ID"));
@@ -57,7 +56,6 @@ private slots:
     void defaultsTriggersAndAccents()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         Dataset d(QStringLiteral("qClientes"), nomeConexaoBanco());
         d.setSql(QStringLiteral("SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"));
@@ -84,7 +82,6 @@ private slots:
     void blobsAreReadWhenAsked()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         QSqlQuery q(banco());
         QVERIFY(q.prepare(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_FOTO, CLI_OBS) VALUES (?, ?, ?)")));
@@ -109,7 +106,6 @@ private slots:
     void lookupsFollowTheOtherDataset()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('OURO')"));
         funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_GRUPO) VALUES ('BIA', 1)"));

@@ -46,7 +46,6 @@ private slots:
     void oldCaixaGainsTheLaterColumnsAtItsEnd()
     {
         AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         const QStringList novas{QStringLiteral("CAIXA_IDCONTROLE"), QStringLiteral("CAIXA_FUNCIONARIO"),
             QStringLiteral("CAIXA_CLIENTE"), QStringLiteral("CAIXA_FORNECEDOR")};

@@ -1,8 +1,10 @@
 // Amounts in words: the worked examples and the edges (largest amount, group joining, cent
 // rounding, the error text) in one table.
 #include "documents/funcaoMoedaExtenso.h"
+#include "support/AmbienteTeste.h"
 
 #include <QTest>
+#include <optional>
 
 class TstFuncaoMoedaExtenso : public QObject {
     Q_OBJECT
@@ -74,5 +76,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstFuncaoMoedaExtenso)
 #include "tst_funcaoMoedaExtenso.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

@@ -145,7 +145,6 @@ private slots:
     void totaisDeGrupoSomamAsLinhasDoGrupo()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         instalarArquivosPrograma(amb.pasta());
         const QStringList contas = {QStringLiteral("ALUGUEL"), QStringLiteral("LOCAÇÃO"), QStringLiteral("VENDA"),
@@ -306,7 +305,6 @@ private slots:
     void exportacoesProduzemArquivosLegiveis()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         instalarArquivosPrograma(amb.pasta());
         inserirFilmes(120);

@@ -68,6 +68,10 @@ private slots:
         programa().caixaAberto = true;
         programa().caixaControleAtual = 5;
         desconectarBanco();
+        // Qt says so each time a statement meets the closed connection.
+        QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::exec: database not open");
+        QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::exec: database not open");
+        QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::prepare: database not open");
         QCOMPARE(funcaoCaixaVerificarAberto(), 0);
         QVERIFY(programa().caixaAberto);
         QCOMPARE(programa().caixaControleAtual, 5);
@@ -80,7 +84,6 @@ private slots:
     void semPeriodoAberto()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         periodo(1, 1, 50);
         programa().caixaAberto = true;
@@ -96,7 +99,6 @@ private slots:
     void doisPeriodosAbertosValeOMaior()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         periodo(1, 0, 10);
         periodo(2, 0, 20);
@@ -129,7 +131,6 @@ private slots:
     void saldoPorFormaEResumo()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         periodo(1, 1, 0);
         periodo(2, 0, 0);

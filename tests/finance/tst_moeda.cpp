@@ -3,11 +3,13 @@
 #include "finance/funcaoMoeda.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "finance/teclaMoeda.h"
+#include "support/AmbienteTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
 Q_DECLARE_METATYPE(AcaoTecla)
 
@@ -177,5 +179,3 @@ private slots:
 
 QTEST_MAIN(TstMoeda)
 #include "tst_moeda.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

@@ -128,7 +128,6 @@ private slots:
 
     void escClosesAboutContactAndUpdates()
     {
-        PlataformaTeste& p = m_amb->plataforma;
         TformModuloSobre sobre;
         TformModuloContato contato;
         TformModuloAtualizoes atualizacoes;
@@ -147,7 +146,6 @@ private slots:
 
     void helpPageMissing()
     {
-        PlataformaTeste& p = m_amb->plataforma;
         TformModuloAjuda w;
         QCOMPARE(w.windowTitle(), QStringLiteral(".:: Índice de Ajuda ::."));
         QVERIFY(!w.paginaEncontrada());

@@ -1,6 +1,7 @@
 // The standard field behaviour on real widgets: colours follow the focus, Enter walks the tab
 // order without reaching the dialog's default button, memos never get a line break from Enter.
 #include "registries/gui/funcaoCamposPadrao.h"
+#include "support/AmbienteTeste.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 QColor fundo(const QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Base); }
@@ -176,5 +178,3 @@ private slots:
 
 QTEST_MAIN(TstFuncaoCamposPadrao)
 #include "tst_funcaoCamposPadrao.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

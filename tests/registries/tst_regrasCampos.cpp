@@ -3,8 +3,10 @@
 #include "registries/funcaoFormatarTelefone.h"
 #include "registries/funcaoSoNumeros.h"
 #include "registries/funcaoVerificarEmail.h"
+#include "support/AmbienteTeste.h"
 
 #include <QTest>
+#include <optional>
 
 class TstRegrasCampos : public QObject {
     Q_OBJECT
@@ -132,5 +134,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstRegrasCampos)
 #include "tst_regrasCampos.moc"
-#include "support/AmbienteTeste.h"
-#include <optional>

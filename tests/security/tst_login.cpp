@@ -115,7 +115,6 @@ private slots:
     void plainPasswordIsReplacedByItsHash()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         const int c = amb.inserirFuncionario(QStringLiteral("PEDRO"), QStringLiteral("ABC"));
         QCOMPARE(colunaFuncionario(QStringLiteral("FUN_SENHA"), c), QStringLiteral("ABC"));
@@ -235,7 +234,6 @@ private slots:
     void defaultPasswordComesFromTheSettings()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         QCOMPARE(senhaPadrao(), QStringLiteral("123"));
         gravarIni(QStringLiteral("Outras_Config"), QStringLiteral("SenhaPadrao"), QStringLiteral("907"));
@@ -416,7 +414,6 @@ private slots:
     void plainPasswordLeftInTheIniBecomesAToken()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         const int lia = amb.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
         gravarIni(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado"), QStringLiteral("sim"));

@@ -132,7 +132,6 @@ private slots:
     void grantValues()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         const QString acao = QStringLiteral("ExcluirClientes");
         const QString certo = valorPermissao(2, acao);
@@ -325,7 +324,6 @@ private slots:
     void employeePicker()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"));
         const int ze = amb.inserirFuncionario(QStringLiteral("ZE"));

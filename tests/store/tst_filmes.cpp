@@ -73,7 +73,6 @@ private slots:
     void codigoProposto()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         QCOMPARE(proximoCodigoFilme(), 1);
         QVERIFY(inserirFilme({1, QStringLiteral("A")}));
@@ -85,7 +84,6 @@ private slots:
     void duplicados()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         QVERIFY(inserirFilme({5, QStringLiteral("O PODEROSO CHEFÃO")}));
         QVERIFY(filmeCodigoExiste(5));
@@ -99,7 +97,6 @@ private slots:
     void exclusoesBloqueadasPeloUso()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         catalogo();
         QVERIFY(inserirGenero(QStringLiteral("TERROR")));
@@ -164,7 +161,6 @@ private slots:
     void pesquisaPorCampo()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         catalogo();
         const struct {
@@ -209,7 +205,6 @@ private slots:
     {
         // A file made with FILME_TIPO VARCHAR(6) is widened at start-up.
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX IX_FILMES_TITULO")));
         QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP TABLE FILMES")));
@@ -220,6 +215,7 @@ private slots:
             "FILME_DIRETOR VARCHAR(100), FILME_ELENCO VARCHAR(500), FILME_SINOPSE BLOB SUB_TYPE 1, FILME_FOTO BLOB)")));
         FilmeTeste f{1, QStringLiteral("X")};
         f.tipo = QStringLiteral("BLU-RAY");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("string right truncation")));
         QVERIFY(!inserirFilme(f));
         funcaoVerificarTabelasLocadora();
         QVERIFY(inserirFilme(f));
@@ -229,7 +225,6 @@ private slots:
     void ordenacao()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         catalogo();
         QCOMPARE(codigos(consultaFilmes(CampoFilme::Genero, QStringLiteral("DRAMA"), CampoFilme::Codigo, true),
@@ -243,7 +238,6 @@ private slots:
     void pesquisaGenerosEPrecos()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         catalogo();
         QCOMPARE(inserirPreco(QStringLiteral("100% PROMO"), 1234.5), 3);
@@ -282,7 +276,6 @@ private slots:
     void locacoesDoFilme()
     {
         AmbienteTeste amb;
-        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         catalogo();
         const int ana = inserirCliente(QStringLiteral("ANA"));

@@ -233,7 +233,10 @@ private slots:
     {
         Cadastro c;
         QVERIFY(c.pronto());
+        QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
+        c.j.ed_codigo->setText(QStringLiteral("20"));
         c.j.ed_titulo->setFocus();
+        QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_titulo"));
         digitar(QStringLiteral("matrix"));
         tecla(Qt::Key_Return);
         QCOMPARE(c.l.p.textos(), QStringList{QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome.")});
@@ -263,19 +266,31 @@ private slots:
         QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
     }
 
-    // Without proposing a code or warning on the way out.
-    void escDescartaOFilmeEmBranco()
+    // After "Salvar Cadastro e Cadastrar Novo", Esc drops the blank film without proposing a
+    // code or warning on the way out; the saved one stays.
+    void escDescartaOFilmeEmBrancoDepoisDeSalvarENovo()
     {
         Cadastro c;
         QVERIFY(c.pronto());
         Loja& l = c.l;
+        TformFilmesCadastro& j = c.j;
+        j.ed_codigo->setText(QStringLiteral("20"));
+        j.ed_qtd->setText(QStringLiteral("2"));
+        j.ed_tipo->setCurrentText(QStringLiteral("BLU-RAY"));
+        j.ed_genero->setCurrentText(QStringLiteral("ACAO"));
+        j.ed_dub_leg->setCurrentText(QStringLiteral("NÃO"));
+        j.ed_titulo->setText(QStringLiteral("MATRIX 2"));
+        j.ed_preco->setCurrentIndex(0);
+        j.bntSalvarNovo->click();
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo"));
+        l.p.limpar();
         digitar(QStringLiteral("1"));
         tecla(Qt::Key_Escape);
-        QVERIFY(!c.j.isVisible());
+        QVERIFY(!j.isVisible());
         QVERIFY(l.p.mensagens.isEmpty());
-        QVERIFY(c.j.fechar);
+        QVERIFY(j.fechar);
         QCOMPARE(l.filmes->estado(), Dataset::Navegando);
-        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("4"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES")), QStringLiteral("5"));
     }
 
     void edicaoMostraSoAsLocacoesDoFilme()
@@ -487,8 +502,11 @@ private slots:
         QVERIFY(s.pronta());
         Loja& l = s.l;
         TformFilmesPesquisa& j = s.j;
-        quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) { c->reject(); });
         const QModelIndex primeira = j.ExibeDados->model()->index(0, 5);
+        QTRY_VERIFY(j.ExibeDados->visualRect(primeira).isValid());
+        quandoAbrir<TformFilmesCadastro>([](TformFilmesCadastro* c) { c->reject(); });
+        j.ExibeDados->setFocus();
+        QTest::mouseClick(j.ExibeDados->viewport(), Qt::LeftButton, {}, j.ExibeDados->visualRect(primeira).center());
         QTest::mouseDClick(j.ExibeDados->viewport(), Qt::LeftButton, {}, j.ExibeDados->visualRect(primeira).center());
         QCOMPARE(l.filmes->estado(), Dataset::Navegando);
         QVERIFY(ativar(&j)); // the offscreen platform does not hand the focus back after a pop-up

@@ -100,7 +100,9 @@ void falharEmAvisos()
     if (caso == ultimoCaso)
         return;
     ultimoCaso = caso;
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    // The offscreen platform the tests run on says what it cannot do (raise, grab the keyboard,
+    // size hints) whenever a window asks; that is the test platform talking, not the program.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }
 
 AmbienteTeste::AmbienteTeste(Banco banco)
