@@ -83,6 +83,11 @@ private slots:
         QTest::keyClick(f.obs, Qt::Key_Return);
         QCOMPARE(f.obs->toPlainText(), QStringLiteral("linha"));
         QCOMPARE(QApplication::focusWidget(), f.uf);
+        // Tab in a memo moves on as well, without a tab character.
+        f.obs->setFocus();
+        QTest::keyClick(f.obs, Qt::Key_Tab);
+        QCOMPARE(f.obs->toPlainText(), QStringLiteral("linha"));
+        QCOMPARE(QApplication::focusWidget(), f.uf);
         QCOMPARE(fundo(f.uf), corCampoFoco());
         QCOMPARE(f.uf->palette().color(QPalette::Active, QPalette::Button), corCampoFoco());
 
@@ -114,7 +119,7 @@ private slots:
     void readOnlyChangeAndOptOuts()
     {
         Formulario f;
-        f.obs->setProperty("vvEnterProprio", true);
+        f.obs->setProperty(kEnterProprio, true);
         auto* busca = new QLineEdit(&f.dlg);  // a search field whose Enter runs the search
         f.dlg.layout()->addWidget(busca);
         int buscas = 0;
