@@ -1,6 +1,6 @@
 // The test environment itself: what one case leaves behind never reaches the next, and a
 // script that was not followed fails the case.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 #include "platform/Ganchos.h"

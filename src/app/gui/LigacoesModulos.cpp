@@ -1,9 +1,9 @@
 #include "app/gui/LigacoesModulos.h"
 
-#include "app/Programa.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
+#include "base/Programa.h"
 #include "help/gui/uModuloContato.h"
 #include "platform/Ganchos.h"
 #include "security/gui/uModuloLogin.h"
