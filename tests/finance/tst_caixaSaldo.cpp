@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(funcaoCaixaSaldoAtual(), 0.0);
         QVERIFY(!funcaoCaixaSaldoGravar(10));
         QString erro;
-        QVERIFY(!emTransacao([](Transacao&, QString* e) { return caixaSaldoAdicionar(5, e).has_value(); }, &erro));
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) { return caixaSaldoAdicionar(t, 5, e).has_value(); }, &erro));
         QCOMPARE(saldoDe(1), 50.0);
     }
 
@@ -112,11 +112,11 @@ private slots:
         // Adding runs inside the caller's transaction: a rolled-back operation leaves no trace.
         std::optional<double> novo;
         QString erro;
-        QVERIFY2(emTransacao([&novo](Transacao&, QString* e) { return (novo = caixaSaldoAdicionar(10.24, e)).has_value(); }, &erro),
+        QVERIFY2(emTransacao([&novo](Transacao& t, QString* e) { return (novo = caixaSaldoAdicionar(t, 10.24, e)).has_value(); }, &erro),
             qPrintable(erro));
         QCOMPARE(*novo, 35.75);
-        QVERIFY(!emTransacao([](Transacao&, QString* e) {
-                if (!caixaSaldoAdicionar(100, e))
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) {
+                if (!caixaSaldoAdicionar(t, 100, e))
                     return false;
                 *e = QStringLiteral("falha depois do saldo");
                 return false;
