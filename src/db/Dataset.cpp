@@ -103,7 +103,8 @@ const QRegularExpression& reSelectTudo()
 bool soUmaTabela(const QString& resto)
 {
     static const QRegularExpression outraTabela(
-        QStringLiteral("^\\s*,|\\b(join|union)\\b"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("^\\s*(?:as\\s+)?(?:[A-Za-z_][A-Za-z0-9_$]*\\s*)?,|\\b(?:join|union)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return !outraTabela.match(resto).hasMatch();
 }
 
