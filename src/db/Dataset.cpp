@@ -1,8 +1,8 @@
 #include "db/Dataset.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/DatasetModelo.h"
 #include "db/Transacao.h"
-#include "finance/funcaoMoeda.h"
 
 #include <QCollator>
 #include <QPointer>

@@ -2,8 +2,8 @@
 // The film record's rules: the proposed code, the duplicate checks, the default type, saving with
 // its genre and price held, the delete guard and the film's own rentals. Database failures give
 // nothing (or false) with *erro filled.
-#include "store/ConsultaSql.h"
-#include "store/ResultadoExclusao.h"
+#include "db/ConsultaSql.h"
+#include "db/ResultadoExclusao.h"
 
 #include <QStringList>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "db/Conexao.h"
 #include "db/Transacao.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #include "store/Precos.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/Transacao.h"
-#include "finance/funcaoMoeda.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 
 QStringList camposPesquisaPrecos() { return {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR")}; }
