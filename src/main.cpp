@@ -4,6 +4,7 @@
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "platform/gui/AplicacaoProtegida.h"
 #include "platform/gui/PlataformaGui.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[])
         if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0)
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantri_Video_Vizerido"));
     QApplication::setApplicationVersion(programa().versaoArquivo);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

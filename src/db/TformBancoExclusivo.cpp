@@ -23,7 +23,9 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
     qFilmes = novo("qFilmes", b, "SELECT * FROM FILMES ORDER BY FILME_TITULO ASC");
     qGeneros = novo("qGeneros", b, "SELECT * FROM GENEROS ORDER BY GEN_NOME ASC");
     qPrecos = novo("qPrecos", b, "SELECT * FROM PRECOS ORDER BY PRE_NOME");
-    qLocacoes = novo("qLocacoes", b, "SELECT * FROM LOCACOES ORDER BY LOC_DT_LOCACAO DESC");
+    // Only the copies still out: the whole history would cost every start a little more each year.
+    // Windows that list returned rentals set their own condition.
+    qLocacoes = novo("qLocacoes", b, "SELECT * FROM LOCACOES WHERE LOC_STATUS = 0 ORDER BY LOC_DT_LOCACAO DESC");
     qTempLocacoes = novo("qTempLocacoes", t, "SELECT * FROM LOCACOES_TEMP ORDER BY T_LOC_FILME ASC");
     qTempDevolucaoLocados = novo("qTempDevolucaoLocados", t, "SELECT * FROM DEVOLUCOES_LOCADOS_TEMP ORDER BY DEV_CODIGO ASC");
     qTempDevolucaoDevolver = novo("qTempDevolucaoDevolver", t, "SELECT * FROM DEVOLUCOES_DEVOLVER_TEMP ORDER BY DEV_CODIGO ASC");

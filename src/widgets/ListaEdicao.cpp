@@ -217,24 +217,24 @@ void TformListaEdicao::Excluir()
             QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"));
         return;
     }
-    try {
-        if (linhaEmUso()) {
-            mensagem(Icone::Erro, legenda(), m_textos.emUso);
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), e.texto));
+    QString erro;
+    const auto usado = linhaEmUso(&erro);
+    if (!usado) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), erro));
+        return;
+    }
+    if (*usado) {
+        mensagem(Icone::Erro, legenda(), m_textos.emUso);
         return;
     }
     if (!pergunta(QStringLiteral("Confirmar exclusão de dados"), QStringLiteral("Tem certeza que deseja excluir este registro?")))
         return;
-    QString erro;
     switch (excluirLinha(&erro)) {
     case ResultadoExclusao::EmUso:
         mensagem(Icone::Erro, legenda(), m_textos.emUso);
         return;
     case ResultadoExclusao::Erro:
-        mensagem(Icone::Erro, legenda(), QStringLiteral("Não foi possível excluir este registro!"));
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), erro));
         return;
     case ResultadoExclusao::Excluido:
         break;

@@ -61,7 +61,7 @@ protected:
     virtual void mostrarLinha() = 0;          // current row -> edits
     virtual bool copiarParaLinha() = 0;       // edits -> row being edited; false when something is missing
     virtual ConsultaSql consultaPesquisa() const = 0;
-    virtual bool linhaEmUso() const = 0;      // throws ErroBanco
+    virtual std::optional<bool> linhaEmUso(QString* erro) const = 0;
     virtual ResultadoExclusao excluirLinha(QString* erro) = 0;
     virtual void aoMostrar() {}
 

@@ -126,7 +126,7 @@ private slots:
                 {c.funcionario, acao, c.gravado}));
             QVERIFY2(funcaoVerificarPermissao(c.funcionario, acao) == c.concedida, c.nome);
             // The editor trusts only a stored value, not the master rule.
-            QVERIFY2(lerPermissoesFuncionario(c.funcionario).contains(acao) == (c.gravado == valorPermissao(c.funcionario, acao)), c.nome);
+            QVERIFY2(lerPermissoesFuncionario(c.funcionario).value().contains(acao) == (c.gravado == valorPermissao(c.funcionario, acao)), c.nome);
         }
         for (const QString& a : nomesAcoesPermissao())
             QVERIFY(funcaoVerificarPermissao(1, a));
@@ -260,7 +260,7 @@ private slots:
         });
         abrirPermissoes(nullptr);
         QCOMPARE(cabecalho, QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ZE"));
-        QCOMPARE(lerPermissoesFuncionario(ze), perfilPermissoes(PerfilPermissao::Supervisor));
+        QCOMPARE(lerPermissoesFuncionario(ze).value(), perfilPermissoes(PerfilPermissao::Supervisor));
         seletorFuncionarioPermissoes() = escolherFuncionario;
     }
 

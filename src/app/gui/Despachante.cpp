@@ -95,10 +95,6 @@ void Despachante::executar(const QString& nome)
         if (!escolher(e))
             return;
         e.abrir(*this);
-    } catch (const ErroBanco& erro) {
-        mensagem(Icone::Erro, programa().legendaMensagem(),
-            textoErroTecnico(QStringLiteral("Ocorreu um erro ao acessar o banco de dados."), erro.texto));
-        return;
     } catch (const std::exception& erro) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Ocorreu um erro inesperado."), QString::fromLocal8Bit(erro.what())));

@@ -162,7 +162,11 @@ void TformInicial::atualizarAvisos()
 {
     programa().log(QStringLiteral("vamos chamar os avisos agora.!"));
     panelAvisos->setVisible(avisosVisiveis());
-    funcaoAtualizarAvisos(QDate::currentDate(), [this](int i, const QString& texto) { panelAvisos->definirLinha(i, texto); });
+    QString erro;
+    // The panel keeps the lines it had; the reason goes to the start-up log.
+    if (!funcaoAtualizarAvisos(
+            QDate::currentDate(), [this](int i, const QString& texto) { panelAvisos->definirLinha(i, texto); }, &erro))
+        programa().log(QStringLiteral("Erro ao atualizar os avisos: ") + erro);
 }
 
 void TformInicial::atualizarVisibilidadeAcessoRapido()

@@ -21,8 +21,24 @@ const QList<const DefinicaoTabela*>& tabelasFramework()
     return t;
 }
 
+const QList<const DefinicaoTabela*>& tabelasLocadora()
+{
+    static const QList<const DefinicaoTabela*> t{&zTABELA_FILMES(), &zTABELA_GENEROS(), &zTABELA_PRECOS(),
+        &zTABELA_LOCACOES()};
+    return t;
+}
+
 void avisar(const QString& texto) { mensagem(Icone::Nenhum, programa().tituloAplicacao, texto); }
 } // namespace
+
+const DefinicaoTabela* definicaoTabela(const QString& nome)
+{
+    for (const auto* lista : {&tabelasFramework(), &tabelasLocadora()})
+        for (const DefinicaoTabela* t : *lista)
+            if (t->nome == nome)
+                return t;
+    return nullptr;
+}
 
 QStringList& objetosCriados()
 {
@@ -132,17 +148,8 @@ void funcaoCorrigirBancoFramework()
 
 void funcaoVerificarTabelasLocadora()
 {
-    for (const DefinicaoTabela* t : {&zTABELA_FILMES(), &zTABELA_GENEROS(), &zTABELA_PRECOS(), &zTABELA_LOCACOES()}) {
-        if (funcaoTabelaExiste(*t))
-            continue;
-        // Indexes for what the counter searches and orders by most.
-        if (t->nome == QStringLiteral("FILMES"))
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_FILMES_TITULO ON FILMES (FILME_TITULO)"));
-        if (t->nome == QStringLiteral("LOCACOES")) {
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_LOCACOES_FILME ON LOCACOES (LOC_FILME, LOC_STATUS)"));
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_LOCACOES_CLIENTE ON LOCACOES (LOC_CLIENTE, LOC_STATUS)"));
-        }
-    }
+    for (const DefinicaoTabela* t : tabelasLocadora())
+        funcaoTabelaExiste(*t);
     // "BLU-RAY" has 7 characters; files made with VARCHAR(6) could not store it.
     const QVariant tamanho = valorQuery(QStringLiteral(
         "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "

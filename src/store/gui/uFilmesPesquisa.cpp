@@ -278,18 +278,18 @@ void TformFilmesPesquisa::Apagar()
     }
     const int codigo = m_filmes->valor(QStringLiteral("FILME_CODIGO")).toInt();
     const QString emUso = QStringLiteral("Não é possível excluir porque existem locações relacionadas!");
-    try {
-        if (filmeTemLocacoes(codigo)) {
-            mensagem(Icone::Aviso, legenda(), emUso);
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), e.texto, true));
+    QString erro;
+    const auto temLocacoes = filmeTemLocacoes(codigo, &erro);
+    if (!temLocacoes) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), erro, true));
+        return;
+    }
+    if (*temLocacoes) {
+        mensagem(Icone::Aviso, legenda(), emUso);
         return;
     }
     if (!pergunta(QStringLiteral("Confirmar Exclusão"), QStringLiteral("Tem certeza que deseja excluir este filme?")))
         return;
-    QString erro;
     switch (excluirFilme(codigo, &erro)) {
     case ResultadoExclusao::EmUso:
         mensagem(Icone::Aviso, legenda(), emUso);
