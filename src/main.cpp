@@ -1,3 +1,4 @@
+#include "app/ConexaoInicial.h"
 #include "app/PastaPrograma.h"
 #include "app/Programa.h"
 #include "app/gui/LigacoesModulos.h"
@@ -44,7 +45,7 @@ int main(int argc, char* argv[])
     instalarArquivosPrograma(programa().pasta);
 
     if (opcoes.isSet(criar)) {
-        const ResultadoCriarBanco r = criarEAtualizarBanco();
+        const ResultadoCriarBanco r = criarBancoDoPrograma();
         for (const QString& c : r.criados)
             saida << "criado: " << c << '\n';
         if (!r.ok) {
