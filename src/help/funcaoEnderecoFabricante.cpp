@@ -1,5 +1,6 @@
 #include "help/funcaoEnderecoFabricante.h"
 
+#include "app/Programa.h"
 #include "app/funcaoConfigINI.h"
 #include "platform/Plataforma.h"
 
@@ -18,7 +19,14 @@ QString enderecoSiteFabricante()
     return e;
 }
 
-bool abrirPaginaInicialPrograma()
+bool abrirEnderecoOuAvisar(const QString& endereco)
 {
-    return plataforma().sistema && plataforma().sistema->abrirEndereco(enderecoSiteFabricante());
+    if (plataforma().sistema && plataforma().sistema->abrirEndereco(endereco))
+        return true;
+    mensagem(Icone::Aviso, programa().legendaMensagem(),
+        QStringLiteral("Não foi possível abrir o navegador de internet deste computador.\n\nAcesse o endereço:\n")
+            + endereco);
+    return false;
 }
+
+bool abrirPaginaInicialPrograma() { return abrirEnderecoOuAvisar(enderecoSiteFabricante()); }
