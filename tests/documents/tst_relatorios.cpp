@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(png.arquivos.size(), doc->paginas());
         QImage pagina(png.arquivos.first());
         QVERIFY(!pagina.isNull());
-        QCOMPARE(pagina.width(), qRound(210 / 25.4 * 96));
+        QCOMPARE(pagina.width(), qRound(297 / 25.4 * 96)); // landscape
 
         // Printing goes through the same drawing (here to a PDF printer, pages 2 to 3).
         QPrinter impressora(QPrinter::HighResolution);
