@@ -39,8 +39,9 @@ private slots:
         QCOMPARE(QFileInfo(copia.filePath(QFileInfo(fbk).fileName())).size(), tamanho);
         // Private to its owner, like config-local.ini: the backup and its copy.
         for (const QString& arquivo : {fbk, copia.filePath(QFileInfo(fbk).fileName())})
-            QCOMPARE(QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-                QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QVERIFY2((QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+                    == (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                qPrintable(arquivo));
         // It is a real backup: gbak restores it into a working database.
         QProcess restaurar;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -85,8 +86,8 @@ private slots:
         QVERIFY(r && r->ok);
         QCOMPARE(p.mensagens[0].texto, textoPerguntaBackup());
         QVERIFY(QFileInfo(escolhido + QStringLiteral(".fbk")).size() > 1000);
-        QCOMPARE(QFile::permissions(escolhido + QStringLiteral(".fbk")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY((QFile::permissions(escolhido + QStringLiteral(".fbk")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+            == (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), configLocal()), destino.path());
         QVERIFY(!QDir(b.pasta() + QStringLiteral("/backups")).exists());
 

@@ -748,6 +748,8 @@ private slots:
 
         // Find: case and accents aside, from the page shown on, to the page that has it, marked.
         janela.irParaPagina(0);
+        QApplication::setActiveWindow(&janela);
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
         QTest::keyClick(&janela, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(janela.campoLocalizar()->hasFocus());
         QTest::keyClicks(janela.campoLocalizar(), QStringLiteral("coracao valente 0150"));
