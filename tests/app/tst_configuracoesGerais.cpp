@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(w.ed_funcionario_nome->count(), 2);
         QCOMPARE(w.ed_funcionario_nome->itemText(0), QStringLiteral("JOAO"));
         QCOMPARE(w.ed_funcionario_nome->currentText(), QStringLiteral("MARIA"));
-        QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("segredo"));
+        QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("SEGREDO")); // a password field shows capitals
         QCOMPARE(w.ed_funcionario_senha->echoMode(), QLineEdit::Password);
 
         // Another employee is kept only with his own password, and the password itself never

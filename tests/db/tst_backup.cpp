@@ -41,7 +41,7 @@ private slots:
         for (const QString& arquivo : {fbk, copia.filePath(QFileInfo(fbk).fileName())})
             QVERIFY2((QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
                     == (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
-                qPrintable(arquivo));
+                qPrintable(arquivo + QStringLiteral(" %1").arg(int(QFile::permissions(arquivo)), 0, 16)));
         // It is a real backup: gbak restores it into a working database.
         QProcess restaurar;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();

@@ -136,6 +136,7 @@ private slots:
             auto* janela = qobject_cast<TformModuloLogin*>(w);
             QVERIFY(janela);
             QVERIFY(!janela->ed_senha->text().isEmpty()); // filled for the default employee
+            QTRY_VERIFY(janela->ed_funcionario->hasFocus() || janela->ed_funcionario->lineEdit()->hasFocus());
             janela->ed_funcionario->lineEdit()->selectAll();
             QTest::keyClicks(janela->ed_funcionario->lineEdit(), QStringLiteral("rui"));
             QTest::keyClick(janela->ed_funcionario->lineEdit(), Qt::Key_Return);
