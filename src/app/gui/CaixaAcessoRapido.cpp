@@ -136,12 +136,7 @@ void CaixaAcessoRapido::ajustarLargura()
     resize(largura, height());
     if (m_link)
         posicionarLink();
-}
-
-void CaixaAcessoRapido::resizeEvent(QResizeEvent* e)
-{
-    QGroupBox::resizeEvent(e);
-    emit redimensionada();
+    emit redimensionada(); // a hidden box gets no resize event until shown
 }
 
 void CaixaAcessoRapido::posicionarLink()

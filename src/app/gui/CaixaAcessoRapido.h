@@ -24,9 +24,6 @@ public:
 signals:
     void redimensionada(); // grew to fit a longer caption, or shrank back
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     QCommandLinkButton* novoBotao(const QString& nome, const QString& texto, int imagem, QFont fonte);
     void removerBotoes();
