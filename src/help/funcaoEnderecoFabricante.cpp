@@ -1,23 +1,7 @@
 #include "help/funcaoEnderecoFabricante.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
 #include "platform/Plataforma.h"
-
-QString enderecoSiteFabricantePadrao() { return QStringLiteral("https://www.vantri.com.br"); }
-
-QString enderecoSiteFabricante()
-{
-    QString e = funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("EnderecoFabricante"), configLocal())
-                    .trimmed();
-    while (e.endsWith(QLatin1Char('/')))
-        e.chop(1);
-    if (e.isEmpty())
-        return enderecoSiteFabricantePadrao();
-    if (!e.contains(QStringLiteral("://")))
-        e.prepend(QStringLiteral("https://"));
-    return e;
-}
 
 bool abrirEnderecoOuAvisar(const QString& endereco)
 {

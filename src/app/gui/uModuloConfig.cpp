@@ -1,13 +1,13 @@
 #include "app/gui/uModuloConfig.h"
 
 #include "app/ConfiguracoesGerais.h"
-#include "app/Programa.h"
 #include "app/configAutoLogin.h"
-#include "app/gui/CoresEdicao.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "platform/Plataforma.h"
-#include "security/gui/EdicaoPadrao.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +115,7 @@ TformModuloConfig::TformModuloConfig(QWidget* parent) : QDialog(parent)
         connect(grupo, &QLineEdit::textChanged, this, &TformModuloConfig::grupoMudou);
 
     carregar();
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     resize(820, 600);
 }
 
@@ -169,7 +169,7 @@ QWidget* TformModuloConfig::paginaPrincipal()
     ed_funcionario_senha = new QLineEdit(auto_);
     ed_funcionario_senha->setObjectName(QStringLiteral("ed_funcionario_senha"));
     ed_funcionario_senha->setEchoMode(QLineEdit::Password);
-    seguranca::usarMaiusculas(ed_funcionario_senha); // as every password field: stored in capitals
+    usarMaiusculas(ed_funcionario_senha); // as every password field: stored in capitals
     auto* la = new QFormLayout(auto_);
     la->addRow(ChecaAutoLogin, ed_funcionario_nome);
     la->addRow(new QLabel(QStringLiteral("Senha deste Funcionário:"), auto_), ed_funcionario_senha);

@@ -1,7 +1,7 @@
 #include "documents/relatorio/DocumentoRelatorio.h"
 
-#include "app/Programa.h"
-#include "app/funcaoRemoverAcentos.h"
+#include "base/Programa.h"
+#include "base/funcaoRemoverAcentos.h"
 
 #include <QCollator>
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "help/funcaoEnderecoFabricante.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "platform/Plataforma.h"
 
 #include <QDialogButtonBox>
