@@ -1,3 +1,4 @@
+#include "app/ConexaoInicial.h"
 #include "app/gui/LigacoesModulos.h"
 #include "app/gui/uInicial.h"
 #include "base/PastaPrograma.h"
@@ -45,7 +46,7 @@ int main(int argc, char* argv[])
     instalarArquivosPrograma(programa().pasta);
 
     if (opcoes.isSet(criar)) {
-        const ResultadoCriarBanco r = criarEAtualizarBanco();
+        const ResultadoCriarBanco r = criarBancoDoPrograma();
         for (const QString& c : r.criados)
             saida << "criado: " << c << '\n';
         if (!r.ok) {

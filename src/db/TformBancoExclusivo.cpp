@@ -34,6 +34,9 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
 
     qFilmes->adicionarLookup(QStringLiteral("PRECO_NOME"), QStringLiteral("FILME_PRECO"), qPrecos,
         QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_NOME"));
+    // The film list prints what renting the film costs.
+    qFilmes->adicionarLookup(QStringLiteral("PRECO_VALOR"), QStringLiteral("FILME_PRECO"), qPrecos,
+        QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_VALOR"));
     if (banco) {
         qLocacoes->adicionarLookup(QStringLiteral("CLIENTE_NOME"), QStringLiteral("LOC_CLIENTE"), banco->qClientes,
             QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"));
@@ -55,6 +58,7 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
 
     qFilmes->setFormato(QStringLiteral("FILME_CODIGO"), Formato::Codigo, 4);
     qFilmes->setFormato(QStringLiteral("FILME_QTD"), Formato::Codigo, 2);
+    qFilmes->setFormato(QStringLiteral("PRECO_VALOR"), Formato::Moeda);
     qLocacoes->setFormato(QStringLiteral("LOC_CODIGO"), Formato::Codigo, 4);
     qLocacoes->setFormato(QStringLiteral("LOC_FILME"), Formato::Codigo, 4);
     qPrecos->setFormato(QStringLiteral("PRE_CODIGO"), Formato::Codigo, 3);

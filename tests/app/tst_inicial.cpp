@@ -14,6 +14,7 @@
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -22,6 +23,7 @@
 #include "db/funcaoQuery.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
+#include "security/gui/uModuloLogin.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -79,6 +81,15 @@ private slots:
         p.respostas << true << false; // create the database; on exit, do not choose a folder
         {
             TformInicial janela;
+            // The status bar fits its texts from the start, before start-up has run.
+            for (int i : {0, 2}) {
+                const QLabel* painel = janela.barraStatus->painel(i);
+                QVERIFY2(QFontMetrics(janela.barraStatus->font()).horizontalAdvance(painel->text())
+                        <= painel->contentsRect().width(),
+                    qPrintable(painel->text()));
+            }
+            // The real login: the new database's default employee goes straight in.
+            Inicializacao::fazerLogin = [&janela] { return executarLogin(&janela, false); };
             QVERIFY(iniciar(janela));
             QCOMPARE(p.mensagens.size(), 1);
             QVERIFY(p.mensagens[0].pergunta);
@@ -86,10 +97,12 @@ private slots:
             QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("Não foi localizado o Banco de Dados.")));
             QVERIFY(QFile::exists(programa().caminhoBancoPadrao()));
             QVERIFY(QFile::exists(programa().arquivo(QStringLiteral("temp.db"))));
-            QCOMPARE(p.sons, QStringList{programa().arquivo(QStringLiteral("conectado.wav"))});
+            QCOMPARE(p.sons, (QStringList{programa().arquivo(QStringLiteral("conectado.wav")),
+                                 programa().arquivo(QStringLiteral("bemvindo.wav"))}));
             QCOMPARE(funcaoConfigINILer(QStringLiteral("Banco_Dados"), QStringLiteral("Criar_Banco"), configLocal()),
                 QStringLiteral("nao"));
             QCOMPARE(programa().funcionarioCodigo, 1);
+            QCOMPARE(programa().funcionarioNome, QStringLiteral("FUNCIONARIO PADRAO"));
             QVERIFY(formBancoExclusivo()->qFilmes->ativo());
             QVERIFY(programa().logInicial.contains(QStringLiteral("Banco de Dados Conectado.")));
             // Settings not set yet: box and notices stay hidden, the caption keeps the maker's address.
@@ -257,6 +270,40 @@ private slots:
         QVERIFY(QFileInfo(caminhoBackupAutomatico(b.pasta(), QDate::currentDate())).size() > 0);
     }
 
+    // "Cancelar" in "Troca de Usuário..." ends a running program as closing its window does:
+    // with the exit backup.
+    void cancellingAUserSwitchMakesTheExitBackup()
+    {
+        PlataformaTeste p;
+        BancoTeste b;
+        QVERIFY(b.ok());
+        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
+        fecharConexoes();
+        for (const char* chave : {"ChecaSomConexao", "ChecaPeguntarBackup"})
+            funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QString::fromLatin1(chave), QStringLiteral("nao"), configLocal());
+        int encerrou = 0;
+        const auto encerrarAntes = acaoEncerrarPrograma();
+        TformInicial janela;
+        acaoEncerrarPrograma() = [&] {
+            QVERIFY(!janela.isVisible()); // the window closed (and backed up) before the end
+            ++encerrou;
+        };
+        Inicializacao::trocarUsuario = [&janela] { return executarLogin(&janela, true); };
+        QVERIFY(iniciar(janela));
+        const QString fbk = caminhoBackupAutomatico(b.pasta(), QDate::currentDate());
+        QVERIFY(!QFile::exists(fbk));
+
+        quandoAbrir<TformModuloLogin>([](TformModuloLogin* login) { login->bntCancelar->click(); });
+        janela.despachante()->executar(QStringLiteral("MenuTrocaUsuario"));
+        acaoEncerrarPrograma() = encerrarAntes;
+        Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
+        QCOMPARE(encerrou, 1);
+        QVERIFY(!janela.isVisible());
+        QVERIFY(p.textos().first().startsWith(QStringLiteral("ATENÇÃO: Precisando de ajuda")));
+        QVERIFY2(QFileInfo(fbk).size() > 0, qPrintable(p.textos().join(QLatin1Char('\n'))));
+        limparBanco();
+    }
+
     void quickAccessCustomisation()
     {
         PlataformaTeste p;
@@ -291,6 +338,29 @@ private slots:
         caixa.carregarBotoes(8);
         QCOMPARE(caixa.botoes().size(), 8);
         QCOMPARE(caixa.height(), 369);
+        QCOMPARE(caixa.width(), 212);
+    }
+
+    // Every caption of the quick-access buttons shows whole, the longest included; the notices
+    // panel stays to the right of the box.
+    void quickAccessCaptionsAreNotCut()
+    {
+        PlataformaTeste p;
+        QTemporaryDir dir;
+        programaReiniciar(dir.path());
+        TformInicial janela;
+        CaixaAcessoRapido* caixa = janela.formPrincipal_MENU_BOTOES;
+        {
+            DialogoPersonalizarBotoes d(7); // every entry shown
+            d.salvar();
+        }
+        caixa->carregarBotoes(7);
+        QCOMPARE(caixa->botoes().size(), 19);
+        for (QCommandLinkButton* b : caixa->botoes())
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        QVERIFY(caixa->width() > 212);
+        QCOMPARE(janela.panelAvisos->x(), 8 + caixa->width() + 8);
+        capturarSePedido(&janela, QStringLiteral("acesso-rapido"));
     }
 
     void dispatcherChecksInOrder()

@@ -6,6 +6,7 @@
 #include "app/gui/uModuloConfig.h"
 #include "base/EnderecoFabricante.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
+#include "help/funcaoEnderecoFabricante.h"
 #include "help/gui/uModuloAjuda.h"
 #include "help/gui/uModuloAtualizoes.h"
 #include "help/gui/uModuloContato.h"
@@ -159,7 +160,7 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(aju, "MenuDicas", "Dicas do Programa...").escondida(),
         separador(aju),
         entrada(aju, "MenuPaginaInicial", "Página Inicial do Programa...")
-            .abre([](Despachante&) { plataforma().sistema->abrirEndereco(enderecoFabricante()); }),
+            .abre([](Despachante&) { abrirPaginaInicialPrograma(); }),
         separador(aju),
         entrada(aju, "MenuVerificarAtualizacoes", "Verificar Atualizações...")
             .abre([](Despachante& d) { abrirAtualizacoes(d.janela(), QStringLiteral("20220718")); }),
