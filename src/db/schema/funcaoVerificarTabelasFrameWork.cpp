@@ -114,6 +114,8 @@ void funcaoCorrigirBancoFramework()
         {"CLIENTES", "CLI_NATURALIDADE", "VARCHAR(100)"},
         // Salted password hashes; FUN_SENHA (20 characters) is too short to hold one.
         {"FUNCIONARIOS", "FUN_SENHA_HASH", "VARCHAR(128)"},
+        // Cash counted in the drawer at closing; empty when the clerk did not count it.
+        {"CAIXA_CONTROLE", "CAI_SALDOCONTADO", "DECIMAL(15,2)"},
     };
     bool mudou = false;
     for (const Coluna& c : colunas) {
