@@ -16,6 +16,7 @@
 #include "support/PlataformaTeste.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -33,8 +34,9 @@ private slots:
         PlataformaTeste p;
         BancoTeste b;
         QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
         b.criarHolders();
-        b.logar(1, valor("SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = 1").toString());
+        b.logar(1, QStringLiteral("MESTRE"));
         QString impresso;
         TformModuloCaixaControle::imprimirTexto = [&impresso](QWidget*, const QString& origem, const QString& texto) {
             QCOMPARE(origem, QStringLiteral("caixafechamento"));
@@ -52,7 +54,7 @@ private slots:
         janela.edSaldoInicial->setFocus();
         digitar(QStringLiteral("200"));
         tecla(Qt::Key_Return);
-        QCOMPARE(janela.edStatusCaixa->text(), QStringLiteral("Caixa Aberto"));
+        QVERIFY2(janela.edStatusCaixa->text() == QStringLiteral("Caixa Aberto"), qPrintable(p.textos().join(QLatin1Char('|'))));
         const int periodo = valor("SELECT MAX(CAI_CODIGO) FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0").toInt();
         QVERIFY(periodo > 0);
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {periodo})), R("200"));
@@ -62,6 +64,7 @@ private slots:
         bool editorViu = false;
         quandoAbrir<TformModuloCaixaEditar>([&editorViu](TformModuloCaixaEditar* ed) {
             editorViu = true;
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
             QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
             QCOMPARE(ed->ed_saldo_caixa->text(), QStringLiteral("200,00"));
             digitar(QStringLiteral("VENDA BALCAO"));
@@ -74,16 +77,17 @@ private slots:
             digitar(QStringLiteral("50"));
             QCOMPARE(ed->ed_saldo_caixa->text(), QStringLiteral("250,00")); // the live balance
             ed->ed_obs->setFocus();
-            digitar(QStringLiteral("venda no balcão"));
+            digitar(QStringLiteral("venda no balcao"));
             tecla(Qt::Key_F4);
         });
         tecla(Qt::Key_F2);
         QVERIFY(editorViu);
-        QCOMPARE(janela.lancamentos()->quantidade(), 1);
+        QVERIFY2(janela.lancamentos()->quantidade() == 1, qPrintable(p.textos().join(QLatin1Char('|'))));
         QCOMPARE(valor("SELECT CAIXA_DOCUMENTO FROM CAIXA").toString(), QStringLiteral("NF'1"));
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_VATUAL FROM CAIXA")), R("250"));
 
         // The clerk counts 245,00 in the drawer and closes with F4.
+        QVERIFY(ativar(&janela));
         janela.edContado->setFocus();
         digitar(QStringLiteral("245"));
         p.respostas.enqueue(true);
@@ -106,6 +110,7 @@ private slots:
         PlataformaTeste p;
         BancoTeste b;
         QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
         b.criarHolders();
         b.logar(1, QStringLiteral("MESTRE"));
         QString erro;
@@ -126,10 +131,9 @@ private slots:
             &erro));
         TformModuloCaixaLivro janela;
         QVERIFY(ativar(&janela));
-        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #205"));
+        QVERIFY2(janela.lbtotal->text() == QStringLiteral("Total de Resultados: #205"), qPrintable(p.textos().join(QLatin1Char('|'))));
         QVERIFY(janela.lista()->quantidade() < 205); // a screenful first
-        QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(),
-            valor("SELECT FUN_NOME FROM FUNCIONARIOS WHERE FUN_CODIGO = 1").toString());
+        QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(), QStringLiteral("MESTRE"));
         janela.ExibeDados->scrollToBottom();
         QTRY_COMPARE(janela.lista()->quantidade(), 205);
 

@@ -54,7 +54,7 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("formModuloCaixaControle"));
     setWindowTitle(QStringLiteral(".:: ") + programa().nomeExibicao + QStringLiteral(" :: Controle do Caixa ::."));
-    m_lancamentos = new Dataset(QStringLiteral("qCaixaControleLancamentos"), QString(), this);
+    m_lancamentos = new Dataset(QStringLiteral("qCaixaControleLancamentos"), nomeConexaoBanco(), this);
     configurarDatasetCaixa(m_lancamentos);
 
     auto* info = new QGroupBox(QStringLiteral("Informações do Caixa"), this);
@@ -71,8 +71,8 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     edSaldoInicial = edicao("edSaldoInicial");
     edSaldoInicial->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edSaldoInicial->setProperty("vvEnterProprio", true);
-    edSaldoInicial->installEventFilter(this);
     instalarFiltroSaldoInicial(edSaldoInicial);
+    edSaldoInicial->installEventFilter(this); // after the money filter, so Enter reaches it first
     Label5 = new QLabel(QStringLiteral("<a href=\"#\">Anterior?</a>"), info);
     Label5->setObjectName(QStringLiteral("Label5"));
     connect(Label5, &QLabel::linkActivated, this, &TformModuloCaixaControle::anterior);

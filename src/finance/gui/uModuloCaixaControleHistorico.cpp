@@ -4,6 +4,7 @@
 #include "app/gui/CoresEdicao.h"
 #include "app/gui/GradeDataset.h"
 #include "app/gui/PersistenciaJanela.h"
+#include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "finance/gui/uModuloCaixaControle.h"
@@ -33,7 +34,7 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
 {
     setObjectName(QStringLiteral("formCaixaControleHistorico"));
     setWindowTitle(QStringLiteral(".:: ") + programa().nomeExibicao + QStringLiteral(" :: Histórico do Caixa ::."));
-    m_periodos = new Dataset(QStringLiteral("qCaixaControleHistorico"), QString(), this);
+    m_periodos = new Dataset(QStringLiteral("qCaixaControleHistorico"), nomeConexaoBanco(), this);
     m_periodos->setSomenteLeitura(true);
     m_periodos->setFormato(QStringLiteral("CAI_CODIGO"), Formato::Codigo, 5);
     m_periodos->setFormato(QStringLiteral("CAI_DATAABERTURA"), Formato::DataHora);

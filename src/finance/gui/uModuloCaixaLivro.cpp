@@ -5,6 +5,7 @@
 #include "app/gui/CoresEdicao.h"
 #include "app/gui/GradeDataset.h"
 #include "app/gui/PersistenciaJanela.h"
+#include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/Transacao.h"
 #include "finance/funcaoCaixaSaldo.h"
@@ -65,7 +66,7 @@ TformModuloCaixaLivro::TformModuloCaixaLivro(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formModuloCaixa"));
     setWindowTitle(QStringLiteral(".:: Livro do Caixa - Pesquisa ::."));
-    m_lista = new Dataset(QStringLiteral("qCaixaLivro"), QString(), this);
+    m_lista = new Dataset(QStringLiteral("qCaixaLivro"), nomeConexaoBanco(), this);
     configurarDatasetCaixa(m_lista);
     montarFiltros();
 
