@@ -128,6 +128,11 @@ void funcaoCorrigirBancoFramework()
             mudou = true;
         }
     }
+    // The cash book lists newest first a screenful at a time: a descending index on the code
+    // lets the first rows come without sorting the whole range.
+    if (!valorQuery(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CAIXA_CODIGO_DESC'")).isValid()
+        && funcaoExecutaQuery(QStringLiteral("CREATE DESCENDING INDEX IX_CAIXA_CODIGO_DESC ON CAIXA (CAIXA_CODIGO)")))
+        objetosCriados() << QStringLiteral("indice IX_CAIXA_CODIGO_DESC");
     if (mudou)
         datasetEsquecerEstruturas();
 }

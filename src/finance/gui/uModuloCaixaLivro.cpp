@@ -259,13 +259,19 @@ void TformModuloCaixaLivro::showEvent(QShowEvent* e)
         == QStringLiteral("false"))
         acExibirFiltros->setChecked(false);
     filtrar();
-    for (QComboBox* c : {edConta, edFormaPagamento}) {
-        const QString atual = c->currentText();
-        c->clear();
-        c->addItems(funcaoListarValoresDistintos(
-            c == edConta ? QStringLiteral("CAIXA_CONTA") : QStringLiteral("CAIXA_FPAGAMENTO"), QStringLiteral("CAIXA"), true));
-        c->setCurrentText(atual);
-    }
+}
+
+void TformModuloCaixaLivro::preencherLista(QComboBox* c)
+{
+    // Filled when first used: a distinct list over the whole book is the slowest query here.
+    if (c->property("vvPreenchida").toBool())
+        return;
+    c->setProperty("vvPreenchida", true);
+    const QString atual = c->currentText();
+    c->clear();
+    c->addItems(funcaoListarValoresDistintos(
+        c == edConta ? QStringLiteral("CAIXA_CONTA") : QStringLiteral("CAIXA_FPAGAMENTO"), QStringLiteral("CAIXA"), true));
+    c->setCurrentText(atual);
 }
 
 FiltroCaixaLivro TformModuloCaixaLivro::filtroAtual() const
@@ -385,6 +391,8 @@ void TformModuloCaixaLivro::relatorio(RelatorioCaixa r) { mostrarRelatorioCaixa(
 
 bool TformModuloCaixaLivro::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == edConta || o == edFormaPagamento) && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        preencherLista(static_cast<QComboBox*>(o));
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;

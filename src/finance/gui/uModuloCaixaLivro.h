@@ -68,6 +68,7 @@ protected:
 
 private:
     void montarFiltros();
+    void preencherLista(QComboBox* c);
     void carregar(const ConsultaSql& clausula);
     void buscarMais();
     void mostrarQuantidade(int total);
