@@ -2,7 +2,7 @@
 // period a day, the last one open), then the cash book's default twelve-month list, the entries
 // of one period and the closing summary, each next to the same SQL run directly.
 //   QT_QPA_PLATFORM=offscreen bench_caixa [entries=200000] [periods=700]
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "db/Dataset.h"

@@ -4,7 +4,7 @@
 // cash, opening balances of the other payment forms, the master's edit of the final balance and
 // the history's filter and delete.
 #include "base/Dinheiro.h"
-#include "store/ConsultaSql.h"
+#include "db/ConsultaSql.h"
 
 #include <QDate>
 #include <QDateTime>

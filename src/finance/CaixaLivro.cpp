@@ -1,9 +1,9 @@
 #include "finance/CaixaLivro.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 #include <QDateTime>
 #include <QSqlError>

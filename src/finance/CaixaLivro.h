@@ -3,7 +3,7 @@
 // keep the open period's running balance equal to its opening value plus its entries, the
 // editor's validation and the list's filter (values always bound, columns from fixed lists).
 #include "base/Dinheiro.h"
-#include "store/ConsultaSql.h"
+#include "db/ConsultaSql.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "store/Generos.h"
 
 #include "db/Conexao.h"
+#include "db/funcaoPadraoLike.h"
 #include "db/funcaoQuery.h"
-#include "store/funcaoPadraoLike.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

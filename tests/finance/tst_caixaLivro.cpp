@@ -1,6 +1,6 @@
 // The cash writer, edits and deletions, the periods (open, close, opening balances, history) and
 // the cash book filter on a real database; a second connection to the same file plays the other till.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"

@@ -1,6 +1,6 @@
 // The till's windows driven from the keyboard: open the register, add an entry, close it with the
 // summary and the counted cash; the cash book list; the change calculator.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"

@@ -1,6 +1,5 @@
 #include "app/gui/LigacoesModulos.h"
 
-#include "app/Programa.h"
 #include "app/gui/Despachante.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
@@ -8,6 +7,7 @@
 #include "app/gui/uInicial.h"
 #include "app/gui/uModuloConfig.h"
 #include "finance/gui/CaixaGui.h"
+#include "base/Programa.h"
 #include "help/gui/uModuloContato.h"
 #include "security/Login.h"
 #include "security/gui/uModuloLogin.h"

@@ -1,6 +1,6 @@
 #include "finance/gui/CaixaGui.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "documents/gui/TformRelatorios.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the cash windows share: the row colours of entry grids, the entry list's labels and
 // formats, the cash reports over a filter, and the way to the cash control window.
-#include "store/ConsultaSql.h"
+#include "db/ConsultaSql.h"
 
 #include <QString>
 #include <functional>

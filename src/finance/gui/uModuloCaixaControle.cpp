@@ -1,10 +1,11 @@
 #include "finance/gui/uModuloCaixaControle.h"
 
-#include "app/EnderecoFabricante.h"
-#include "app/Programa.h"
-#include "app/gui/CoresEdicao.h"
-#include "app/gui/GradeDataset.h"
-#include "app/gui/PersistenciaJanela.h"
+#include "base/EnderecoFabricante.h"
+#include "base/Programa.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/PersistenciaJanela.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "finance/CaixaControle.h"
@@ -46,7 +47,7 @@ void travar(QLineEdit* e, bool somenteLeitura)
 {
     e->setReadOnly(somenteLeitura);
     e->setFocusPolicy(somenteLeitura ? Qt::ClickFocus : Qt::StrongFocus);
-    pintarEdicao(e, somenteLeitura ? cinza() : corEdicaoNormal());
+    pintarEdicao(e, somenteLeitura ? cinza() : corCampoRepouso());
 }
 } // namespace
 
@@ -171,7 +172,7 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     connect(btnAdicionar, &QPushButton::clicked, this, &TformModuloCaixaControle::adicionar);
     connect(btnEditar, &QPushButton::clicked, this, &TformModuloCaixaControle::editar);
     connect(btnRelatorios, &QPushButton::clicked, this, [this] { menuRelatorios->popup(QCursor::pos()); });
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     resize(1000, 560);
 }
 

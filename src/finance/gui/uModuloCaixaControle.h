@@ -3,7 +3,7 @@
 // period's entries, closes it after the summary by payment form (with the optional counted cash),
 // and shows a past period read-only in history mode.
 #include "base/Dinheiro.h"
-#include "store/ConsultaSql.h"
+#include "db/ConsultaSql.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,9 +1,10 @@
 #include "finance/gui/uModuloCaixaControleHistorico.h"
 
-#include "app/Programa.h"
-#include "app/gui/CoresEdicao.h"
-#include "app/gui/GradeDataset.h"
-#include "app/gui/PersistenciaJanela.h"
+#include "base/Programa.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/PersistenciaJanela.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -126,7 +127,7 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
     connect(radioFechamento, &QRadioButton::clicked, this, &TformModuloCaixaControleHistorico::aplicar);
     connect(btnExibirTudo, &QPushButton::clicked, this, &TformModuloCaixaControleHistorico::exibirTudo);
     connect(btnFecharJanela, &QPushButton::clicked, this, &QDialog::reject);
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     aplicar();
     m_periodos->setColunas({QStringLiteral("CAI_CODIGO"), QStringLiteral("CAI_DATAABERTURA"),
         QStringLiteral("CAI_DATAFECHAMENTO"), QStringLiteral("CAI_SALDOINICIAL"), QStringLiteral("CAI_SALDOFINAL"),

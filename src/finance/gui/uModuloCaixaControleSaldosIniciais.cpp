@@ -1,8 +1,9 @@
 #include "finance/gui/uModuloCaixaControleSaldosIniciais.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
-#include "app/gui/CoresEdicao.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 #include "finance/CaixaControle.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
@@ -98,7 +99,7 @@ bool TformModuloCaixaControleSaldosIniciais::preparar(int periodoAberto)
         contas << nome;
         valores << valor;
     }
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     resize(420, qtdcriados * 24 + 220);
     return true;
 }

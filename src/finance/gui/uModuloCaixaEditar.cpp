@@ -1,8 +1,9 @@
 #include "finance/gui/uModuloCaixaEditar.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/gui/CoresEdicao.h"
+#include "base/Programa.h"
+#include "db/funcaoConfig.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "finance/CaixaLivro.h"
@@ -49,7 +50,7 @@ void somenteLeitura(QWidget* w, bool sim)
     if (auto* c = qobject_cast<QComboBox*>(w))
         c->setEnabled(!sim);
     w->setFocusPolicy(sim ? Qt::NoFocus : Qt::StrongFocus);
-    pintarEdicao(w, sim ? cinza() : corEdicaoNormal());
+    pintarEdicao(w, sim ? cinza() : corCampoRepouso());
 }
 } // namespace
 
@@ -208,7 +209,7 @@ void TformModuloCaixaEditar::montar()
     setTabOrder(ed_pagamento, ed_obs);
     setTabOrder(ed_obs, bntConfirmar);
 
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     for (QLineEdit* e : {ed_Vr_Custo, ed_entrada, ed_saida, ed_juros_recebidos, ed_juros_pagos}) {
         connect(e, &QLineEdit::textChanged, this, &TformModuloCaixaEditar::atualizarSaldoAoVivo);
         e->installEventFilter(this);

@@ -1,10 +1,11 @@
 #include "finance/gui/uModuloCaixaLivro.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
-#include "app/gui/CoresEdicao.h"
-#include "app/gui/GradeDataset.h"
-#include "app/gui/PersistenciaJanela.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/PersistenciaJanela.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/Transacao.h"
@@ -164,7 +165,7 @@ TformModuloCaixaLivro::TformModuloCaixaLivro(QWidget* parent) : QDialog(parent)
     connect(btnExibirTodos, &QPushButton::clicked, this, &TformModuloCaixaLivro::exibirTodos);
     connect(btnBalanco, &QPushButton::clicked, this, [this] { abrirCaixaSaldo(this); });
     connect(btnRelatorios, &QPushButton::clicked, this, [this] { menuRelatorios->popup(QCursor::pos()); });
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     resize(1100, 620);
 }
 
