@@ -21,6 +21,7 @@
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
+#include "finance/CaixaControle.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "security/gui/uModuloLogin.h"
@@ -449,7 +450,8 @@ private slots:
         Inicializacao::trocarUsuario = [] { return Inicializacao::fazerLogin && Inicializacao::fazerLogin(); };
 
         // Pick-then-open: no pick, no module; the entry has no permission check of its own.
-        programa().caixaAberto = true;
+        // The dispatcher asks the database whether the register is open, not the flag.
+        QVERIFY(abrirCaixaControle(Dinheiro(), QStringLiteral("teste"), 1, nullptr));
         bool escolheu = false, abriu = false;
         d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
         QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet

@@ -3,6 +3,7 @@
 #include "app/gui/TabelaDespacho.h"
 #include "base/Programa.h"
 #include "db/funcaoQuery.h"
+#include "finance/funcaoCaixaSaldo.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
 
@@ -83,6 +84,9 @@ void Despachante::executar(const QString& nome)
         for (const QString& acao : e.acoes)
             if (!verificarPermissaoOuAvisar(acao, legenda(e.recusa)))
                 return;
+        // Another till may have opened or closed the register: ask the database, not the flag.
+        if (e.caixa)
+            funcaoCaixaVerificarAberto();
         if (e.caixa && !programa().caixaAberto) {
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
                 QStringLiteral("O Caixa encontra-se fechado no momento, para realizar lançamentos faça a abertura do "

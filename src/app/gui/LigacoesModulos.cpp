@@ -1,10 +1,12 @@
 #include "app/gui/LigacoesModulos.h"
 
+#include "app/gui/Despachante.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
 #include "app/gui/uModuloConfig.h"
+#include "finance/gui/CaixaGui.h"
 #include "base/Programa.h"
 #include "help/gui/uModuloContato.h"
 #include "security/Login.h"
@@ -18,6 +20,11 @@ void ligarModulos(TformInicial* janela)
     QPointer<TformInicial> j(janela);
     Inicializacao::fazerLogin = [j] { return executarLogin(j, false); };
     Inicializacao::trocarUsuario = [j] { return executarLogin(j, true); };
+    // Every closed-register refusal leads to "Controle de Caixa..." through the dispatcher.
+    abrirControleCaixaPeloMenu = [j] {
+        if (j && j->despachante())
+            j->despachante()->executar(QStringLiteral("MenuControleCaixa"));
+    };
     ganchosLogin().contato = [j] { abrirContato(j); };
     definirAoTrocarImagemFundo([j] {
         if (j)

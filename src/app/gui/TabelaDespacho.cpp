@@ -5,6 +5,7 @@
 #include "app/gui/Inicializacao.h"
 #include "app/gui/uModuloConfig.h"
 #include "base/EnderecoFabricante.h"
+#include "finance/gui/AbrirCaixa.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "help/gui/uModuloAjuda.h"
@@ -68,12 +69,15 @@ QList<EntradaDespacho> tabelaDespacho()
             .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacaoCancelar
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
-            .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A),                         // PLUG: TformModuloCaixaControle
+            .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaControle(d.janela()); }),
         separador(fin),
         entrada(fin, "MenuCaixa", "Livro do Caixa...")
-            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A),                          // PLUG: TformModuloCaixaLivro
+            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaLivro(d.janela()); }),
         entrada(fin, "MenuHistoricoCaixa", "Histórico do Caixa...")
-            .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A),                // PLUG: TformModuloCaixaControleHistorico
+            .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaHistorico(d.janela()); }),
         entrada(fin, "MenuSaldoCaixa", "Saldo em Caixa...").escondida()
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
             .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A)

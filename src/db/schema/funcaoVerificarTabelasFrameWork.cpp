@@ -130,6 +130,8 @@ void funcaoCorrigirBancoFramework()
         {"CLIENTES", "CLI_NATURALIDADE", "VARCHAR(100)"},
         // Salted password hashes; FUN_SENHA (20 characters) is too short to hold one.
         {"FUNCIONARIOS", "FUN_SENHA_HASH", "VARCHAR(128)"},
+        // Cash counted in the drawer at closing; empty when the clerk did not count it.
+        {"CAIXA_CONTROLE", "CAI_SALDOCONTADO", "DECIMAL(15,2)"},
     };
     bool mudou = false;
     for (const Coluna& c : colunas) {
@@ -142,6 +144,11 @@ void funcaoCorrigirBancoFramework()
             mudou = true;
         }
     }
+    // The cash book lists newest first a screenful at a time: a descending index on the code
+    // lets the first rows come without sorting the whole range.
+    if (!valorQuery(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CAIXA_CODIGO_DESC'")).isValid()
+        && funcaoExecutaQuery(QStringLiteral("CREATE DESCENDING INDEX IX_CAIXA_CODIGO_DESC ON CAIXA (CAIXA_CODIGO)")))
+        objetosCriados() << QStringLiteral("indice IX_CAIXA_CODIGO_DESC");
     if (mudou)
         datasetEsquecerEstruturas();
 }
