@@ -6,3 +6,8 @@ void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai)
 {
     formRelatorios()->mostrarModelo(caminhoRelativo, pai);
 }
+
+void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai)
+{
+    formModuloRelatorios()->mostrarModelo(caminhoRelativo, pai);
+}

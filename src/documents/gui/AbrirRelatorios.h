@@ -7,3 +7,5 @@ class QWidget;
 
 // Loads the template (path relative to the program folder) and shows the preview modally.
 void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai = nullptr);
+// The same through the framework's report holder (named datasets "Caixa", "Receber", ...).
+void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai = nullptr);

@@ -3,7 +3,7 @@
 #include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
-#include "documents/gui/TformRelatorios.h"
+#include "documents/gui/AbrirRelatorios.h"
 #include "finance/CaixaLivro.h"
 #include "platform/Plataforma.h"
 
@@ -134,7 +134,7 @@ void mostrarRelatorioCaixa(QWidget* pai, const ConsultaSql& clausula, RelatorioC
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Não foi possível preparar os dados do relatório."), q->ultimoErro()));
     } else {
-        formModuloRelatorios()->mostrarModelo(arquivoRelatorioCaixa(r), pai);
+        abrirRelatorioModulo(arquivoRelatorioCaixa(r), pai);
     }
     q->fechar();
     q->setSql(sqlAntes, paramAntes);

@@ -18,7 +18,7 @@
 #include "platform/Plataforma.h"
 #include "security/funcaoSomenteMaster.h"
 #include "security/funcaoVerificarPermissao.h"
-#include "security/gui/uModuloPedirSenha.h"
+#include "security/gui/AbrirPedirSenha.h"
 
 #include <QCursor>
 #include <QFormLayout>

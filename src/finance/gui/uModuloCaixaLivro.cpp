@@ -14,7 +14,7 @@
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
-#include "security/gui/uModuloPedirSenha.h"
+#include "security/gui/AbrirPedirSenha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
