@@ -1,9 +1,3 @@
 #pragma once
-// A statement with its bound values, ready for Dataset::setSql.
-#include <QString>
-#include <QVariantList>
-
-struct ConsultaSql {
-    QString sql;
-    QVariantList parametros;
-};
+// Moved to src/db (shared by the registries and the store).
+#include "db/ConsultaSql.h"

@@ -53,7 +53,8 @@ bool filmeTemLocacoes(int codigo)
 ResultadoExclusao excluirFilme(int codigo, QString* erro)
 {
     return excluirSeLivre([codigo] { return filmeTemLocacoes(codigo); },
-        QStringLiteral("DELETE FROM FILMES WHERE FILME_CODIGO = ?"), codigo, erro);
+        QStringLiteral("DELETE FROM FILMES WHERE FILME_CODIGO = ?"), codigo, erro,
+        {QStringLiteral("FILMES"), QStringLiteral("FILME_CODIGO")});
 }
 
 QStringList tiposFilme()

@@ -1,8 +1,8 @@
 #pragma once
 // The film record's rules: the proposed code, the duplicate checks, the default type, the
 // delete guard and the film's own rentals. Database failures are thrown as ErroBanco.
-#include "store/ConsultaSql.h"
-#include "store/ResultadoExclusao.h"
+#include "db/ConsultaSql.h"
+#include "db/ResultadoExclusao.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "db/Dataset.h"
 #include "store/Filmes.h"
 #include "store/Generos.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 namespace {
 struct Campo {

@@ -1,7 +1,7 @@
 #pragma once
 // The film search: its nine fields, the condition each one builds, the ordering and the
 // suggestions. Column names come only from the fixed list below; typed text is always bound.
-#include "store/ConsultaSql.h"
+#include "db/ConsultaSql.h"
 
 #include <QStringList>
 

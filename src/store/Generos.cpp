@@ -2,7 +2,7 @@
 
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

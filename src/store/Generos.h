@@ -1,7 +1,7 @@
 #pragma once
 // Film genres: the list filter, the "used by a film" guard and the delete.
-#include "store/ConsultaSql.h"
-#include "store/ResultadoExclusao.h"
+#include "db/ConsultaSql.h"
+#include "db/ResultadoExclusao.h"
 
 #include <QStringList>
 

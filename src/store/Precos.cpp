@@ -3,7 +3,7 @@
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 #include "finance/funcaoMoeda.h"
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -126,6 +126,15 @@ void funcaoCorrigirBancoFramework()
             mudou = true;
         }
     }
+    // Longer profession names than the first files could hold (the suggestions go up to 99).
+    const QVariant profissao = valorQuery(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'CLIENTES' AND RF.RDB$FIELD_NAME = 'CLI_PROFISSAO'"));
+    if (profissao.isValid() && !profissao.isNull() && profissao.toInt() < 110
+        && funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252"))) {
+        objetosCriados() << QStringLiteral("coluna CLIENTES.CLI_PROFISSAO VARCHAR(110)");
+        mudou = true;
+    }
     if (mudou)
         datasetEsquecerEstruturas();
 }

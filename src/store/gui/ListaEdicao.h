@@ -3,8 +3,8 @@
 // the buttons Adicionar/Editar/Salvar/Excluir/Cancelar with their two states (browsing and
 // editing). In picking mode a click on a row offers to pick it and close.
 // Subclasses give the texts, the edits and the rules; this class keeps the flow.
-#include "store/ConsultaSql.h"
-#include "store/ResultadoExclusao.h"
+#include "db/ConsultaSql.h"
+#include "db/ResultadoExclusao.h"
 
 #include <QDialog>
 
@@ -24,6 +24,8 @@ public:
         QString nenhumEncontrado;   // "Nenhum gênero foi encontrado, realize uma nova pesquisa!"
         QString certifique;         // "Certifique se realmente há um gênero selecionado!"
         QString campoNome;          // GEN_NOME / PRE_NOME
+        bool nomeEntreAspas = true; // the name in the pick question between double quotes
+        QString legenda;            // message caption; empty: the display name + " - Mensagem"
     };
 
     bool e_edicao = true;
@@ -64,13 +66,13 @@ protected:
     virtual bool linhaEmUso() const = 0;      // throws ErroBanco
     virtual ResultadoExclusao excluirLinha(QString* erro) = 0;
     virtual void aoMostrar() {}
+    void estadoNavegando();
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void habilitarEdits(bool sim);
-    void estadoNavegando();
     void estadoEditando();
     void abrirLista(const ConsultaSql& c);
     bool permitido(const QString& acao);

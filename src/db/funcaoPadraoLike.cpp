@@ -1,4 +1,4 @@
-#include "store/funcaoPadraoLike.h"
+#include "db/funcaoPadraoLike.h"
 
 QString padraoContem(const QString& texto)
 {
