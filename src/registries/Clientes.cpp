@@ -1,5 +1,6 @@
 #include "registries/Clientes.h"
 
+#include "app/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 using T = TipoCondicao;
@@ -340,6 +342,17 @@ bool documentoDuplicado(const QString& documento, int codigoAtual)
         return false;
     return existe(QStringLiteral("SELECT FIRST 1 1 FROM CLIENTES WHERE CLI_DOC_FIN IN (?, ?) AND CLI_CODIGO <> ?"),
         {digitos, FormatarCNPJCPF(digitos), codigoAtual});
+}
+
+bool aceitarDuplicidadeDocFin()
+{
+    return funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin"), configLocal())
+        == QStringLiteral("sim");
+}
+
+bool documentoImpedeGravacao(const QString& documento, int codigoAtual)
+{
+    return !aceitarDuplicidadeDocFin() && documentoDuplicado(documento, codigoAtual);
 }
 
 bool nomeExiste(const QString& nome)

@@ -50,6 +50,11 @@ QByteArray fotoParaGravar(const QByteArray& arquivo, QString* erro);
 // Another client (not `codigoAtual`, 0 for a new one) has this document, stored with or without
 // separators. Throws ErroBanco on a database failure.
 bool documentoDuplicado(const QString& documento, int codigoAtual);
+// AceitarDuplicidadeDocFin of config-local.ini is "sim": duplicate documents may be saved.
+bool aceitarDuplicidadeDocFin();
+// What the save checks: the document (when not empty) is on another client and duplicates are
+// not accepted. Throws ErroBanco.
+bool documentoImpedeGravacao(const QString& documento, int codigoAtual);
 // Another client has exactly this name (under the column's collation). Throws ErroBanco.
 bool nomeExiste(const QString& nome);
 

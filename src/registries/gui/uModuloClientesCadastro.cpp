@@ -31,6 +31,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QPixmap>
+#include <QTextCursor>
+#include <vector>
 
 namespace {
 enum class Tipo { Texto, Digitos, Data, Dinheiro };
@@ -571,16 +574,13 @@ bool TformModuloClientesCadastro::validarAntesDeGravar()
     }
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
-    if (funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin"), configLocal())
-        == QStringLiteral("sim"))
-        return true;
     const QString doc = m_documento->digitos();
     if (doc.isEmpty())
         return true;
     try {
-        if (documentoDuplicado(doc, m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt())) {
-            const QString tipo = doc.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
-            mensagem(Icone::Aviso, legenda(), QStringLiteral("O %1 digitado já está cadastrado.\r\rVocê pode digitar outro %1 ou Cancelar o Cadastro!").arg(tipo));
+        if (documentoImpedeGravacao(doc, m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt())) {
+            mensagem(Icone::Aviso, legenda(),
+                QStringLiteral("O CPF digitado já está cadastrado.\r\rVocê pode digitar outro CPF ou Cancelar o Cadastro!"));
             paginas->setCurrentIndex(0);
             ed_doc_fin->setFocus();
             return false;

@@ -59,7 +59,7 @@ TformModuloClientesGrupos::TformModuloClientesGrupos(bool edicao, QWidget* pai)
     m_dados->setColunas({QStringLiteral("CLI_GRUPO_ID"), QStringLiteral("CLI_GRUPO_NOME")});
     montar();
     // The group search has its own rules (the empty-text message, the field list).
-    disconnect(bntPesquisar, &QPushButton::clicked, nullptr, nullptr);
+    bntPesquisar->disconnect(this);
     connect(bntPesquisar, &QPushButton::clicked, this, &TformModuloClientesGrupos::PesquisarGrupos);
     connect(ComboCampo, &QComboBox::currentIndexChanged, this, [this](int i) {
         TextoPesquisa->clear();

@@ -31,6 +31,9 @@
 #include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 const QString textoSemResultado = QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!");

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QHash>
+#include <QPixmap>
 
 namespace {
 QString nomeCampo(const QString& coluna)
