@@ -38,7 +38,7 @@ bool existe(const QString& sql, const QVariantList& parametros)
 }
 } // namespace
 
-const QList<CampoPesquisa>& camposPesquisaClientes()
+const QList<CampoPesquisa>& tabelaPesquisaClientes()
 {
     static const QList<CampoPesquisa> l{
         campo("CÓDIGO", "CLI_CODIGO", T::Inteiro),
@@ -77,7 +77,7 @@ const QList<QPair<QString, QString>>& ordenacoesClientes()
 {
     static const QList<QPair<QString, QString>> l = [] {
         QList<QPair<QString, QString>> r;
-        for (const CampoPesquisa& c : camposPesquisaClientes())
+        for (const CampoPesquisa& c : tabelaPesquisaClientes())
             r << qMakePair(c.legenda, c.coluna);
         r << qMakePair(QStringLiteral("GRUPO"), QStringLiteral("CLI_GRUPO"));
         return r;
@@ -93,7 +93,7 @@ QString colunaOrdenacaoCliente(int indice)
 
 FiltroTecla filtroTeclaCliente(int campo)
 {
-    const auto& l = camposPesquisaClientes();
+    const auto& l = tabelaPesquisaClientes();
     if (campo < 0 || campo >= l.size())
         return FiltroTecla::Livre;
     const QString& c = l[campo].coluna;
@@ -121,7 +121,7 @@ ConsultaSql consultaClientesPorNome() { return {QStringLiteral("SELECT * FROM CL
 
 ConsultaSql consultaClientes(int campo, const QString& texto, std::optional<int> grupo, int ordenar, bool descendente)
 {
-    const auto& l = camposPesquisaClientes();
+    const auto& l = tabelaPesquisaClientes();
     const CampoPesquisa& c = l[campo >= 0 && campo < l.size() ? campo : 1];
     return consultaPesquisa(QStringLiteral("CLIENTES"), c, texto, grupo ? QStringLiteral("CLI_GRUPO = ?") : QString(),
         grupo ? QVariantList{*grupo} : QVariantList{}, colunaOrdenacaoCliente(ordenar), descendente);

@@ -12,7 +12,7 @@
 #include <optional>
 
 // ---- search
-const QList<CampoPesquisa>& camposPesquisaClientes();   // the 28 items of ComboCampo, in order
+const QList<CampoPesquisa>& tabelaPesquisaClientes();   // the 28 items of ComboCampo, in order
 // The 29 items of ComboOrdenar with their columns (the 28 fields plus "GRUPO").
 const QList<QPair<QString, QString>>& ordenacoesClientes();
 QString colunaOrdenacaoCliente(int indice);             // empty for no selection (-1)

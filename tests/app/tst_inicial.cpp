@@ -382,7 +382,7 @@ private slots:
         programa().caixaAberto = true;
         bool escolheu = false, abriu = false;
         d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
-        QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        QVERIFY(d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // the client search picks
         Despachante::escolherCliente = [&](QWidget*) { return escolheu; };
         programa().funcionarioCodigo = joao;
         p.limpar();

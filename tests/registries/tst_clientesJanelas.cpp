@@ -143,9 +143,10 @@ private slots:
             QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("COMUM"));
             l.p.respostas << true;
             quandoAbrir<TformModuloClientesGrupos>([](TformModuloClientesGrupos* g) {
+                // The key written on the first opening is empty now: CÓDIGO is the search field.
+                QCOMPARE(g->ComboCampo->currentText(), QStringLiteral("CÓDIGO"));
                 g->TextoPesquisa->setFocus();
-                digitar(QStringLiteral("VIP"));
-                tecla(Qt::Key_Return);
+                tecla(Qt::Key_Down); // COMUM, VIP by name
                 g->DBGrid1->setFocus();
                 tecla(Qt::Key_Return);
             });

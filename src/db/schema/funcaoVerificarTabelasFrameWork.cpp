@@ -131,7 +131,9 @@ void funcaoCorrigirBancoFramework()
         "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
         "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'CLIENTES' AND RF.RDB$FIELD_NAME = 'CLI_PROFISSAO'"));
     if (profissao.isValid() && !profissao.isNull() && profissao.toInt() < 110
-        && funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252"))) {
+        && (funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252 "
+                                              "COLLATE WIN_PTBR"))
+            || funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110)")))) {
         objetosCriados() << QStringLiteral("coluna CLIENTES.CLI_PROFISSAO VARCHAR(110)");
         mudou = true;
     }

@@ -56,7 +56,7 @@ TformModuloClientesPesquisa::TformModuloClientesPesquisa(QWidget* pai)
         return c;
     };
     QStringList campos, ordens;
-    for (const CampoPesquisa& c : camposPesquisaClientes())
+    for (const CampoPesquisa& c : tabelaPesquisaClientes())
         campos << c.legenda;
     for (const auto& o : ordenacoesClientes())
         ordens << o.first;
