@@ -3,7 +3,7 @@
 // search window driven offscreen, the pick for a rental and the receivables list, each beside
 // the same SQL run directly.
 //   QT_QPA_PLATFORM=offscreen bench_clientes [clients=100000]
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "db/Dataset.h"

@@ -1,8 +1,8 @@
 // Film search timings on a large catalogue: a fresh embedded database in a temporary folder
 // with N films (a few with covers), then the real search window driven offscreen.
 //   QT_QPA_PLATFORM=offscreen bench_filmes [films=50000]
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "db/Dataset.h"

@@ -1,9 +1,9 @@
 // Times the report engine on 10,000 rows in a fresh embedded database: opening the shared
 // dataset, paging, drawing the first preview page, and each export.
 //   bench_relatorio [rows] [folder-to-keep-the-files]
-#include "app/PastaPrograma.h"
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/PastaPrograma.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "db/Dataset.h"

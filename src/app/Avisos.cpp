@@ -1,6 +1,6 @@
 #include "app/Avisos.h"
 
-#include "app/funcaoConfig.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 
 #include <QVariantList>

@@ -1,9 +1,9 @@
 #include "app/ConexaoInicial.h"
 
-#include "app/EnderecoFabricante.h"
-#include "app/IniFile.h"
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/EnderecoFabricante.h"
+#include "base/IniFile.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "platform/Plataforma.h"

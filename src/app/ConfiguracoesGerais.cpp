@@ -1,9 +1,9 @@
 #include "app/ConfiguracoesGerais.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/funcaoConfig.h"
 
 #include <QFile>
 #include <QFileInfo>

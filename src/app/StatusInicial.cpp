@@ -1,7 +1,7 @@
 #include "app/StatusInicial.h"
 
-#include "app/EnderecoFabricante.h"
-#include "app/Programa.h"
+#include "base/EnderecoFabricante.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 
 #include <QLocale>

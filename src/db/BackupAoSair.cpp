@@ -1,7 +1,7 @@
 #include "db/BackupAoSair.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "platform/Plataforma.h"
 

@@ -1,8 +1,8 @@
 #include "db/Conexao.h"
 
-#include "app/IniFile.h"
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/IniFile.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 
 #include <QFileInfo>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "db/CriarBanco.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 

@@ -1,7 +1,7 @@
 #include "db/Dataset.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/DatasetModelo.h"
-#include "finance/funcaoMoeda.h"
 
 #include <QCollator>
 #include <QDate>

@@ -3,7 +3,7 @@
 // states browse/insert/edit with post/cancel/delete, looked-up fields, display formats,
 // client-side ordering and a table model for grids. Large text and picture columns of
 // "SELECT * FROM <table>" are read when a row asks for them, not with every row.
-#include "db/funcaoFormatarValor.h"
+#include "base/funcaoFormatarValor.h"
 
 #include <QBitArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "db/funcaoBackup.h"
 
-#include "app/Programa.h"
-#include "app/funcaoRemoverAcentos.h"
+#include "base/Programa.h"
+#include "base/funcaoRemoverAcentos.h"
 #include "db/Conexao.h"
 #include "platform/Plataforma.h"
 

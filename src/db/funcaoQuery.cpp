@@ -1,7 +1,7 @@
 #include "db/funcaoQuery.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
-#include "finance/funcaoMoeda.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "finance/CaixaResumo.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
-#include "finance/funcaoMoeda.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

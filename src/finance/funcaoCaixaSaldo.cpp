@@ -1,8 +1,8 @@
 #include "finance/funcaoCaixaSaldo.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
+#include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
-#include "finance/funcaoMoeda.h"
 #include "platform/Plataforma.h"
 
 #include <QSqlError>

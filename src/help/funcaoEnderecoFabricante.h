@@ -1,9 +1,6 @@
 #pragma once
-// The maker's web site, without a trailing slash: config-local.ini [Outras_Config]
-// EnderecoFabricante, else https://www.vantri.com.br. An address typed without a scheme gets https://.
-#include <QString>
+// The maker's site for the help windows; the address rules live with the other settings.
+#include "base/EnderecoFabricante.h"
 
-QString enderecoSiteFabricante();
-QString enderecoSiteFabricantePadrao();
 // "Página Inicial do Programa...": the maker's site in the default browser.
 bool abrirPaginaInicialPrograma();

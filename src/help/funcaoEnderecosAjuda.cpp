@@ -1,6 +1,6 @@
 #include "help/funcaoEnderecosAjuda.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "security/funcaoVerificarPermissao.h"
 

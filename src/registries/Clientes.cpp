@@ -1,6 +1,6 @@
 #include "registries/Clientes.h"
 
-#include "app/funcaoConfigINI.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"

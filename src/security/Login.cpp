@@ -1,14 +1,14 @@
 #include "security/Login.h"
 
-#include "app/EnderecoFabricante.h"
+#include "base/EnderecoFabricante.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
-#include "app/funcaoReiniciarPrograma.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "platform/Plataforma.h"
 #include "security/AutoLogin.h"
 #include "security/funcaoRepararFuncionarios.h"

@@ -1,6 +1,6 @@
 #include "security/funcaoSenha.h"
 
-#include "app/funcaoConfigINI.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 #include "security/AutoLogin.h"

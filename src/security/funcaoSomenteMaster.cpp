@@ -1,6 +1,6 @@
 #include "security/funcaoSomenteMaster.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "platform/Plataforma.h"
 
 QString textoSomenteMaster()

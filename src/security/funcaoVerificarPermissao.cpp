@@ -1,6 +1,6 @@
 #include "security/funcaoVerificarPermissao.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"

@@ -1,9 +1,9 @@
 #include "store/FilmesPesquisa.h"
 
 #include "db/Dataset.h"
+#include "db/funcaoPadraoLike.h"
 #include "store/Filmes.h"
 #include "store/Generos.h"
-#include "db/funcaoPadraoLike.h"
 
 namespace {
 struct Campo {

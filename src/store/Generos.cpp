@@ -1,8 +1,8 @@
 #include "store/Generos.h"
 
 #include "db/Conexao.h"
-#include "db/funcaoQuery.h"
 #include "db/funcaoPadraoLike.h"
+#include "db/funcaoQuery.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

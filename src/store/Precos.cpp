@@ -1,9 +1,9 @@
 #include "store/Precos.h"
 
+#include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
-#include "db/funcaoQuery.h"
-#include "finance/funcaoMoeda.h"
 #include "db/funcaoPadraoLike.h"
+#include "db/funcaoQuery.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,15 +2,16 @@
 // per-installation boxes written at each click, automatic login, the group name, the
 // background picture, edit colours and Enter.
 #include "app/ConfiguracoesGerais.h"
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/funcaoConfigINI.h"
-#include "app/gui/CoresEdicao.h"
 #include "app/gui/uModuloConfig.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,14 +283,14 @@ private slots:
         w.PageControlPadroes->setCurrentIndex(2);
         auto* bairro = w.campo(QStringLiteral("formClientesCadastro_BAIRRO"));
         auto* cep = w.campo(QStringLiteral("formClientesCadastro_CEP"));
-        QCOMPARE(cep->palette().color(QPalette::Base), corEdicaoNormal());
+        QCOMPARE(cep->palette().color(QPalette::Base), corCampoRepouso());
         bairro->setFocus();
         QTRY_VERIFY(bairro->hasFocus());
-        QCOMPARE(bairro->palette().color(QPalette::Base), corEdicaoFoco());
+        QCOMPARE(bairro->palette().color(QPalette::Base), corCampoFoco());
         QTest::keyClick(bairro, Qt::Key_Return);
         QVERIFY(cep->hasFocus());
-        QCOMPARE(bairro->palette().color(QPalette::Base), corEdicaoNormal());
-        QCOMPARE(cep->palette().color(QPalette::Base), corEdicaoFoco());
+        QCOMPARE(bairro->palette().color(QPalette::Base), corCampoRepouso());
+        QCOMPARE(cep->palette().color(QPalette::Base), corCampoFoco());
         QVERIFY(w.isVisible()); // Enter does not confirm the dialog
         QVERIFY(p.mensagens.isEmpty());
     }

@@ -1,11 +1,11 @@
 // From the login window to a guarded menu entry, through the real windows: a clerk without the
 // grant is refused with the entry's caption; after "Troca de Usuário..." the master opens it.
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/LigacoesModulos.h"
 #include "app/gui/uInicial.h"
 #include "app/gui/uModuloConfig.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "security/gui/uModuloLogin.h"
 #include "support/BancoTeste.h"

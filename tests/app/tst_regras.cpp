@@ -2,10 +2,10 @@
 // texts, backup names and the Windows command lines.
 #include "app/BotoesAcessoRapido.h"
 #include "app/ConexaoInicial.h"
-#include "app/IniFile.h"
-#include "app/Programa.h"
 #include "app/StatusInicial.h"
-#include "app/funcaoConfigINI.h"
+#include "base/IniFile.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/funcaoBackup.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The backup on exit with the real gbak and the embedded engine: the dated file, the copy, the
 // chosen file, and a failed run that must not replace a good backup.
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/BackupAoSair.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"

@@ -1,6 +1,6 @@
 // Bringing a database up to the program's tables: a new database gets every object once, old
 // tables gain the later columns at their end, leftovers of a dropped table are reported.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/DefinicaoTabela.h"

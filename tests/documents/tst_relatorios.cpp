@@ -1,8 +1,9 @@
 // The report engine against a real embedded database: what a list prints (rows, order, group
 // totals), single-record documents, the variable, the exports read back, paging, the holders'
 // error reports and the preview window.
-#include "app/PastaPrograma.h"
-#include "app/Programa.h"
+#include "base/PastaPrograma.h"
+#include "base/Programa.h"
+#include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -14,7 +15,6 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
-#include "finance/funcaoMoeda.h"
 #include "registries/Clientes.h"
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"

@@ -1,6 +1,6 @@
 // The open cash period and its running balance on a real database, the cash book totals over a
 // date range, and the balance window.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"

@@ -1,6 +1,6 @@
 // Money text both ways and the money key filters: the rules as tables, then the filter on a real
 // edit driven by key presses.
-#include "finance/funcaoMoeda.h"
+#include "base/funcaoMoeda.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "finance/teclaMoeda.h"
 

@@ -1,7 +1,7 @@
 // Help, about, contact and update windows: the addresses sent to the maker's site, the help page
 // (present, missing, links), Esc, and the shipped help page's own links.
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "help/funcaoEnderecosAjuda.h"
 #include "help/gui/uModuloAjuda.h"

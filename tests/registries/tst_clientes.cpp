@@ -2,7 +2,7 @@
 // the credit limit, the nickname, every kind of search condition on a small fixture, the
 // receivables balance, the delete guards (also with another till writing at the same time) and
 // the profession column's upgrade.
-#include "app/funcaoConfigINI.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/funcaoQuery.h"

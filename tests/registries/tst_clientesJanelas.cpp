@@ -1,6 +1,6 @@
 // The client windows driven from the keyboard: register a client with a CPF and a group, find
 // it and pick it; the group picker that only changes the group after "Sim"; picking closed with Esc.
-#include "app/funcaoConfig.h"
+#include "db/funcaoConfig.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"

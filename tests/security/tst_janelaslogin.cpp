@@ -1,18 +1,19 @@
 // The login window and the password prompt driven through their real widgets.
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
-#include "app/funcaoReiniciarPrograma.h"
+#include "base/EnderecoFabricante.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/funcaoQuery.h"
-#include "app/EnderecoFabricante.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "security/Login.h"
 #include "security/funcaoSenha.h"
-#include "security/gui/EdicaoPadrao.h"
 #include "security/gui/uModuloLogin.h"
 #include "security/gui/uModuloPedirSenha.h"
 #include "security/gui/uModuloPermissoes.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -191,8 +192,8 @@ private slots:
         auto* layout = new QVBoxLayout(&janela);
         for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(c), static_cast<QWidget*>(d)})
             layout->addWidget(w);
-        seguranca::aplicarEdicaoPadrao(&janela);
-        seguranca::usarMaiusculas(a);
+        AplicarEventosPadrao(&janela, true);
+        usarMaiusculas(a);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         a->setFocus();

@@ -1,11 +1,11 @@
 // Login rules against a real database: the outcomes of "Entrar", the access counter, password
 // hashes replacing plain passwords, automatic login by token, and the repairs of an empty or
 // missing employees table.
-#include "app/Programa.h"
-#include "app/funcaoConfigINI.h"
-#include "app/funcaoReiniciarPrograma.h"
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "security/AutoLogin.h"
 #include "security/Login.h"
 #include "security/funcaoRepararFuncionarios.h"

@@ -1,6 +1,6 @@
 // Grants against a real database: the check, the editor's boxes and what "Aplicar
 // Configurações" stores, the profiles and linked boxes, and the "Permissões..." entry.
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/funcaoQuery.h"
 #include "security/AcoesPermissao.h"
 #include "security/PermissoesFuncionario.h"

@@ -1,10 +1,10 @@
 // The film record and the film search driven through their real widgets, from the keyboard
 // where the clerk uses it: registering, the pickers, validation, search and picking a film.
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "store/FilmeCapa.h"
 #include "store/gui/AbrirFilmes.h"

@@ -1,9 +1,9 @@
 // The genres and prices dialogs driven through their real widgets: button states, the
 // permission refusals, the delete guards, the filter, and picking a row.
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "store/gui/uGeneros.h"

@@ -1,7 +1,7 @@
 #include "app/gui/AberturasComuns.h"
 
-#include "app/Programa.h"
 #include "app/gui/Despachante.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"

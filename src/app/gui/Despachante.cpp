@@ -1,7 +1,7 @@
 #include "app/gui/Despachante.h"
 
-#include "app/Programa.h"
 #include "app/gui/TabelaDespacho.h"
+#include "base/Programa.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"

@@ -1,8 +1,8 @@
 #include "app/gui/Inicializacao.h"
 
 #include "app/ConexaoInicial.h"
-#include "app/Programa.h"
 #include "app/gui/uInicial.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"

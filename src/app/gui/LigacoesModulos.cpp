@@ -1,11 +1,11 @@
 #include "app/gui/LigacoesModulos.h"
 
-#include "app/Programa.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
 #include "app/gui/uModuloConfig.h"
+#include "base/Programa.h"
 #include "help/gui/uModuloContato.h"
 #include "security/Login.h"
 #include "security/gui/uModuloLogin.h"

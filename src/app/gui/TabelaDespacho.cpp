@@ -1,18 +1,18 @@
 #include "app/gui/TabelaDespacho.h"
 
-#include "app/EnderecoFabricante.h"
 #include "app/gui/AberturasComuns.h"
 #include "app/gui/Despachante.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/uModuloConfig.h"
+#include "base/EnderecoFabricante.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "help/gui/uModuloAjuda.h"
 #include "help/gui/uModuloAtualizoes.h"
 #include "help/gui/uModuloContato.h"
 #include "help/gui/uModuloSobre.h"
+#include "platform/Plataforma.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
-#include "platform/Plataforma.h"
 #include "registries/gui/AbrirClientes.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of

@@ -1,7 +1,6 @@
 #include "app/gui/uInicial.h"
 
 #include "app/Avisos.h"
-#include "app/Programa.h"
 #include "app/StatusInicial.h"
 #include "app/gui/BarraStatus.h"
 #include "app/gui/CaixaAcessoRapido.h"
@@ -10,6 +9,7 @@
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/PainelAvisos.h"
+#include "base/Programa.h"
 #include "db/BackupAoSair.h"
 #include "finance/funcaoCaixaSaldo.h"
 

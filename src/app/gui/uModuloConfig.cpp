@@ -1,12 +1,13 @@
 #include "app/gui/uModuloConfig.h"
 
 #include "app/ConfiguracoesGerais.h"
-#include "app/Programa.h"
 #include "app/configAutoLogin.h"
-#include "app/gui/CoresEdicao.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "platform/Plataforma.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +115,7 @@ TformModuloConfig::TformModuloConfig(QWidget* parent) : QDialog(parent)
         connect(grupo, &QLineEdit::textChanged, this, &TformModuloConfig::grupoMudou);
 
     carregar();
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     resize(820, 600);
 }
 

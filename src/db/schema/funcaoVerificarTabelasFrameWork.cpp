@@ -1,6 +1,6 @@
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/funcaoQuery.h"

@@ -1,6 +1,6 @@
 #include "documents/gui/TformRelatorios.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"

@@ -1,6 +1,6 @@
 #include "documents/gui/TformVisualizarRelatorio.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "platform/Plataforma.h"
 

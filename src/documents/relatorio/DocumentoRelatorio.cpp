@@ -1,6 +1,6 @@
 #include "documents/relatorio/DocumentoRelatorio.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 
 #include <QCollator>
 #include <QDate>

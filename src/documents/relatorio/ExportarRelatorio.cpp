@@ -1,6 +1,6 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "documents/relatorio/FormatarValor.h"
 
-#include "finance/funcaoMoeda.h"
+#include "base/funcaoMoeda.h"
 
 #include <QDate>
 #include <QDateTime>

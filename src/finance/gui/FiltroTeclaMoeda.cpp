@@ -1,7 +1,7 @@
 #include "finance/gui/FiltroTeclaMoeda.h"
 
-#include "app/gui/CoresEdicao.h"
 #include "finance/teclaMoeda.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

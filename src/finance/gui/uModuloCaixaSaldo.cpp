@@ -1,10 +1,11 @@
 #include "finance/gui/uModuloCaixaSaldo.h"
 
-#include "app/Programa.h"
-#include "app/gui/CoresEdicao.h"
+#include "base/Programa.h"
 #include "finance/CaixaResumo.h"
 #include "finance/funcaoCaixaSaldo.h"
 #include "platform/Plataforma.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -25,7 +26,7 @@ QLineEdit* total(QWidget* pai, const QString& nome)
     e->setFocusPolicy(Qt::NoFocus);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setMinimumWidth(150);
-    pintarEdicao(e, corEdicaoNormal());
+    pintarEdicao(e, corCampoRepouso());
     return e;
 }
 
@@ -107,7 +108,7 @@ TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
     l->addWidget(status);
     l->addStretch(1);
 
-    aplicarCoresEdicao(this);
+    AplicarEventosPadrao(this, true);
     // Enter in the end date filters instead of moving on (this filter runs before the colours').
     datafinal->installEventFilter(this);
     connect(bntFiltrar, &QPushButton::clicked, this, &TformModuloCaixaSaldo::filtrar);

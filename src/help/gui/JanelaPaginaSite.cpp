@@ -1,6 +1,6 @@
 #include "help/gui/JanelaPaginaSite.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "platform/Plataforma.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "help/gui/uModuloSobre.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "help/funcaoEnderecosAjuda.h"
 

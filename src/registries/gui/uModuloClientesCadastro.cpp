@@ -1,8 +1,8 @@
 #include "registries/gui/uModuloClientesCadastro.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/funcaoConfigINI.h"
+#include "base/Programa.h"
+#include "db/funcaoConfig.h"
+#include "base/funcaoConfigINI.h"
 #include "base/Dinheiro.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -11,10 +11,10 @@
 #include "registries/Clientes.h"
 #include "registries/ClientesGrupos.h"
 #include "registries/funcaoSoNumeros.h"
-#include "registries/gui/CampoDocumento.h"
-#include "registries/gui/funcaoCamposPadrao.h"
+#include "widgets/CampoDocumento.h"
+#include "widgets/funcaoCamposPadrao.h"
 #include "registries/gui/uModuloClientesGrupos.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

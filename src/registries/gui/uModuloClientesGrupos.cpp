@@ -1,11 +1,11 @@
 #include "registries/gui/uModuloClientesGrupos.h"
 
-#include "app/funcaoConfig.h"
+#include "db/funcaoConfig.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "platform/Plataforma.h"
 #include "registries/ClientesGrupos.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // ".:: Grupos de Clientes ::.": keeps the client groups; opened from the client record
 // (e_edicao false) a click on a row offers to pick that group, and only "Sim" picks it
 // (exec() answers Accepted).
-#include "store/gui/ListaEdicao.h"
+#include "widgets/ListaEdicao.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,9 +1,9 @@
 #include "registries/gui/uModuloClientesPesquisa.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/gui/GradeDataset.h"
-#include "app/gui/PersistenciaJanela.h"
+#include "base/Programa.h"
+#include "db/funcaoConfig.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/PersistenciaJanela.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
@@ -13,7 +13,7 @@
 #include "registries/ClientesGrupos.h"
 #include "registries/gui/uModuloClientesCadastro.h"
 #include "security/funcaoVerificarPermissao.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,15 +1,15 @@
 #include "registries/gui/uModuloEmpresa.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "platform/Plataforma.h"
 #include "registries/Clientes.h"
 #include "registries/Empresa.h"
 #include "registries/funcaoSoNumeros.h"
-#include "registries/gui/CampoDocumento.h"
-#include "registries/gui/funcaoCamposPadrao.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/CampoDocumento.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

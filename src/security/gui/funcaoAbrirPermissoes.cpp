@@ -1,6 +1,6 @@
 #include "security/gui/funcaoAbrirPermissoes.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "platform/Plataforma.h"
 #include "security/AcoesPermissao.h"
 #include "security/funcaoVerificarPermissao.h"

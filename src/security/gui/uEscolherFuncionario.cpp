@@ -1,10 +1,10 @@
 #include "security/gui/uEscolherFuncionario.h"
 
-#include "app/Programa.h"
-#include "app/gui/GradeDataset.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "platform/Plataforma.h"
+#include "widgets/GradeDataset.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,8 @@
 #include "security/gui/uModuloLogin.h"
 
-#include "app/funcaoReiniciarPrograma.h"
-#include "security/gui/EdicaoPadrao.h"
+#include "db/funcaoReiniciarPrograma.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ TformModuloLogin::TformModuloLogin(QWidget* parent, bool desabilitarAutoLogin)
     ed_funcionario->setInsertPolicy(QComboBox::NoInsert);
     ed_funcionario->setMinimumWidth(280);
     ed_funcionario->lineEdit()->setMaxLength(100);
-    seguranca::usarMaiusculas(ed_funcionario->lineEdit());
+    usarMaiusculas(ed_funcionario->lineEdit());
     rotuloFuncionario->setBuddy(ed_funcionario);
 
     auto* rotuloSenha = new QLabel(QStringLiteral("Senha:"), this);
@@ -34,8 +35,8 @@ TformModuloLogin::TformModuloLogin(QWidget* parent, bool desabilitarAutoLogin)
     ed_senha->setObjectName(QStringLiteral("ed_senha"));
     ed_senha->setEchoMode(QLineEdit::Password);
     ed_senha->setMaxLength(50);
-    ed_senha->setProperty("enterProprio", true);
-    seguranca::usarMaiusculas(ed_senha);
+    ed_senha->setProperty(kEnterProprio, true);
+    usarMaiusculas(ed_senha);
     rotuloSenha->setBuddy(ed_senha);
 
     bntEntrar = new QPushButton(QStringLiteral("Entrar"), this);
@@ -83,8 +84,8 @@ TformModuloLogin::TformModuloLogin(QWidget* parent, bool desabilitarAutoLogin)
     setTabOrder(ed_senha, bntEntrar);
     setTabOrder(bntEntrar, bntCancelar);
 
-    seguranca::aplicarEdicaoPadrao(this);
-    ed_funcionario->setProperty("enterProprio", true);
+    AplicarEventosPadrao(this, true);
+    ed_funcionario->setProperty(kEnterProprio, true);
 
     connect(bntEntrar, &QPushButton::clicked, this, &TformModuloLogin::entrar);
     connect(bntCancelar, &QPushButton::clicked, this, &TformModuloLogin::cancelar);

@@ -1,10 +1,11 @@
 #include "security/gui/uModuloPedirSenha.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoSenha.h"
-#include "security/gui/EdicaoPadrao.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,8 +27,8 @@ TformModuloPedirSenha::TformModuloPedirSenha(QWidget* parent)
     ed_senha->setEchoMode(QLineEdit::Password);
     ed_senha->setMaxLength(50);
     ed_senha->setMinimumWidth(220);
-    ed_senha->setProperty("enterProprio", true);
-    seguranca::usarMaiusculas(ed_senha);
+    ed_senha->setProperty(kEnterProprio, true);
+    usarMaiusculas(ed_senha);
     rotulo->setBuddy(ed_senha);
 
     bntConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
@@ -54,7 +55,7 @@ TformModuloPedirSenha::TformModuloPedirSenha(QWidget* parent)
     principal->addLayout(botoes);
     setMinimumWidth(400);
 
-    seguranca::aplicarEdicaoPadrao(this);
+    AplicarEventosPadrao(this, true);
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloPedirSenha::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ed_senha, &QLineEdit::returnPressed, bntConfirmar, &QPushButton::click);

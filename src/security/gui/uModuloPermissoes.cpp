@@ -1,6 +1,6 @@
 #include "security/gui/uModuloPermissoes.h"
 
-#include "app/Programa.h"
+#include "base/Programa.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/PermissoesFuncionario.h"

@@ -1,20 +1,21 @@
 #include "store/gui/uFilmesCadastro.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/gui/GradeDataset.h"
+#include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "store/FilmeCapa.h"
 #include "store/Filmes.h"
 #include "store/Generos.h"
 #include "store/Precos.h"
-#include "store/gui/EstiloEdicao.h"
 #include "store/gui/uGeneros.h"
 #include "store/gui/uPrecos.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,7 +103,7 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
     ed_codigo->setObjectName(QStringLiteral("ed_codigo"));
     ed_codigo->setValidator(soDigitos(9, ed_codigo));
     ed_codigo->setMaximumWidth(110);
-    ed_codigo->setProperty("enterProprio", true);
+    ed_codigo->setProperty(kEnterProprio, true);
     bntAutoCodigo = new QToolButton(p);
     bntAutoCodigo->setObjectName(QStringLiteral("bntAutoCodigo"));
     bntAutoCodigo->setText(QStringLiteral("?"));
@@ -182,7 +183,7 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
 
     ed_sinopse = new QPlainTextEdit(TabSinopse);
     ed_sinopse->setObjectName(QStringLiteral("ed_sinopse"));
-    ed_sinopse->setProperty("enterProprio", true); // free text: Enter breaks the line
+    ed_sinopse->setProperty(kEnterProprio, true); // free text: Enter breaks the line
     (new QVBoxLayout(TabSinopse))->addWidget(ed_sinopse);
 
     ExibeDados = new QTableView(TabSheet1);
@@ -235,7 +236,7 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
     for (QWidget* w : observados)
         w->installEventFilter(this);
 
-    aplicarEstiloEdicao(this);
+    AplicarEventosPadrao(this, true);
     preencherGeneros();
     preencherPrecos();
     mostrarFilme();

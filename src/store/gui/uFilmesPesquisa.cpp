@@ -1,21 +1,22 @@
 #include "store/gui/uFilmesPesquisa.h"
 
-#include "app/Programa.h"
-#include "app/funcaoConfig.h"
-#include "app/gui/GradeDataset.h"
-#include "app/gui/PersistenciaJanela.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
-#include "documents/gui/TformRelatorios.h"
+#include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "store/Filmes.h"
 #include "store/FilmesPesquisa.h"
 #include "store/Generos.h"
 #include "store/Precos.h"
-#include "store/gui/EstiloEdicao.h"
 #include "store/gui/uFilmesCadastro.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/GradeDataset.h"
+#include "widgets/PersistenciaJanela.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -60,7 +61,7 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     TextoPesquisa = new QLineEdit(this);
     TextoPesquisa->setObjectName(QStringLiteral("TextoPesquisa"));
     TextoPesquisa->setPlaceholderText(QStringLiteral("Digite sua pesquisa..."));
-    TextoPesquisa->setProperty("enterProprio", true);
+    TextoPesquisa->setProperty(kEnterProprio, true);
     maiusculas(TextoPesquisa);
     sugestoes = new QCompleter(new QStringListModel(this), this);
     sugestoes->setCaseSensitivity(Qt::CaseInsensitive);
@@ -128,7 +129,7 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     connect(ExibeDados, &QTableView::doubleClicked, this, &TformFilmesPesquisa::duploClique);
     TextoPesquisa->installEventFilter(this);
     ExibeDados->installEventFilter(this);
-    aplicarEstiloEdicao(this);
+    AplicarEventosPadrao(this, true);
     setTabOrder(ComboCampo, ComboOrdenar);
     setTabOrder(ComboOrdenar, ComboFOdernacao);
     setTabOrder(ComboFOdernacao, TextoPesquisa);
@@ -313,7 +314,7 @@ void TformFilmesPesquisa::Relatorios()
 
 void TformFilmesPesquisa::ListaSimplificada()
 {
-    formRelatorios()->mostrarModelo(QStringLiteral("relatorios\\FilmesLista.fr3"), this);
+    abrirRelatorioLocadora(QStringLiteral("relatorios\\FilmesLista.fr3"), this);
 }
 
 void TformFilmesPesquisa::keyPressEvent(QKeyEvent* e)

@@ -3,7 +3,7 @@
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
 #include "store/Generos.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

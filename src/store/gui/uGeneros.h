@@ -1,6 +1,6 @@
 #pragma once
 // "Gêneros": keeps the film genres; in picking mode (e_edicao false) a click picks one.
-#include "store/gui/ListaEdicao.h"
+#include "widgets/ListaEdicao.h"
 
 class QLineEdit;
 

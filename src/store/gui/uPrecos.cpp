@@ -1,11 +1,11 @@
 #include "store/gui/uPrecos.h"
 
-#include "app/funcaoConfig.h"
+#include "base/funcaoMoeda.h"
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
-#include "finance/funcaoMoeda.h"
+#include "db/funcaoConfig.h"
 #include "store/Precos.h"
-#include "store/gui/EstiloEdicao.h"
+#include "widgets/EstiloEdicao.h"
 
 #include <QComboBox>
 #include <QEvent>

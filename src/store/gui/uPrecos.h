@@ -1,6 +1,6 @@
 #pragma once
 // "Preços": keeps the rental price classes; in picking mode (e_edicao false) a click picks one.
-#include "store/gui/ListaEdicao.h"
+#include "widgets/ListaEdicao.h"
 
 class QComboBox;
 class QLineEdit;

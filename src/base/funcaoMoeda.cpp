@@ -1,0 +1,65 @@
+#include "base/funcaoMoeda.h"
+
+#include <QLocale>
+#include <cmath>
+
+ErroConversao::ErroConversao(const QString& t)
+    : std::runtime_error(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(t).toStdString())
+    , texto(t)
+{
+}
+
+double arredondarCentavos(double valor)
+{
+    // Beyond what cents in 64 bits hold (never money, but never undefined either).
+    if (!std::isfinite(valor) || std::fabs(valor) >= 9.0e16)
+        return valor;
+    return double(paraCentavos(valor)) / 100.0;
+}
+
+qint64 paraCentavos(double valor) { return std::llround(valor * 100.0); }
+
+std::optional<double> moedaParaNumeroOpcional(const QString& texto)
+{
+    QString t = texto;
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    t.remove(QLatin1Char('R')).remove(QLatin1Char('r')).remove(QLatin1Char('$'));
+    t = t.trimmed();
+    // Only a plain number with at most one decimal comma is accepted.
+    if (t.count(QLatin1Char(',')) > 1 || t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double funcaoMoedaParaNumero(const QString& texto)
+{
+    if (auto v = moedaParaNumeroOpcional(texto))
+        return *v;
+    QString t = texto;
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    t.remove(QLatin1Char('R')).remove(QLatin1Char('r')).remove(QLatin1Char('$'));
+    throw ErroConversao(t.trimmed());
+}
+
+QString formatarNumeroMilhar(double valor)
+{
+    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const double v = arredondarCentavos(valor);
+    return br.toString(v == 0 ? 0.0 : v, 'f', 2);
+}
+
+QString formatarMoedaMilhar(double valor) { return QStringLiteral("R$ ") + formatarNumeroMilhar(valor); }
+
+QString funcaoNumeroParaMoeda(double valor)
+{
+    QString s = formatarMoedaMilhar(valor);
+    s.remove(QLatin1Char('.'));
+    return s;
+}

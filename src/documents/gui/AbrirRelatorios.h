@@ -1,0 +1,9 @@
+#pragma once
+// What other modules call to print through the video-store report holder (named datasets
+// "Filmes", "Locacoes", "Clientes", ...), filled as the caller left the shared datasets.
+#include <QString>
+
+class QWidget;
+
+// Loads the template (path relative to the program folder) and shows the preview modally.
+void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai = nullptr);

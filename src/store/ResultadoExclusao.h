@@ -1,3 +1,0 @@
-#pragma once
-// Moved to src/db (shared by the registries and the store).
-#include "db/ResultadoExclusao.h"
