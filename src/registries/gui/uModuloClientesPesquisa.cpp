@@ -7,7 +7,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
-#include "documents/gui/TformRelatorios.h"
+#include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
 #include "registries/Clientes.h"
 #include "registries/ClientesGrupos.h"
@@ -426,12 +426,12 @@ void TformModuloClientesPesquisa::Relatorios()
 
 void TformModuloClientesPesquisa::ListaSimplificada()
 {
-    formModuloRelatorios()->mostrarModelo(QStringLiteral("relatorios\\modulo\\ClientesLista.fr3"), this);
+    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesLista.fr3"), this);
 }
 
 void TformModuloClientesPesquisa::ListaSimplificadaEndereco()
 {
-    formModuloRelatorios()->mostrarModelo(QStringLiteral("relatorios\\modulo\\ClientesListaEndereco.fr3"), this);
+    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesListaEndereco.fr3"), this);
 }
 
 void TformModuloClientesPesquisa::ListaContasReceber()
@@ -446,11 +446,8 @@ void TformModuloClientesPesquisa::ListaContasReceber()
         mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao gerar o relatório."), m_receber->ultimoErro(), true));
         return;
     }
-    TformModuloRelatorios* r = formModuloRelatorios();
-    r->limpar();
-    r->adicionarDataset(QStringLiteral("fastClientesReceber"), m_receber);
-    if (r->carregar(QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3")))
-        r->mostrar(this);
+    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3"), this,
+        QStringLiteral("fastClientesReceber"), m_receber);
 }
 
 void TformModuloClientesPesquisa::keyPressEvent(QKeyEvent* e)
