@@ -14,6 +14,7 @@
 #include "registries/gui/uModuloClientesCadastro.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -180,7 +181,7 @@ TformModuloClientesPesquisa::TformModuloClientesPesquisa(QWidget* pai)
     for (QWidget* w : std::initializer_list<QWidget*>{clientes_grupos, ComboCampo, ComboOrdenar, ComboFOdernacao,
              TextoPesquisa, PesquisaData, ExibeDados, bntPesquisar, bntCadastrar, bntEditar, bntApagar, bntTodos, bntRelatorios})
         w->installEventFilter(this);
-    aplicarEstiloEdicao(this);
+    AplicarEventosPadrao(this, true);
     setTabOrder(clientes_grupos, ComboCampo);
     setTabOrder(ComboCampo, ComboOrdenar);
     setTabOrder(ComboOrdenar, ComboFOdernacao);
