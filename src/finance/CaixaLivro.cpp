@@ -278,8 +278,9 @@ ConsultaSql clausulaFiltroCaixa(const FiltroCaixaLivro& f)
             c.sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna));
             c.parametros << v;
         } else {
-            c.sql += QStringLiteral(" AND %1 LIKE ?").arg(QLatin1String(coluna)) + escapeLike();
-            c.parametros << padraoContem(v);
+            const QString padrao = padraoContem(v);
+            c.sql += QStringLiteral(" AND %1").arg(QLatin1String(coluna)) + likeContem(padrao);
+            c.parametros << padrao;
         }
     };
     texto("CAIXA_CONTA", f.conta, f.contaExata);
@@ -295,7 +296,8 @@ ConsultaSql clausulaFiltroCaixa(const FiltroCaixaLivro& f)
         for (QChar& ch : alto)
             if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z'))
                 ch = QChar(ch.unicode() - 32);
-        const QString like = QStringLiteral("CAIXA_OBS LIKE ?") + escapeLike();
+        // A text blob: the pattern is bound as it is (no cast, no collation on a blob).
+        const QString like = QStringLiteral("CAIXA_OBS LIKE ? ESCAPE '\\'");
         c.sql += QStringLiteral(" AND (") + like + QStringLiteral(" OR ") + like + QStringLiteral(" OR ") + like
             + QLatin1Char(')');
         c.parametros << padraoContem(obs) << padraoContem(baixo) << padraoContem(alto);

@@ -95,7 +95,10 @@ void TformListaEdicao::montar()
     });
 }
 
-QString TformListaEdicao::legenda() const { return programa().legendaMensagem(); }
+QString TformListaEdicao::legenda() const
+{
+    return m_textos.legenda.isEmpty() ? programa().legendaMensagem() : m_textos.legenda;
+}
 
 bool TformListaEdicao::permitido(const QString& acao) { return verificarPermissaoOuAvisar(acao, legenda()); }
 
@@ -270,7 +273,8 @@ void TformListaEdicao::selecionarLinha()
         mensagem(Icone::Informacao, legenda(), m_textos.certifique);
         return;
     }
-    if (pergunta(legenda(), m_textos.perguntaSelecionar + QLatin1Char('"') + nome + QStringLiteral("\"?")))
+    const QString aspas = m_textos.nomeEntreAspas ? QStringLiteral("\"") : QString();
+    if (pergunta(legenda(), m_textos.perguntaSelecionar + aspas + nome + aspas + QLatin1Char('?')))
         accept();
 }
 

@@ -24,6 +24,8 @@ public:
         QString nenhumEncontrado;   // "Nenhum gênero foi encontrado, realize uma nova pesquisa!"
         QString certifique;         // "Certifique se realmente há um gênero selecionado!"
         QString campoNome;          // GEN_NOME / PRE_NOME
+        bool nomeEntreAspas = true; // the name in the pick question between double quotes
+        QString legenda;            // message caption; empty: the display name + " - Mensagem"
     };
 
     bool e_edicao = true;
@@ -64,13 +66,13 @@ protected:
     virtual std::optional<bool> linhaEmUso(QString* erro) const = 0;
     virtual ResultadoExclusao excluirLinha(QString* erro) = 0;
     virtual void aoMostrar() {}
+    void estadoNavegando();
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void habilitarEdits(bool sim);
-    void estadoNavegando();
     void estadoEditando();
     void abrirLista(const ConsultaSql& c);
     bool permitido(const QString& acao);

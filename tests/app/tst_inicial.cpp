@@ -454,7 +454,7 @@ private slots:
         QVERIFY(abrirCaixaControle(Dinheiro(), QStringLiteral("teste"), 1, nullptr));
         bool escolheu = false, abriu = false;
         d->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
-        QVERIFY(!d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        QVERIFY(d->disponivel(QStringLiteral("ContasaReceberporCliente"))); // the client search picks
         Despachante::escolherCliente = [&](QWidget*) { return escolheu; };
         programa().funcionarioCodigo = joao;
         p.limpar();

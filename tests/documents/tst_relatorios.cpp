@@ -15,6 +15,7 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
+#include "registries/Clientes.h"
 #include "support/BancoTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -499,6 +500,14 @@ private slots:
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();
+            // The client search's receivables list prints the window's own dataset.
+            Dataset receber(QStringLiteral("fastClientesReceber"), nomeConexaoBanco());
+            if (relativo.contains(QStringLiteral("ClientesReceber"))) {
+                const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome());
+                receber.setSql(c.sql, c.parametros);
+                QVERIFY2(receber.abrir(), qPrintable(receber.ultimoErro()));
+                r->adicionarDataset(QStringLiteral("fastClientesReceber"), &receber);
+            }
             QVERIFY2(r->carregar(relativo), qPrintable(relativo));
             auto doc = r->preparar();
             QVERIFY2(doc, qPrintable(relativo + QLatin1Char(' ') + p.textos().join(QLatin1Char('\n'))));
@@ -511,7 +520,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 13);
+        QCOMPARE(modelos, 14);
         QVERIFY(p.mensagens.isEmpty());
     }
 

@@ -15,6 +15,7 @@
 #include "platform/Plataforma.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
+#include "registries/gui/AbrirClientes.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -32,12 +33,15 @@ QList<EntradaDespacho> tabelaDespacho()
     const auto relLoc = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Locadora, QString::fromLatin1(m), ds); };
     const auto relMod = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Modulo, QString::fromLatin1(m), ds); };
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    // Every "pick a client first" entry picks in the client search.
+    Despachante::escolherCliente = [](QWidget* pai) { return ::escolherCliente(pai); };
 
     return {
         entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2")))
             .abre([](Despachante& d) { abrirFilmesPesquisa(d.janela()); }),
         entrada(cad, "MenuClientes", "Clientes...").atalho(QKeySequence(QStringLiteral("Ctrl+F3")))
-            .registra(s("#Eu vou chamar o formulário de clientes padrão do framework")),          // PLUG: TformModuloClientesPesquisa, "Cliente", "", ModoPesquisa 0
+            .registra(s("#Eu vou chamar o formulário de clientes padrão do framework"))
+            .abre([](Despachante& d) { abrirClientesPesquisa(d.janela()); }),
         entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
             .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework")),      // PLUG: TformModuloFornecedoresPesquisa, ModoPesquisa 0
         entrada(cad, "MenuFuncionarios", "Funcionários...")
@@ -46,7 +50,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuGeneros", "Gêneros...").abre([](Despachante& d) { abrirGeneros(d.janela()); }),
         entrada(cad, "MenuPrecos", "Preços...").abre([](Despachante& d) { abrirPrecos(d.janela()); }),
         entrada(cad, "MenuGrupodeClientes", "Grupo de Clientes...")
-            .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework")), // PLUG: TformModuloClientesGrupos
+            .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework"))
+            .abre([](Despachante& d) { abrirClientesGrupos(d.janela()); }),
         // The editor's flow checks AcessoTotalAoSistema, picks the employee and refuses code 1.
         entrada(cad, "MenuPermissesdeFuncionarios", "Permissões...")
             .abre([](Despachante& d) { abrirPermissoes(d.janela()); }),
@@ -54,7 +59,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuEmpresa", "Empresa...")
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
             .permissao({QStringLiteral("ModificarDadosDaEmpresa")}, L::A)
-            .atualiza(Depois::StatusECaption),                                                     // PLUG: TformModuloEmpresa
+            .atualiza(Depois::StatusECaption)
+            .abre([](Despachante& d) { abrirEmpresa(d.janela()); }),
         separador(cad),
         entrada(cad, "MenuSair", "Sair").abre([](Despachante& d) { if (d.fechar) d.fechar(); }),
 

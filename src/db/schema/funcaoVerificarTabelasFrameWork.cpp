@@ -149,6 +149,17 @@ void funcaoCorrigirBancoFramework()
     if (!valorQuery(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CAIXA_CODIGO_DESC'")).isValid()
         && funcaoExecutaQuery(QStringLiteral("CREATE DESCENDING INDEX IX_CAIXA_CODIGO_DESC ON CAIXA (CAIXA_CODIGO)")))
         objetosCriados() << QStringLiteral("indice IX_CAIXA_CODIGO_DESC");
+    // Longer profession names than the first files could hold (the suggestions go up to 99).
+    const QVariant profissao = valorQuery(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'CLIENTES' AND RF.RDB$FIELD_NAME = 'CLI_PROFISSAO'"));
+    if (profissao.isValid() && !profissao.isNull() && profissao.toInt() < 110
+        && (funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252 "
+                                              "COLLATE WIN_PTBR"))
+            || funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110)")))) {
+        objetosCriados() << QStringLiteral("coluna CLIENTES.CLI_PROFISSAO VARCHAR(110)");
+        mudou = true;
+    }
     if (mudou)
         datasetEsquecerEstruturas();
 }
