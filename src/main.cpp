@@ -1,9 +1,11 @@
+#include "app/ConexaoInicial.h"
 #include "app/gui/LigacoesModulos.h"
 #include "app/gui/uInicial.h"
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "platform/gui/AplicacaoProtegida.h"
 #include "platform/gui/PlataformaGui.h"
 
 #include <QApplication>
@@ -20,7 +22,7 @@ int main(int argc, char* argv[])
         if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0)
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantri_Video_Vizerido"));
     QApplication::setApplicationVersion(programa().versaoArquivo);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -44,7 +46,7 @@ int main(int argc, char* argv[])
     instalarArquivosPrograma(programa().pasta);
 
     if (opcoes.isSet(criar)) {
-        const ResultadoCriarBanco r = criarEAtualizarBanco();
+        const ResultadoCriarBanco r = criarBancoDoPrograma();
         for (const QString& c : r.criados)
             saida << "criado: " << c << '\n';
         if (!r.ok) {

@@ -5,7 +5,7 @@
 
 #include <QVariantList>
 
-bool funcaoAtualizarAvisos(const QDate& hoje, const std::function<void(int, const QString&)>& definir)
+bool funcaoAtualizarAvisos(const QDate& hoje, const std::function<void(int, const QString&)>& definir, QString* erro)
 {
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
     const QDate fimMes = inicioMes.addMonths(1).addDays(-1);
@@ -41,12 +41,12 @@ bool funcaoAtualizarAvisos(const QDate& hoje, const std::function<void(int, cons
             "PAG_VR_PAGO IS NULL) AND PAG_DT_VENCIMENTO BETWEEN ? AND ?",
             {inicioMes, fimMes}},
     };
-    try {
-        for (int i = 0; i < quantidadeLinhasAvisos; ++i)
-            definir(i, funcaoGerarAviso(QString::fromUtf8(linhas[i].rotulo), QString::fromLatin1(linhas[i].sql),
-                           QString::fromLatin1(linhas[i].tipo), linhas[i].parametros));
-    } catch (const ErroBanco&) {
-        return false;
+    for (int i = 0; i < quantidadeLinhasAvisos; ++i) {
+        const auto texto = funcaoGerarAviso(QString::fromUtf8(linhas[i].rotulo), QString::fromLatin1(linhas[i].sql),
+            QString::fromLatin1(linhas[i].tipo), linhas[i].parametros, erro);
+        if (!texto)
+            return false;
+        definir(i, *texto);
     }
     return true;
 }

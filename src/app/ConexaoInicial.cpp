@@ -6,7 +6,9 @@
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
+#include "security/funcaoRepararFuncionarios.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +118,23 @@ QStringList comandoBatCriacao(const QString& pasta, const QString& executavel, c
         QStringLiteral("@echo off"), matar, QStringLiteral("start ") + pasta + executavel, QStringLiteral("exit")};
 }
 
+ResultadoCriarBanco criarBancoDoPrograma()
+{
+    ResultadoCriarBanco r = criarEAtualizarBanco();
+    if (!r.ok)
+        return r;
+    bool ok = false;
+    const QVariant quantos = valorQuery(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS"), {}, &ok);
+    if (ok && quantos.toInt() == 0) {
+        if (!inserirFuncionarioPadrao(&r.erro)) {
+            r.ok = false;
+            return r;
+        }
+        r.criados << QStringLiteral("funcionário FUNCIONARIO PADRAO");
+    }
+    return r;
+}
+
 ResultadoConexaoInicial conectarBancoInicial(const std::function<void()>& abrirConfigConexao)
 {
     QString erro;
@@ -158,7 +177,7 @@ ResultadoConexaoInicial conectarBancoInicial(const std::function<void()>& abrirC
         return ResultadoConexaoInicial::Encerrar;
 #else
         // Here the program creates the database itself and carries on with it.
-        const ResultadoCriarBanco r = criarEAtualizarBanco();
+        const ResultadoCriarBanco r = criarBancoDoPrograma();
         if (r.ok)
             return conectado();
         erro = r.erro;

@@ -23,6 +23,11 @@ QString textoPerguntaCriarBanco();
 QStringList comandoBatCriacao(const QString& pasta, const QString& executavel, const QString& usuario,
     const QString& senha, const QString& host, const QString& database, const QString& caminhoPadrao);
 
+struct ResultadoCriarBanco;
+// Creates or brings the configured database up to date (as --criar-banco and the first run do);
+// a database without employees gets the default one, so its first start logs straight in.
+ResultadoCriarBanco criarBancoDoPrograma();
+
 enum class ResultadoConexaoInicial { Conectado, Encerrar };
 
 // Opens "Banco" as configured (the main data holder must exist). On success plays conectado.wav

@@ -38,7 +38,8 @@ bool IniFile::carregar()
             const int p = l.indexOf(QLatin1Char('='));
             linha.secao = secao;
             linha.chave = l.left(p).trimmed();
-            linha.valor = l.mid(p + 1);
+            // "ChecaPeguntarBackup = nao" means "nao", as every INI reader takes it.
+            linha.valor = l.mid(p + 1).trimmed();
         } else {
             linha.secao = secao;
             linha.texto = l;

@@ -1,5 +1,7 @@
 #include "base/funcaoMoeda.h"
 
+#include "base/Dinheiro.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -17,7 +19,14 @@ double arredondarCentavos(double valor)
     return double(paraCentavos(valor)) / 100.0;
 }
 
-qint64 paraCentavos(double valor) { return std::llround(valor * 100.0); }
+// Through the exact money type: the amount is first taken to the ten-thousandth, so 1,005 and
+// 10,05 x 10 % (1,0050000000000001) both give 1,01, and 2,675 gives 2,68 as its words say.
+qint64 paraCentavos(double valor)
+{
+    if (std::fabs(valor) < 9.0e14)
+        return Dinheiro::deDouble(valor).centavos();
+    return std::llround(valor * 100.0);
+}
 
 std::optional<double> moedaParaNumeroOpcional(const QString& texto)
 {

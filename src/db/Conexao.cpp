@@ -84,6 +84,24 @@ void desconectarBanco()
         banco().close();
 }
 
+bool abrirOutraConexao(const QString& nome, QString* erro)
+{
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(nomeConexaoBanco(), nome);
+    if (db.open())
+        return true;
+    if (erro)
+        *erro = db.lastError().text();
+    return false;
+}
+
+void fecharOutraConexao(const QString& nome)
+{
+    if (!QSqlDatabase::contains(nome))
+        return;
+    QSqlDatabase::database(nome, false).close();
+    QSqlDatabase::removeDatabase(nome);
+}
+
 bool abrirConexaoTemp(QString* erro)
 {
     QSqlDatabase db = QSqlDatabase::contains(nomeConexaoTemp())

@@ -31,6 +31,10 @@ void configurarBanco(const ConfigBanco& cfg);
 // sentence when another program already holds the embedded database.
 bool conectarBanco(QString* erro);
 void desconectarBanco();
+// Another connection named `nome` to the database "Banco" is configured for (a second till in the
+// same process, for tests), opened from the calling thread. Close it with fecharOutraConexao.
+bool abrirOutraConexao(const QString& nome, QString* erro);
+void fecharOutraConexao(const QString& nome);
 bool abrirConexaoTemp(QString* erro);
 void fecharConexoes();
 

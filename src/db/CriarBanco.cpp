@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/schema/Indices.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 
 #include <QFileInfo>
@@ -32,6 +33,7 @@ ResultadoCriarBanco criarEAtualizarBanco()
     funcaoVerificarTabelasFrameWork();
     funcaoCorrigirBancoFramework();
     funcaoVerificarTabelasLocadora();
+    garantirIndices();
     r.criados << objetosCriados();
 
     for (const auto& [nome, arquivo] : {std::pair{QStringLiteral("CriarTemp"), QStringLiteral("temp.db")},
@@ -71,5 +73,6 @@ bool prepararBancoNovo(const QString& arquivo, bool vazio, QString* erro)
     funcaoVerificarTabelasFrameWork();
     funcaoCorrigirBancoFramework();
     funcaoVerificarTabelasLocadora();
+    garantirIndices();
     return funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), erro);
 }

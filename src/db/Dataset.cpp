@@ -2,8 +2,10 @@
 
 #include "base/funcaoMoeda.h"
 #include "db/DatasetModelo.h"
+#include "db/Transacao.h"
 
 #include <QCollator>
+#include <QPointer>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -94,6 +96,16 @@ const QRegularExpression& reSelectTudo()
     static const QRegularExpression re(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+\"?([A-Za-z_][A-Za-z0-9_$]*)\"?(.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return re;
+}
+
+// What follows "SELECT * FROM <table>": an optional alias and the clauses of one table. A join, a
+// second table or a union would make the rewritten column list drop the other tables' columns.
+bool soUmaTabela(const QString& resto)
+{
+    static const QRegularExpression outraTabela(
+        QStringLiteral("^\\s*(?:as\\s+)?(?:[A-Za-z_][A-Za-z0-9_$]*\\s*)?,|\\b(?:join|union)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !outraTabela.match(resto).hasMatch();
 }
 
 QString chaveIndice(const QVariant& v)
@@ -187,7 +199,7 @@ QString Dataset::montarSql(QStringList* camposBlob) const
     if (!ehFirebird(db))
         return m_sql;
     const auto m = reSelectTudo().match(m_sql);
-    if (!m.hasMatch())
+    if (!m.hasMatch() || !soUmaTabela(m.captured(2)))
         return m_sql;
     const Estrutura* e = estruturaDe(db, m.captured(1).toUpper());
     if (!e || e->chaves.isEmpty() || !e->blob.contains(true))
@@ -276,6 +288,8 @@ bool Dataset::abrir()
         m_linhas.push_back(std::move(l));
     }
     m_estado = Navegando;
+    m_camposInexistentes.clear();
+    ++m_geracao;
     m_campoOrdem.clear();
     m_ordemAsc = true;
     invalidarIndices();
@@ -424,8 +438,11 @@ QVariant Dataset::valor(const QString& campo) const
             const int j = lk->outro->procurar(lk->chaveOutro, valor(lk->campoChave));
             return j >= 0 ? lk->outro->valor(j, lk->campoResultado) : QVariant();
         }
+        campoInexistente(campo);
         return {};
     }
+    if (m_atual < 0 && m_estado != Inativo && !temCampo(campo))
+        campoInexistente(campo);
     return valor(m_atual, campo);
 }
 
@@ -440,7 +457,11 @@ QVariant Dataset::valor(int linha, const QString& campo) const
         return m_linhas[size_t(linha)].v[i];
     }
     auto lk = m_lookups.constFind(campo.toUpper());
-    if (lk == m_lookups.cend() || !lk->outro)
+    if (lk == m_lookups.cend()) {
+        campoInexistente(campo);
+        return {};
+    }
+    if (!lk->outro)
         return {};
     const int j = lk->outro->procurar(lk->chaveOutro, valor(linha, lk->campoChave));
     return j >= 0 ? lk->outro->valor(j, lk->campoResultado) : QVariant();
@@ -455,9 +476,21 @@ QString Dataset::textoExibicao(int linha, const QString& campo) const
     return formatarValor(v, f.first, f.second);
 }
 
+void Dataset::campoInexistente(const QString& campo) const
+{
+    const QString c = campo.toUpper();
+    if (m_camposInexistentes.contains(c))
+        return;
+    m_camposInexistentes << c;
+    m_erro = QStringLiteral("O campo %1 não existe em %2.").arg(c, m_nome);
+    qWarning("Dataset %s: o campo %s não existe", qPrintable(m_nome), qPrintable(c));
+}
+
 void Dataset::setValor(const QString& campo, const QVariant& valor)
 {
     const int i = indiceCampo(campo);
+    if (i < 0 && m_estado != Inativo)
+        campoInexistente(campo);
     if (i < 0 || !emEdicao())
         return;
     const QVariant& v = valor;
@@ -507,9 +540,15 @@ void Dataset::cancelar()
 
 bool Dataset::gravar()
 {
+    if (!m_camposInexistentes.isEmpty()) {
+        m_erro = QStringLiteral("Campos inexistentes em %1: %2.").arg(m_nome, m_camposInexistentes.join(QStringLiteral(", ")));
+        return false;
+    }
     m_erro.clear();
     if (!emEdicao())
         return true;
+    const Antes antes{m_estado, m_atual, m_geracao, m_estado == Inserindo ? quantidade() : m_atual,
+        m_estado == Inserindo, false, m_estado == Editando ? m_linhas[size_t(m_atual)] : Linha{}, m_buffer, m_alterado};
     QSqlDatabase db = QSqlDatabase::database(m_conexao, false);
     inferirTabela();
     const Estrutura* e = m_tabela.isEmpty() ? nullptr : estruturaDe(db, m_tabela);
@@ -612,6 +651,7 @@ bool Dataset::gravar()
                 gravada.v[indices[k]] = normalizar(r.value(k), indices[k]);
     }
     const bool inserindo = m_estado == Inserindo;
+    lembrarAntes(antes);
     m_estado = Navegando;
     m_buffer = Linha{};
     invalidarIndices();
@@ -659,6 +699,7 @@ bool Dataset::excluir()
         return false;
     }
     const int linha = m_atual;
+    lembrarAntes(Antes{m_estado, m_atual, m_geracao, linha, false, true, m_linhas[size_t(linha)], Linha{}, {}});
     if (m_modelo)
         m_modelo->inicioRemocao(linha);
     m_linhas.erase(m_linhas.begin() + linha);
@@ -670,10 +711,48 @@ bool Dataset::excluir()
     return true;
 }
 
+void Dataset::lembrarAntes(const Antes& a)
+{
+    if (!transacaoAberta(m_conexao))
+        return;
+    aoDesfazerTransacao(m_conexao, [alvo = QPointer<Dataset>(this), a] {
+        if (alvo)
+            alvo->restaurar(a);
+    });
+}
+
+void Dataset::restaurar(const Antes& a)
+{
+    if (a.geracao != m_geracao)
+        return; // reopened since: the rows come from the database again
+    if (m_modelo)
+        m_modelo->inicioReset();
+    if (a.inserida && a.posicao < quantidade())
+        m_linhas.erase(m_linhas.begin() + a.posicao);
+    else if (a.removida && a.posicao <= quantidade())
+        m_linhas.insert(m_linhas.begin() + a.posicao, a.linha);
+    else if (!a.inserida && !a.removida && a.posicao >= 0 && a.posicao < quantidade())
+        m_linhas[size_t(a.posicao)] = a.linha;
+    invalidarIndices();
+    m_estado = a.estado;
+    if (a.estado == Inserindo || a.estado == Editando) {
+        m_buffer = a.buffer;
+        m_alterado = a.alterado;
+    }
+    m_eof = m_linhas.empty();
+    if (m_modelo)
+        m_modelo->fimReset();
+    m_atual = -2; // force the signal
+    setAtual(m_linhas.empty() ? -1 : std::clamp(a.atual, 0, quantidade() - 1));
+    emit estadoMudou();
+}
+
 int Dataset::procurar(const QString& campo, const QVariant& valor) const
 {
     const QString c = campo.toUpper();
     const int i = indiceCampo(c);
+    if (i < 0 && m_estado != Inativo)
+        campoInexistente(c);
     if (i < 0 || valor.isNull())
         return -1;
     auto it = m_indices.find(c);
@@ -690,6 +769,8 @@ int Dataset::procurar(const QString& campo, const QVariant& valor) const
 bool Dataset::localizar(const QString& campo, const QVariant& valor, bool ignorarCaixa)
 {
     const int i = indiceCampo(campo);
+    if (i < 0 && m_estado != Inativo)
+        campoInexistente(campo);
     if (i < 0 || emEdicao())
         return false;
     if (!ignorarCaixa || valor.typeId() != QMetaType::QString) {

@@ -42,6 +42,9 @@ public:
     bool reabrir();              // runs the query again, keeping the current row by key
     bool ativo() const { return m_estado != Inativo; }
     QString ultimoErro() const { return m_erro; }
+    // A field read or set that the query does not have (a typo in a column name): each one is
+    // logged with qWarning, kept here, and makes gravar() fail until the next abrir().
+    const QStringList& camposInexistentes() const { return m_camposInexistentes; }
 
     int quantidade() const { return int(m_linhas.size()); }
     bool vazio() const { return m_linhas.empty(); }
@@ -116,8 +119,26 @@ private:
     void invalidarIndices() const;
     void setAtual(int linha);
     QVariant normalizar(const QVariant& v, int indice) const;
+    void campoInexistente(const QString& campo) const;
+    // What a write inside an open transaction changed in memory, put back if it rolls back.
+    struct Antes {
+        Estado estado;
+        int atual;
+        int geracao;
+        int posicao;       // row written or removed
+        bool inserida;     // the write appended a row
+        bool removida;     // the write removed a row
+        Linha linha;       // the row as it was
+        Linha buffer;
+        QVector<bool> alterado;
+    };
+    void lembrarAntes(const Antes& a);
+    void restaurar(const Antes& a);
 
-    QString m_nome, m_conexao, m_sql, m_tabela, m_erro, m_campoOrdem;
+    QString m_nome, m_conexao, m_sql, m_tabela, m_campoOrdem;
+    mutable QString m_erro;
+    mutable QStringList m_camposInexistentes;
+    int m_geracao = 0; // bumped by abrir(): rows held before it are gone
     QVariantList m_parametros;
     QStringList m_chaves, m_campos, m_colunas;
     QVector<bool> m_ehBlob;

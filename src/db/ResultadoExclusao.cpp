@@ -1,35 +1,32 @@
 #include "db/ResultadoExclusao.h"
 
-#include "db/Conexao.h"
 #include "db/Transacao.h"
-#include "db/funcaoQuery.h"
+#include "db/TravarLinha.h"
+#include "db/schema/DefinicaoTabela.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
-ResultadoExclusao excluirSeLivre(const std::function<bool()>& emUso, const QString& sqlExcluir,
-    const QVariant& chave, QString* erro)
+ResultadoExclusao excluirSeLivre(const QString& tabela, const QVariant& chave,
+    const std::function<std::optional<bool>(Transacao& t, QString* erro)>& emUso, QString* erro,
+    const QString& conexao)
 {
+    const DefinicaoTabela* def = definicaoTabela(tabela);
+    if (!def) {
+        if (erro)
+            *erro = QStringLiteral("Tabela desconhecida: %1.").arg(tabela);
+        return ResultadoExclusao::Erro;
+    }
     bool usado = false;
-    const bool ok = emTransacao([&](Transacao&, QString* e) {
-            try {
-                usado = emUso();
-            } catch (const ErroBanco& x) {
-                *e = x.texto;
+    const bool ok = emTransacao([&](Transacao& t, QString* e) {
+            usado = false;
+            if (!travarLinha(t, tabela, chave, e))
                 return false;
-            }
-            if (usado)
-                return true;
-            QSqlQuery q(banco());
-            q.prepare(sqlExcluir);
-            q.addBindValue(chave);
-            if (!q.exec()) {
-                *e = q.lastError().text();
+            const auto u = emUso(t, e);
+            if (!u)
                 return false;
-            }
-            return true;
+            usado = *u;
+            return usado
+                || t.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(def->nome, def->codigo), {chave}, e);
         },
-        erro);
+        erro, conexao);
     if (!ok)
         return ResultadoExclusao::Erro;
     return usado ? ResultadoExclusao::EmUso : ResultadoExclusao::Excluido;

@@ -23,7 +23,9 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
     qFilmes = novo("qFilmes", b, "SELECT * FROM FILMES ORDER BY FILME_TITULO ASC");
     qGeneros = novo("qGeneros", b, "SELECT * FROM GENEROS ORDER BY GEN_NOME ASC");
     qPrecos = novo("qPrecos", b, "SELECT * FROM PRECOS ORDER BY PRE_NOME");
-    qLocacoes = novo("qLocacoes", b, "SELECT * FROM LOCACOES ORDER BY LOC_DT_LOCACAO DESC");
+    // Only the copies still out: the whole history would cost every start a little more each year.
+    // Windows that list returned rentals set their own condition.
+    qLocacoes = novo("qLocacoes", b, "SELECT * FROM LOCACOES WHERE LOC_STATUS = 0 ORDER BY LOC_DT_LOCACAO DESC");
     qTempLocacoes = novo("qTempLocacoes", t, "SELECT * FROM LOCACOES_TEMP ORDER BY T_LOC_FILME ASC");
     qTempDevolucaoLocados = novo("qTempDevolucaoLocados", t, "SELECT * FROM DEVOLUCOES_LOCADOS_TEMP ORDER BY DEV_CODIGO ASC");
     qTempDevolucaoDevolver = novo("qTempDevolucaoDevolver", t, "SELECT * FROM DEVOLUCOES_DEVOLVER_TEMP ORDER BY DEV_CODIGO ASC");
@@ -32,6 +34,9 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
 
     qFilmes->adicionarLookup(QStringLiteral("PRECO_NOME"), QStringLiteral("FILME_PRECO"), qPrecos,
         QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_NOME"));
+    // The film list prints what renting the film costs.
+    qFilmes->adicionarLookup(QStringLiteral("PRECO_VALOR"), QStringLiteral("FILME_PRECO"), qPrecos,
+        QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_VALOR"));
     if (banco) {
         qLocacoes->adicionarLookup(QStringLiteral("CLIENTE_NOME"), QStringLiteral("LOC_CLIENTE"), banco->qClientes,
             QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"));
@@ -53,6 +58,7 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
 
     qFilmes->setFormato(QStringLiteral("FILME_CODIGO"), Formato::Codigo, 4);
     qFilmes->setFormato(QStringLiteral("FILME_QTD"), Formato::Codigo, 2);
+    qFilmes->setFormato(QStringLiteral("PRECO_VALOR"), Formato::Moeda);
     qLocacoes->setFormato(QStringLiteral("LOC_CODIGO"), Formato::Codigo, 4);
     qLocacoes->setFormato(QStringLiteral("LOC_FILME"), Formato::Codigo, 4);
     qPrecos->setFormato(QStringLiteral("PRE_CODIGO"), Formato::Codigo, 3);

@@ -6,18 +6,28 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <vector>
 
 namespace {
 struct Estado {
     int profundidade = 0;
     bool condenada = false;
     QString motivo;
+    std::vector<std::function<void()>> aoDesfazer;
 };
-// Everything runs on the user-interface thread; one entry per connection name.
+// One entry per connection name. Qt connections belong to the thread that made them, so the
+// state does too (a test's "other till" may run on its own thread).
 QHash<QString, Estado>& estados()
 {
-    static QHash<QString, Estado> e;
+    thread_local QHash<QString, Estado> e;
     return e;
+}
+void rodarDesfazer(Estado& e)
+{
+    auto lista = std::move(e.aoDesfazer);
+    e.aoDesfazer.clear();
+    for (auto it = lista.rbegin(); it != lista.rend(); ++it)
+        (*it)();
 }
 QString nomeOuBanco(const QString& c) { return c.isEmpty() ? nomeConexaoBanco() : c; }
 void preencher(QString* destino, const QString& texto)
@@ -40,6 +50,7 @@ Transacao::Transacao(const QString& conexao)
         m_externa = true;
         e.condenada = false;
         e.motivo.clear();
+        e.aoDesfazer.clear();
     }
     ++e.profundidade;
     m_iniciada = true;
@@ -69,6 +80,14 @@ std::optional<QVariant> Transacao::valor(const QString& sql, const QVariantList&
     if (!consultar(q, sql, parametros, erro))
         return std::nullopt;
     return q.isValid() ? q.value(0) : QVariant();
+}
+
+std::optional<bool> Transacao::existe(const QString& sql, const QVariantList& parametros, QString* erro)
+{
+    QSqlQuery q(db());
+    if (!consultar(q, sql, parametros, erro))
+        return std::nullopt;
+    return q.isValid();
 }
 
 bool Transacao::consultar(QSqlQuery& q, const QString& sql, const QVariantList& parametros, QString* erro)
@@ -110,15 +129,18 @@ bool Transacao::confirmar(QString* erro)
     QSqlDatabase d = db();
     if (e.condenada) {
         d.rollback();
+        rodarDesfazer(e);
         preencher(erro, e.motivo);
         return false;
     }
     if (!d.commit()) {
         m_erro = d.lastError().text();
         d.rollback();
+        rodarDesfazer(e);
         preencher(erro, m_erro);
         return false;
     }
+    e.aoDesfazer.clear();
     return true;
 }
 
@@ -133,8 +155,17 @@ void Transacao::desfazer(const QString& motivo)
         e.condenada = true;
         e.motivo = motivo;
     }
-    if (m_externa)
+    if (m_externa) {
         db().rollback();
+        rodarDesfazer(e);
+    }
+}
+
+void aoDesfazerTransacao(const QString& conexao, std::function<void()> desfazer)
+{
+    Estado& e = estados()[nomeOuBanco(conexao)];
+    if (e.profundidade > 0)
+        e.aoDesfazer.push_back(std::move(desfazer));
 }
 
 bool transacaoAberta(const QString& conexao)

@@ -32,6 +32,8 @@ public:
     // First column of the first row; an invalid QVariant when there is no row; nothing on error.
     std::optional<QVariant> valor(const QString& sql, const QVariantList& parametros = {},
         QString* erro = nullptr);
+    // Whether the query returns a row; nothing on error.
+    std::optional<bool> existe(const QString& sql, const QVariantList& parametros = {}, QString* erro = nullptr);
     // Prepares and runs a statement and leaves the query on its first row (for several columns
     // or rows). False with *erro on a database error.
     bool consultar(QSqlQuery& q, const QString& sql, const QVariantList& parametros = {},
@@ -56,3 +58,18 @@ bool emTransacao(const std::function<bool(Transacao& t, QString* erro)>& trabalh
 bool erroDeConflito(const QString& textoErro);
 // True while a transaction is open on the connection (empty: "Banco").
 bool transacaoAberta(const QString& conexao = QString());
+// What to put back in memory when the open transaction on the connection rolls back (the
+// datasets' rows written inside it); dropped when it commits, ignored when none is open.
+void aoDesfazerTransacao(const QString& conexao, std::function<void()> desfazer);
+
+// A read on its own (joining the open transaction when there is one): runs `leitura` and hands back
+// its result, or nothing with *erro filled.
+template <class T>
+std::optional<T> lerEmTransacao(const std::function<std::optional<T>(Transacao& t, QString* erro)>& leitura,
+    QString* erro, const QString& conexao = QString())
+{
+    std::optional<T> r;
+    if (!emTransacao([&](Transacao& t, QString* e) { return (r = leitura(t, e)).has_value(); }, erro, conexao))
+        return std::nullopt;
+    return r;
+}

@@ -18,6 +18,8 @@
 namespace {
 QString aspas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+constexpr QFileDevice::Permissions privado = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 // Writes next to the final name, then replaces it in one step.
 bool substituir(const QString& temporario, const QString& destino, QString* erro)
 {
@@ -137,6 +139,15 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
     }
     const QString temporario = destino + QStringLiteral(".parcial");
     QFile::remove(temporario);
+    // A backup holds every record of the store: only its owner reads it. gbak keeps the mode of
+    // a file it overwrites, so the file is created private before gbak writes into it.
+    {
+        QFile vazio(temporario);
+        if (!vazio.open(QIODevice::WriteOnly | QIODevice::NewOnly, privado)) {
+            r.erro = QStringLiteral("Não foi possível gravar ") + temporario + QStringLiteral(": ") + vazio.errorString();
+            return r;
+        }
+    }
 
     // The embedded engine lets one program at a time hold the file.
     fecharConexoes();
@@ -160,6 +171,7 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
         return r;
     }
     QString erro;
+    QFile::setPermissions(temporario, privado);
     if (!substituir(temporario, destino, &erro)) {
         QFile::remove(temporario);
         r.erro = QStringLiteral("Não foi possível gravar ") + destino + QStringLiteral(": ") + erro;
@@ -169,7 +181,8 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
         const QString copia = QDir(copiarPara.trimmed()).filePath(QFileInfo(destino).fileName());
         const QString copiaTemp = copia + QStringLiteral(".parcial");
         QFile::remove(copiaTemp);
-        if (!QDir().mkpath(copiarPara.trimmed()) || !QFile::copy(destino, copiaTemp) || !substituir(copiaTemp, copia, &erro)) {
+        if (!QDir().mkpath(copiarPara.trimmed()) || !QFile::copy(destino, copiaTemp)
+            || !QFile::setPermissions(copiaTemp, privado) || !substituir(copiaTemp, copia, &erro)) {
             QFile::remove(copiaTemp);
             r.erro = QStringLiteral("O backup foi feito em ") + destino
                 + QStringLiteral(", mas não foi possível copiá-lo para ") + copiarPara + QLatin1Char('.');

@@ -103,3 +103,22 @@ QString lerConfigSeExistir(const QString& chave, bool* existe)
         *existe = achou;
     return achou ? valor : QString();
 }
+
+QString funcaoPegaConfigPesquisa(const QString& chave, bool* existia)
+{
+    QString valor, erro;
+    bool achou = false;
+    if (existia)
+        *existia = false;
+    if (!ler(chave, &valor, &achou, &erro))
+        return QString();
+    if (existia)
+        *existia = achou;
+    if (achou)
+        return valor;
+    QSqlQuery q(banco());
+    q.prepare(QStringLiteral("INSERT INTO CONFIGURACOES (CHAVE, VALOR, DESCRICAO) VALUES (?, '', 'DESCRICAO-FACILITA-PESQUISA')"));
+    q.addBindValue(chave);
+    q.exec(); // another till may have created it meanwhile: then it stays as that till left it
+    return QString();
+}

@@ -1,5 +1,7 @@
 #include "db/funcaoPadraoLike.h"
 
+#include <algorithm>
+
 QString padraoContem(const QString& texto)
 {
     QString r;
@@ -14,4 +16,8 @@ QString padraoContem(const QString& texto)
     return r;
 }
 
-QString escapeLike() { return QStringLiteral(" ESCAPE '\\'"); }
+QString likeContem(const QString& padrao)
+{
+    const qsizetype largura = std::max<qsizetype>(padrao.size(), 1);
+    return QStringLiteral(" LIKE CAST(? AS VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR ESCAPE '\\'").arg(largura);
+}

@@ -1,8 +1,12 @@
 #pragma once
 // "Contains" searches with LIKE: the typed text is matched literally, so % and _ typed by the
-// clerk are not wildcards. Use with "<column> LIKE ? ESCAPE '\'" (escapeLike()).
+// clerk are not wildcards. Use as "<column>" + likeContem(padrao) with padrao = padraoContem(text)
+// bound to the "?".
 #include <QString>
 
 QString padraoContem(const QString& texto);
-// The ESCAPE clause that goes with padraoContem.
-QString escapeLike();
+// " LIKE CAST(? AS VARCHAR(n) ...) COLLATE WIN_PTBR ESCAPE '\'": the bound pattern is typed as wide
+// as itself, not like the column, so a pattern longer than the column ("%1993%" on a 4-character
+// year) neither finds nothing nor raises "string right truncation"; the store's collation keeps
+// the match blind to case and accents.
+QString likeContem(const QString& padrao);

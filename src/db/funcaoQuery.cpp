@@ -60,12 +60,16 @@ bool funcaoFirebirdVerificarCamposTabelas(const QString& coluna, const QString& 
     return q.next();
 }
 
-QString funcaoGerarAviso(const QString& rotulo, const QString& sql, const QString& tipo, const QVariantList& parametros)
+std::optional<QString> funcaoGerarAviso(const QString& rotulo, const QString& sql, const QString& tipo,
+    const QVariantList& parametros, QString* erro)
 {
     const QString t = tipo.toLower();
     QSqlQuery q(banco());
-    if (!preparar(q, sql, parametros))
-        throw ErroBanco{q.lastError().text()};
+    if (!preparar(q, sql, parametros)) {
+        if (erro)
+            *erro = q.lastError().text();
+        return std::nullopt;
+    }
     if (!q.next())
         return QString();
     const QVariant v = q.value(QStringLiteral("RESULTADO"));

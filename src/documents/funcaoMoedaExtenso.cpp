@@ -1,5 +1,7 @@
 #include "documents/funcaoMoedaExtenso.h"
 
+#include "base/Dinheiro.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -58,8 +60,18 @@ QString extenso(double valor)
     if (!std::isfinite(valor) || valor >= 1e15)
         return erroGrande();
     auto inteiro = static_cast<unsigned long long>(std::trunc(valor));
-    // Cents round halves to the even neighbour (nearbyint in the default rounding mode).
+    // Cents round halves to the even neighbour, on the exact decimal amount (2,675 is 68 cents,
+    // as it is shown), not on the binary double (2,67499...).
     int centavos = int(std::nearbyint((valor - double(inteiro)) * 100.0));
+    if (valor < 9.0e13) {
+        const qint64 dm = Dinheiro::deDouble(valor).dezMilesimos();
+        inteiro = static_cast<unsigned long long>(dm / Dinheiro::Escala);
+        const qint64 fracao = dm % Dinheiro::Escala; // ten-thousandths
+        centavos = int(fracao / 100);
+        const qint64 resto = fracao % 100;
+        if (resto > 50 || (resto == 50 && centavos % 2 != 0))
+            ++centavos;
+    }
     if (centavos >= 100) { // e.g. 2,999: the cents carry into the reais
         ++inteiro;
         centavos -= 100;

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "platform/Plataforma.h"
 
 #include <QSqlError>
@@ -79,27 +80,25 @@ double funcaoCaixaSaldoPorForma(int periodo, const QString& forma)
     return arredondarCentavos(q.value(0).toDouble());
 }
 
-std::optional<double> caixaSaldoAdicionar(double valorLiquido, QString* erro)
+std::optional<double> caixaSaldoAdicionar(Transacao& t, double valorLiquido, QString* erro)
 {
-    QSqlQuery q(banco());
-    q.prepare(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_SALDOFINAL = CAI_SALDOFINAL + ? WHERE CAI_CODIGO = "
-                             "(SELECT MAX(CAI_CODIGO) FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0)"));
-    q.addBindValue(arredondarCentavos(valorLiquido));
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError().text();
+    int alteradas = 0;
+    if (!t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_SALDOFINAL = CAI_SALDOFINAL + ? WHERE CAI_CODIGO = "
+                                   "(SELECT MAX(CAI_CODIGO) FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0)"),
+            {arredondarCentavos(valorLiquido)}, erro, &alteradas))
         return std::nullopt;
-    }
-    if (q.numRowsAffected() != 1) {
+    if (alteradas != 1) {
         if (erro)
             *erro = QStringLiteral("Nenhum caixa aberto.");
         return std::nullopt;
     }
     // Read back inside the same transaction: this till's own write is visible to it.
-    QSqlQuery r(banco());
-    if (!r.exec(periodoAberto()) || !r.next()) {
+    QSqlQuery r(t.db());
+    if (!t.consultar(r, periodoAberto(), {}, erro))
+        return std::nullopt;
+    if (!r.isValid()) {
         if (erro)
-            *erro = r.lastError().text();
+            *erro = QStringLiteral("Nenhum caixa aberto.");
         return std::nullopt;
     }
     return arredondarCentavos(r.value(1).toDouble());

@@ -23,6 +23,9 @@ struct Ganchos {
     std::function<bool(QWidget* pai)> escolherFornecedor;
     // Picking the employee whose permissions are edited; empty: the permission editor's own list.
     std::function<bool(QWidget* pai, int* codigo, QString* nome)> escolherFuncionario;
+    // The main window's "Controle de Caixa...", after a closed-register refusal; empty: only the
+    // refusal is said.
+    std::function<void()> abrirControleCaixa;
     // The background picture changed in the settings.
     std::function<void()> aoTrocarImagemFundo;
     // Ends this copy of the program; by default leaves the event loop.

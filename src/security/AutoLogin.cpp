@@ -71,12 +71,8 @@ ConfigAutoLogin lerConfigAutoLogin()
 bool habilitarAutoLogin(const QString& funcionario, const QString& senha)
 {
     const int codigo = codigoPorNome(funcionario);
-    try {
-        if (codigo <= 0 || !conferirSenhaFuncionario(codigo, senha))
-            return false;
-    } catch (const ErroBanco&) {
+    if (codigo <= 0 || !conferirSenhaFuncionario(codigo, senha))
         return false;
-    }
     const QString id = aleatorioHex(8);
     const QString segredo = aleatorioHex(32);
     if (id.isEmpty() || segredo.isEmpty())

@@ -153,14 +153,18 @@ Login::Resultado Login::entrar(const QString& nome, const QString& senha)
     QString nomeAchado;
     QVariant status;
     bool senhaOk = false;
-    try {
+    const auto falhou = [](const QString& texto) {
+        mensagem(Icone::Erro, legendaSimples, textoErroTecnico(QStringLiteral("Erro ao verificar o funcionário."), texto));
+        return Resultado::Erro;
+    };
+    {
         QSqlQuery q(banco());
         // The name is compared without regard to case (and accents, by the column's collation).
         q.prepare(QStringLiteral("SELECT FIRST 1 FUN_CODIGO, FUN_NOME, FUN_STATUS FROM FUNCIONARIOS "
                                  "WHERE FUN_NOME = ? ORDER BY FUN_CODIGO"));
         q.addBindValue(nome.trimmed());
         if (!q.exec())
-            throw ErroBanco{q.lastError().text()};
+            return falhou(q.lastError().text());
         if (!q.next()) {
             if (!m_desabilitarAutoLogin)
                 suspenderAutoLogin();
@@ -177,11 +181,11 @@ Login::Resultado Login::entrar(const QString& nome, const QString& senha)
             && nome.trimmed().compare(m_nomeInicial.trimmed(), Qt::CaseInsensitive) == 0;
         if (pelaChave)
             senhaOk = conferirTokenAutoLogin(m_token) == codigo;
+        QString erro;
         if (!senhaOk)
-            senhaOk = conferirSenhaFuncionario(codigo, senha);
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legendaSimples, textoErroTecnico(QStringLiteral("Erro ao verificar o funcionário."), e.texto));
-        return Resultado::Erro;
+            senhaOk = conferirSenhaFuncionario(codigo, senha, &erro);
+        if (!erro.isEmpty())
+            return falhou(erro);
     }
     if (!senhaOk) {
         mensagem(Icone::Aviso, legendaSimples, QStringLiteral("ATENÇÃO: Senha Incorreta!"));

@@ -2,20 +2,22 @@
 
 #include "db/Conexao.h"
 #include "db/Transacao.h"
-#include "db/funcaoQuery.h"
 #include "security/AcoesPermissao.h"
 #include "security/funcaoVerificarPermissao.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-QSet<QString> lerPermissoesFuncionario(int funcionario)
+std::optional<QSet<QString>> lerPermissoesFuncionario(int funcionario, QString* erro)
 {
     QSqlQuery q(banco());
     q.prepare(QStringLiteral("SELECT PER_ACAO, PER_PERMISSAO FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"));
     q.addBindValue(funcionario);
-    if (!q.exec())
-        throw ErroBanco{q.lastError().text()};
+    if (!q.exec()) {
+        if (erro)
+            *erro = q.lastError().text();
+        return std::nullopt;
+    }
     QSet<QString> r;
     while (q.next()) {
         // The value carries the action's exact name, so a row under a differently spelled
@@ -32,9 +34,9 @@ QSet<QString> lerPermissoesFuncionario(int funcionario)
 
 bool gravarPermissoesFuncionario(int funcionario, const QSet<QString>& marcadas, QString* erro)
 {
-    return emTransacao([&](Transacao&, QString* e) {
+    return emTransacao([&](Transacao& t, QString* e) {
             for (const QString& acao : nomesAcoesPermissao())
-                if (!gravarPermissao(funcionario, acao, marcadas.contains(acao), e))
+                if (!gravarPermissao(t, funcionario, acao, marcadas.contains(acao), e))
                     return false;
             return true;
         },

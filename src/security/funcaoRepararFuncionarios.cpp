@@ -21,16 +21,24 @@ bool executar(const QString& sql, QString* erro)
     return false;
 }
 
-// "FUN_NOME VARCHAR(100) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR" -> "FUN_NOME" varchar(100)
+// "FUN_NOME VARCHAR(100) CHARACTER SET WIN1252 NOT NULL COLLATE WIN_PTBR"
+//   -> "FUN_NOME" varchar(100) character set WIN1252 collate WIN_PTBR
+// The collation stays: names are found regardless of case and accents, as in the normal table.
 QString colunaReserva(const QString& definicao)
 {
     const int espaco = definicao.indexOf(QLatin1Char(' '));
     QString tipo = definicao.mid(espaco + 1);
     static const QRegularExpression fim(QStringLiteral(
         "\\s+(CHARACTER SET|NOT NULL|DEFAULT|COLLATE|SEGMENT SIZE)\\b.*$|\\s*CHARACTER SET\\b.*$"));
+    static const QRegularExpression conjunto(QStringLiteral("\\bCHARACTER SET (\\w+)"));
+    static const QRegularExpression colacao(QStringLiteral("\\bCOLLATE (\\w+)"));
     tipo.remove(fim);
     tipo = tipo.trimmed().toLower();
     tipo.replace(QStringLiteral("decimal(15,2)"), QStringLiteral("decimal(15, 2)"));
+    if (const QRegularExpressionMatch m = conjunto.match(definicao); m.hasMatch())
+        tipo += QStringLiteral(" character set ") + m.captured(1);
+    if (const QRegularExpressionMatch m = colacao.match(definicao); m.hasMatch())
+        tipo += QStringLiteral(" collate ") + m.captured(1);
     return QLatin1Char('"') + definicao.left(espaco) + QStringLiteral("\" ") + tipo;
 }
 } // namespace

@@ -70,7 +70,7 @@ bool conferirSenha(const QString& digitada, const SenhaGuardada& guardada)
     return digitada.isEmpty();
 }
 
-SenhaGuardada lerSenhaGuardada(int funcionario, bool* existe)
+std::optional<SenhaGuardada> lerSenhaGuardada(int funcionario, bool* existe, QString* erro)
 {
     QSqlQuery q(banco());
     bool comHash = q.prepare(QStringLiteral("SELECT FUN_SENHA_HASH, FUN_SENHA FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"));
@@ -82,8 +82,11 @@ SenhaGuardada lerSenhaGuardada(int funcionario, bool* existe)
         // A database the start-up could not upgrade has no hash column yet.
         q.prepare(QStringLiteral("SELECT FUN_SENHA FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"));
         q.addBindValue(funcionario);
-        if (!q.exec())
-            throw ErroBanco{q.lastError().text()};
+        if (!q.exec()) {
+            if (erro)
+                *erro = q.lastError().text();
+            return std::nullopt;
+        }
     }
     SenhaGuardada g;
     const bool achou = q.next();
@@ -96,26 +99,22 @@ SenhaGuardada lerSenhaGuardada(int funcionario, bool* existe)
     return g;
 }
 
-bool conferirSenhaFuncionario(int funcionario, const QString& digitada)
+bool conferirSenhaFuncionario(int funcionario, const QString& digitada, QString* erro)
 {
     bool existe = false;
-    const SenhaGuardada g = lerSenhaGuardada(funcionario, &existe);
-    if (!existe || !conferirSenha(digitada, g))
+    const auto g = lerSenhaGuardada(funcionario, &existe, erro);
+    if (!g || !existe || !conferirSenha(digitada, *g))
         return false;
-    if (!g.texto.isEmpty())
+    if (!g->texto.isEmpty())
         trocarTextoPorHash(funcionario, digitada);
     return true;
 }
 
-bool senhaAindaPadrao(int funcionario)
+bool senhaAindaPadrao(int funcionario, QString* erro)
 {
-    try {
-        bool existe = false;
-        const SenhaGuardada g = lerSenhaGuardada(funcionario, &existe);
-        return existe && conferirSenha(senhaPadrao(), g);
-    } catch (const ErroBanco&) {
-        return false;
-    }
+    bool existe = false;
+    const auto g = lerSenhaGuardada(funcionario, &existe, erro);
+    return g && existe && conferirSenha(senhaPadrao(), *g);
 }
 
 bool gravarSenhaFuncionario(int funcionario, const QString& senha, QString* erro)
@@ -126,12 +125,9 @@ bool gravarSenhaFuncionario(int funcionario, const QString& senha, QString* erro
             *erro = QStringLiteral("Não foi possível proteger a senha.");
         return false;
     }
-    bool mudou = true;
-    try {
-        bool existe = false;
-        mudou = !conferirSenha(senha, lerSenhaGuardada(funcionario, &existe));
-    } catch (const ErroBanco&) {
-    }
+    // Unreadable: take it as changed, so the automatic logins end.
+    const auto antiga = lerSenhaGuardada(funcionario);
+    const bool mudou = !antiga || !conferirSenha(senha, *antiga);
     QSqlQuery q(banco());
     q.prepare(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_SENHA_HASH = ?, FUN_SENHA = NULL WHERE FUN_CODIGO = ?"));
     q.addBindValue(hash);

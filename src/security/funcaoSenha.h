@@ -3,6 +3,7 @@
 // clear. A plain FUN_SENHA written by older versions (or typed into the database to reset a
 // forgotten password) is still accepted, once: the login replaces it with its hash.
 #include <QString>
+#include <optional>
 
 // The password of the employee the program creates on an empty database (three digits).
 // config-local.ini [Outras_Config] SenhaPadrao can change it.
@@ -21,13 +22,13 @@ struct SenhaGuardada {
 // only an empty password matches, as the employee was saved without one.
 bool conferirSenha(const QString& digitada, const SenhaGuardada& guardada);
 
-// Reads the employee's stored password. Throws ErroBanco when the database fails.
-SenhaGuardada lerSenhaGuardada(int funcionario, bool* existe = nullptr);
-// Checks the employee's password; a matching plain password is replaced by its hash.
-// Throws ErroBanco when the database fails.
-bool conferirSenhaFuncionario(int funcionario, const QString& digitada);
-// Is the employee's password still the default one?
-bool senhaAindaPadrao(int funcionario);
+// Reads the employee's stored password; nothing (with *erro) when the database fails.
+std::optional<SenhaGuardada> lerSenhaGuardada(int funcionario, bool* existe = nullptr, QString* erro = nullptr);
+// Checks the employee's password; a matching plain password is replaced by its hash. False when
+// it does not match or the database fails (then *erro says why, otherwise it is left empty).
+bool conferirSenhaFuncionario(int funcionario, const QString& digitada, QString* erro = nullptr);
+// Is the employee's password still the default one? False when the database fails (*erro).
+bool senhaAindaPadrao(int funcionario, QString* erro = nullptr);
 // Stores a new password (hash, FUN_SENHA cleared). A changed password also ends the automatic
 // logins set up with the old one.
 bool gravarSenhaFuncionario(int funcionario, const QString& senha, QString* erro = nullptr);

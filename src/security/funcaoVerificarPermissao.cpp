@@ -2,7 +2,7 @@
 
 #include "base/Programa.h"
 #include "db/Conexao.h"
-#include "db/funcaoQuery.h"
+#include "db/Transacao.h"
 #include "platform/Plataforma.h"
 
 #include <QCryptographicHash>
@@ -18,7 +18,7 @@ QString valorPermissao(int funcionario, const QString& acao) { return funcaoMD5(
 
 QString textoSemPermissao() { return QStringLiteral("Você não tem permissão para executar esta ação."); }
 
-bool funcaoVerificarPermissao(int funcionario, const QString& acao)
+bool funcaoVerificarPermissao(int funcionario, const QString& acao, QString* erro)
 {
     if (funcionario == 1)
         return true;
@@ -26,8 +26,11 @@ bool funcaoVerificarPermissao(int funcionario, const QString& acao)
     q.prepare(QStringLiteral("SELECT PER_PERMISSAO FROM PERMISSOES WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"));
     q.addBindValue(funcionario);
     q.addBindValue(acao);
-    if (!q.exec())
-        throw ErroBanco{q.lastError().text()};
+    if (!q.exec()) {
+        if (erro)
+            *erro = q.lastError().text();
+        return false;
+    }
     // PER_ACAO compares without case under its collation; the action name must match exactly.
     while (q.next())
         if (q.value(0).toString() == valorPermissao(funcionario, acao))
@@ -35,15 +38,17 @@ bool funcaoVerificarPermissao(int funcionario, const QString& acao)
     return false;
 }
 
-bool funcaoVerificarPermissao(const QString& acao) { return funcaoVerificarPermissao(programa().funcionarioCodigo, acao); }
+bool funcaoVerificarPermissao(const QString& acao, QString* erro)
+{
+    return funcaoVerificarPermissao(programa().funcionarioCodigo, acao, erro);
+}
 
 bool verificarPermissaoOuAvisar(const QString& acao, const QString& legenda)
 {
-    bool ok = false;
-    try {
-        ok = funcaoVerificarPermissao(acao);
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("Erro ao verificar permissão."), e.texto));
+    QString erro;
+    const bool ok = funcaoVerificarPermissao(acao, &erro);
+    if (!erro.isEmpty()) {
+        mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("Erro ao verificar permissão."), erro));
         return false;
     }
     if (!ok)
@@ -51,29 +56,20 @@ bool verificarPermissaoOuAvisar(const QString& acao, const QString& legenda)
     return ok;
 }
 
-bool gravarPermissao(int funcionario, const QString& acao, bool concedida, QString* erro)
+bool gravarPermissao(Transacao& t, int funcionario, const QString& acao, bool concedida, QString* erro)
 {
     const QString valor = concedida ? valorPermissao(funcionario, acao) : QString();
-    QSqlQuery q(banco());
-    q.prepare(QStringLiteral("UPDATE PERMISSOES SET PER_PERMISSAO = ? WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"));
-    q.addBindValue(valor);
-    q.addBindValue(funcionario);
-    q.addBindValue(acao);
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError().text();
+    int alteradas = 0;
+    if (!t.executar(QStringLiteral("UPDATE PERMISSOES SET PER_PERMISSAO = ? WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"),
+            {valor, funcionario, acao}, erro, &alteradas))
         return false;
-    }
-    if (q.numRowsAffected() > 0)
-        return true;
-    q.prepare(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) VALUES (?, ?, ?)"));
-    q.addBindValue(funcionario);
-    q.addBindValue(acao);
-    q.addBindValue(valor);
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError().text();
-        return false;
-    }
-    return true;
+    return alteradas > 0
+        || t.executar(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) VALUES (?, ?, ?)"),
+            {funcionario, acao, valor}, erro);
+}
+
+bool gravarPermissao(int funcionario, const QString& acao, bool concedida, QString* erro)
+{
+    return emTransacao(
+        [&](Transacao& t, QString* e) { return gravarPermissao(t, funcionario, acao, concedida, e); }, erro);
 }

@@ -1,59 +1,68 @@
 #include "store/Filmes.h"
 
-#include "db/Conexao.h"
-#include "db/funcaoQuery.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "db/Dataset.h"
+#include "db/Transacao.h"
+#include "db/TravarLinha.h"
+#include "db/schema/Colunas.h"
 
 namespace {
-QVariant primeiroValor(const QString& sql, const QVariantList& parametros, bool* achou = nullptr)
+std::optional<bool> existe(const QString& sql, const QVariantList& parametros, QString* erro)
 {
-    QSqlQuery q(banco());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw ErroBanco{q.lastError().text()};
-    const bool tem = q.next();
-    if (achou)
-        *achou = tem;
-    return tem ? q.value(0) : QVariant();
-}
-
-bool existe(const QString& sql, const QVariantList& parametros)
-{
-    bool achou = false;
-    primeiroValor(sql, parametros, &achou);
-    return achou;
+    return lerEmTransacao<bool>([&](Transacao& t, QString* e) { return t.existe(sql, parametros, e); }, erro);
 }
 } // namespace
 
-int proximoCodigoFilme()
+std::optional<int> proximoCodigoFilme(QString* erro)
 {
-    return primeiroValor(QStringLiteral("SELECT MAX(FILME_CODIGO) AS RESULTADO FROM FILMES"), {}).toInt() + 1;
+    return lerEmTransacao<int>(
+        [](Transacao& t, QString* e) -> std::optional<int> {
+            const auto v = t.valor(QStringLiteral("SELECT MAX(FILME_CODIGO) FROM FILMES"), {}, e);
+            if (!v)
+                return std::nullopt;
+            return v->toInt() + 1;
+        },
+        erro);
 }
 
-bool filmeCodigoExiste(int codigo)
+std::optional<bool> filmeCodigoExiste(int codigo, QString* erro)
 {
-    return existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_CODIGO = ?"), {codigo});
+    return existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_CODIGO = ?"), {codigo}, erro);
 }
 
-bool filmeTituloExiste(const QString& titulo)
+std::optional<bool> filmeTituloExiste(const QString& titulo, QString* erro)
 {
-    return existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_TITULO = ?"), {titulo});
+    return existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_TITULO = ?"), {titulo}, erro);
 }
 
-bool filmeTemLocacoes(int codigo)
+std::optional<bool> filmeTemLocacoes(Transacao& t, int codigo, QString* erro)
 {
-    return existe(QStringLiteral("SELECT FIRST 1 1 FROM LOCACOES WHERE LOC_FILME = ?"), {codigo});
+    return t.existe(QStringLiteral("SELECT FIRST 1 1 FROM LOCACOES WHERE LOC_FILME = ?"), {codigo}, erro);
 }
 
-ResultadoExclusao excluirFilme(int codigo, QString* erro)
+std::optional<bool> filmeTemLocacoes(int codigo, QString* erro)
 {
-    return excluirSeLivre([codigo] { return filmeTemLocacoes(codigo); },
-        QStringLiteral("DELETE FROM FILMES WHERE FILME_CODIGO = ?"), codigo, erro);
+    return lerEmTransacao<bool>([codigo](Transacao& t, QString* e) { return filmeTemLocacoes(t, codigo, e); }, erro);
+}
+
+ResultadoExclusao excluirFilme(int codigo, QString* erro, const QString& conexao)
+{
+    return excluirSeLivre(QStringLiteral("FILMES"), codigo,
+        [codigo](Transacao& t, QString* e) { return filmeTemLocacoes(t, codigo, e); }, erro, conexao);
+}
+
+bool gravarFilme(Dataset* filmes, QString* erro)
+{
+    return emTransacao(
+        [filmes](Transacao& t, QString* e) {
+            if (!travarLinha(t, QStringLiteral("GENEROS"), filmes->valor(cFILMES::FILME_GENERO), e)
+                || !travarLinha(t, QStringLiteral("PRECOS"), filmes->valor(cFILMES::FILME_PRECO), e))
+                return false;
+            if (filmes->gravar())
+                return true;
+            *e = filmes->ultimoErro();
+            return false;
+        },
+        erro, filmes->conexao());
 }
 
 QStringList tiposFilme()

@@ -79,9 +79,9 @@ ConsultaSql consultaFilmes(CampoFilme campo, const QString& texto, CampoFilme or
         return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + QStringLiteral(" = ?") + ordem(ordenar, descendente),
             {n}};
     }
-    return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + QStringLiteral(" LIKE ?") + escapeLike()
-            + ordem(ordenar, descendente),
-        {padraoContem(texto.trimmed())}};
+    const QString padrao = padraoContem(texto.trimmed());
+    return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + likeContem(padrao) + ordem(ordenar, descendente),
+        {padrao}};
 }
 
 ConsultaSql consultaTodosFilmes(CampoFilme ordenar, bool descendente)

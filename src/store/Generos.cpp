@@ -1,10 +1,9 @@
 #include "store/Generos.h"
 
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoPadraoLike.h"
-#include "db/funcaoQuery.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 ConsultaSql consultaGeneros() { return {QStringLiteral("SELECT * FROM GENEROS ORDER BY GEN_NOME"), {}}; }
@@ -13,38 +12,25 @@ ConsultaSql consultaGeneros(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         return consultaGeneros();
-    return {QStringLiteral("SELECT * FROM GENEROS WHERE GEN_NOME LIKE ?") + escapeLike()
-            + QStringLiteral(" ORDER BY GEN_NOME"),
-        {padraoContem(texto.trimmed())}};
+    const QString padrao = padraoContem(texto.trimmed());
+    return {QStringLiteral("SELECT * FROM GENEROS WHERE GEN_NOME") + likeContem(padrao) + QStringLiteral(" ORDER BY GEN_NOME"),
+        {padrao}};
 }
 
-namespace {
-bool usado(QSqlQuery& q, const QString& nome, QString* erro)
+std::optional<bool> generoEmUso(Transacao& t, const QString& nome, QString* erro)
 {
-    q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_GENERO = ?"));
-    q.addBindValue(nome);
-    if (!q.exec()) {
-        *erro = q.lastError().text();
-        throw ErroBanco{*erro};
-    }
-    return q.next();
-}
-} // namespace
-
-bool generoEmUso(const QString& nome)
-{
-    QSqlQuery q(banco());
-    QString erro;
-    return usado(q, nome, &erro);
+    return t.existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_GENERO = ?"), {nome}, erro);
 }
 
-ResultadoExclusao excluirGenero(const QString& nome, QString* erro)
+std::optional<bool> generoEmUso(const QString& nome, QString* erro)
 {
-    return excluirSeLivre([&] {
-        QSqlQuery q(banco());
-        QString e;
-        return usado(q, nome, &e);
-    }, QStringLiteral("DELETE FROM GENEROS WHERE GEN_NOME = ?"), nome, erro);
+    return lerEmTransacao<bool>([&](Transacao& t, QString* e) { return generoEmUso(t, nome, e); }, erro);
+}
+
+ResultadoExclusao excluirGenero(const QString& nome, QString* erro, const QString& conexao)
+{
+    return excluirSeLivre(QStringLiteral("GENEROS"), nome,
+        [nome](Transacao& t, QString* e) { return generoEmUso(t, nome, e); }, erro, conexao);
 }
 
 QStringList nomesGeneros()

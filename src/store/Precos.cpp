@@ -1,12 +1,9 @@
 #include "store/Precos.h"
 
 #include "base/funcaoMoeda.h"
-#include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoPadraoLike.h"
-#include "db/funcaoQuery.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 QStringList camposPesquisaPrecos() { return {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR")}; }
 
@@ -60,34 +57,22 @@ ConsultaSql consultaPrecos(CampoPreco campo, const QString& texto)
     case CampoPreco::Nome:
         break;
     }
-    return {QStringLiteral("SELECT * FROM PRECOS WHERE PRE_NOME LIKE ?") + escapeLike() + ordem, {padraoContem(t)}};
+    const QString padrao = padraoContem(t);
+    return {QStringLiteral("SELECT * FROM PRECOS WHERE PRE_NOME") + likeContem(padrao) + ordem, {padrao}};
 }
 
-namespace {
-bool usado(QSqlQuery& q, int codigo, QString* erro)
+std::optional<bool> precoEmUso(Transacao& t, int codigo, QString* erro)
 {
-    q.prepare(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_PRECO = ?"));
-    q.addBindValue(codigo);
-    if (!q.exec()) {
-        *erro = q.lastError().text();
-        throw ErroBanco{*erro};
-    }
-    return q.next();
-}
-} // namespace
-
-bool precoEmUso(int codigo)
-{
-    QSqlQuery q(banco());
-    QString erro;
-    return usado(q, codigo, &erro);
+    return t.existe(QStringLiteral("SELECT FIRST 1 1 FROM FILMES WHERE FILME_PRECO = ?"), {codigo}, erro);
 }
 
-ResultadoExclusao excluirPreco(int codigo, QString* erro)
+std::optional<bool> precoEmUso(int codigo, QString* erro)
 {
-    return excluirSeLivre([&] {
-        QSqlQuery q(banco());
-        QString e;
-        return usado(q, codigo, &e);
-    }, QStringLiteral("DELETE FROM PRECOS WHERE PRE_CODIGO = ?"), codigo, erro);
+    return lerEmTransacao<bool>([codigo](Transacao& t, QString* e) { return precoEmUso(t, codigo, e); }, erro);
+}
+
+ResultadoExclusao excluirPreco(int codigo, QString* erro, const QString& conexao)
+{
+    return excluirSeLivre(QStringLiteral("PRECOS"), codigo,
+        [codigo](Transacao& t, QString* e) { return precoEmUso(t, codigo, e); }, erro, conexao);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+class Transacao;
+
 // The search fields of the prices list, in the order the list shows them.
 enum class CampoPreco { Codigo, Nome, Valor };
 QStringList camposPesquisaPrecos(); // "CÓDIGO", "NOME", "VALOR"
@@ -17,6 +19,8 @@ ConsultaSql consultaPrecos();
 ConsultaSql consultaPrecos(CampoPreco campo, const QString& texto);
 // "5", "5,50", "R$ 5,50" -> 5.5; nothing for a text that is not an amount.
 std::optional<double> lerValorPreco(const QString& texto);
-// Throws ErroBanco when the database fails.
-bool precoEmUso(int codigo);
-ResultadoExclusao excluirPreco(int codigo, QString* erro);
+// Whether a film uses the price class; nothing (with *erro) when the database fails.
+std::optional<bool> precoEmUso(Transacao& t, int codigo, QString* erro);
+std::optional<bool> precoEmUso(int codigo, QString* erro = nullptr);
+// Deletes the price class unless a film uses it (checked again under a lock on its row).
+ResultadoExclusao excluirPreco(int codigo, QString* erro, const QString& conexao = QString());

@@ -95,7 +95,10 @@ void TformListaEdicao::montar()
     });
 }
 
-QString TformListaEdicao::legenda() const { return programa().legendaMensagem(); }
+QString TformListaEdicao::legenda() const
+{
+    return m_textos.legenda.isEmpty() ? programa().legendaMensagem() : m_textos.legenda;
+}
 
 bool TformListaEdicao::permitido(const QString& acao) { return verificarPermissaoOuAvisar(acao, legenda()); }
 
@@ -217,24 +220,24 @@ void TformListaEdicao::Excluir()
             QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"));
         return;
     }
-    try {
-        if (linhaEmUso()) {
-            mensagem(Icone::Erro, legenda(), m_textos.emUso);
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), e.texto));
+    QString erro;
+    const auto usado = linhaEmUso(&erro);
+    if (!usado) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), erro));
+        return;
+    }
+    if (*usado) {
+        mensagem(Icone::Erro, legenda(), m_textos.emUso);
         return;
     }
     if (!pergunta(QStringLiteral("Confirmar exclusão de dados"), QStringLiteral("Tem certeza que deseja excluir este registro?")))
         return;
-    QString erro;
     switch (excluirLinha(&erro)) {
     case ResultadoExclusao::EmUso:
         mensagem(Icone::Erro, legenda(), m_textos.emUso);
         return;
     case ResultadoExclusao::Erro:
-        mensagem(Icone::Erro, legenda(), QStringLiteral("Não foi possível excluir este registro!"));
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Não foi possível excluir este registro!"), erro));
         return;
     case ResultadoExclusao::Excluido:
         break;
@@ -270,7 +273,8 @@ void TformListaEdicao::selecionarLinha()
         mensagem(Icone::Informacao, legenda(), m_textos.certifique);
         return;
     }
-    if (pergunta(legenda(), m_textos.perguntaSelecionar + QLatin1Char('"') + nome + QStringLiteral("\"?")))
+    const QString aspas = m_textos.nomeEntreAspas ? QStringLiteral("\"") : QString();
+    if (pergunta(legenda(), m_textos.perguntaSelecionar + aspas + nome + aspas + QLatin1Char('?')))
         accept();
 }
 

@@ -24,6 +24,8 @@ public:
         QString nenhumEncontrado;   // "Nenhum gênero foi encontrado, realize uma nova pesquisa!"
         QString certifique;         // "Certifique se realmente há um gênero selecionado!"
         QString campoNome;          // GEN_NOME / PRE_NOME
+        bool nomeEntreAspas = true; // the name in the pick question between double quotes
+        QString legenda;            // message caption; empty: the display name + " - Mensagem"
     };
 
     bool e_edicao = true;
@@ -61,16 +63,16 @@ protected:
     virtual void mostrarLinha() = 0;          // current row -> edits
     virtual bool copiarParaLinha() = 0;       // edits -> row being edited; false when something is missing
     virtual ConsultaSql consultaPesquisa() const = 0;
-    virtual bool linhaEmUso() const = 0;      // throws ErroBanco
+    virtual std::optional<bool> linhaEmUso(QString* erro) const = 0;
     virtual ResultadoExclusao excluirLinha(QString* erro) = 0;
     virtual void aoMostrar() {}
+    void estadoNavegando();
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void habilitarEdits(bool sim);
-    void estadoNavegando();
     void estadoEditando();
     void abrirLista(const ConsultaSql& c);
     bool permitido(const QString& acao);

@@ -2,12 +2,14 @@
 // per-installation boxes written at each click, automatic login, the group name, the
 // background picture, edit colours and Enter.
 #include "app/ConfiguracoesGerais.h"
+#include "app/configAutoLogin.h"
 #include "app/gui/uModuloConfig.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "platform/Ganchos.h"
+#include "security/AutoLogin.h"
 #include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -153,6 +155,7 @@ private slots:
     void autoLogin()
     {
         AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         amb.inserirFuncionario(QStringLiteral("JOAO"));
         amb.inserirFuncionario(QStringLiteral("MARIA"));
@@ -166,18 +169,23 @@ private slots:
         QCOMPARE(w.ed_funcionario_nome->count(), 2);
         QCOMPARE(w.ed_funcionario_nome->itemText(0), QStringLiteral("JOAO"));
         QCOMPARE(w.ed_funcionario_nome->currentText(), QStringLiteral("MARIA"));
-        QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("segredo"));
+        QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("SEGREDO")); // a password field shows capitals
         QCOMPARE(w.ed_funcionario_senha->echoMode(), QLineEdit::Password);
 
         // Another employee is kept only with his own password, and the password itself never
         // reaches the file: a token stands in for it.
         w.ed_funcionario_nome->setFocus();
         QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Up);
-        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("MARIA"));
-        w.ed_funcionario_senha->setFocus();
-        w.ed_funcionario_senha->clear();
+        QCOMPARE(p.textos(), QStringList{QStringLiteral("ATENÇÃO: Senha Incorreta!")});
+        QVERIFY(!w.ChecaAutoLogin->isChecked());
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("nao"));
+        QVERIFY(w.ed_funcionario_senha->hasFocus());
         QTest::keyClicks(w.ed_funcionario_senha, QStringLiteral("123"));
         QTest::keyClick(w.ed_funcionario_senha, Qt::Key_Return);
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("nao")); // box still off
+        QTest::mouseClick(w.ChecaAutoLogin, Qt::LeftButton, {}, QPoint(6, w.ChecaAutoLogin->height() / 2));
+        QVERIFY(w.ChecaAutoLogin->isChecked());
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), QStringLiteral("sim"));
         QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("JOAO"));
         QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Senha")), QStringLiteral("**"));
         QVERIFY(!ini(QStringLiteral("Auto_Login"), QStringLiteral("Token")).isEmpty());
@@ -203,6 +211,68 @@ private slots:
         QVERIFY(!outra.ChecaAutoLogin->isChecked());
         QVERIFY(outra.ed_funcionario_nome->currentText().isEmpty());
         QVERIFY(outra.ed_funcionario_senha->text().isEmpty());
+    }
+
+    // Ticking the box keeps automatic login only with the chosen employee's own password; the
+    // box never stays ticked over nothing kept.
+    void autoLoginSoComASenhaCerta_data()
+    {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<bool>("trocarFuncionario");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("small letters become capitals") << QStringLiteral("s3nha") << false << true;
+        QTest::newRow("wrong password") << QStringLiteral("ERRADA") << false << false;
+        QTest::newRow("another employee while the field shows **") << QString() << true << false;
+    }
+
+    void autoLoginSoComASenhaCerta()
+    {
+        QFETCH(QString, digitada);
+        QFETCH(bool, trocarFuncionario);
+        QFETCH(bool, aceita);
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        b.inserirFuncionario(QStringLiteral("JOAO"));
+        b.inserirFuncionario(QStringLiteral("LIA"), QStringLiteral("S3NHA"));
+        if (trocarFuncionario)
+            QVERIFY(gravarAutoLoginHabilitado(QStringLiteral("LIA"), QStringLiteral("S3NHA")));
+        const QString tokenAntes = ini(QStringLiteral("Auto_Login"), QStringLiteral("Token"));
+
+        TformModuloConfig w;
+        QVERIFY(ativar(&w));
+        if (trocarFuncionario) {
+            QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("**"));
+            w.ed_funcionario_nome->setFocus();
+            QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Up); // LIA -> JOAO
+        } else {
+            // Ticked first: the dialog waits for the name and the password.
+            QTest::mouseClick(w.ChecaAutoLogin, Qt::LeftButton, {}, QPoint(6, w.ChecaAutoLogin->height() / 2));
+            QVERIFY(p.mensagens.isEmpty());
+            QVERIFY(w.ed_funcionario_nome->hasFocus());
+            QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Down); // JOAO: now the password
+            QVERIFY(w.ed_funcionario_senha->hasFocus());
+            w.ed_funcionario_nome->setFocus();
+            QTest::keyClick(w.ed_funcionario_nome, Qt::Key_Down);
+            QCOMPARE(w.ed_funcionario_nome->currentText(), QStringLiteral("LIA"));
+            QVERIFY(w.ed_funcionario_senha->hasFocus());
+            QTest::keyClicks(w.ed_funcionario_senha, digitada);
+            QTest::keyClick(w.ed_funcionario_senha, Qt::Key_Return);
+        }
+        QCOMPARE(w.ChecaAutoLogin->isChecked(), aceita);
+        QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Habilitado")), aceita ? QStringLiteral("sim") : QStringLiteral("nao"));
+        if (aceita) {
+            QVERIFY(p.mensagens.isEmpty());
+            QCOMPARE(w.ed_funcionario_senha->text(), QStringLiteral("S3NHA"));
+            QCOMPARE(ini(QStringLiteral("Auto_Login"), QStringLiteral("Funcionario")), QStringLiteral("LIA"));
+            QVERIFY(conferirTokenAutoLogin(ini(QStringLiteral("Auto_Login"), QStringLiteral("Token"))) > 0);
+        } else {
+            QCOMPARE(p.textos(), QStringList{QStringLiteral("ATENÇÃO: Senha Incorreta!")});
+            QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
+            QVERIFY(w.ed_funcionario_senha->hasFocus());
+            if (trocarFuncionario)
+                QCOMPARE(conferirTokenAutoLogin(tokenAntes), 0); // the previous employee's login is gone too
+        }
     }
 
     void nomeDoGrupo()

@@ -14,15 +14,18 @@
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
+#include "finance/CaixaControle.h"
 #include "platform/Ganchos.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
+#include "security/gui/uModuloLogin.h"
 #include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -101,10 +104,18 @@ private slots:
     {
         AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         PlataformaTeste& p = amb.plataforma;
-        entrarComoMestreNaAbertura();
         p.respostas << true; // create the database
         {
             TformInicial janela;
+            // The status bar fits its texts from the start, before start-up has run.
+            for (int i : {0, 2}) {
+                const QLabel* painel = janela.barraStatus->painel(i);
+                QVERIFY2(QFontMetrics(janela.barraStatus->font()).horizontalAdvance(painel->text())
+                        <= painel->contentsRect().width(),
+                    qPrintable(painel->text()));
+            }
+            // The real login: the new database's default employee goes straight in.
+            ganchos().fazerLogin = [&janela] { return executarLogin(&janela, false); };
             QVERIFY(iniciar(janela));
             QCOMPARE(p.mensagens.size(), 1);
             QVERIFY(p.mensagens[0].pergunta);
@@ -112,10 +123,12 @@ private slots:
             QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("Não foi localizado o Banco de Dados.")));
             QVERIFY(QFile::exists(programa().caminhoBancoPadrao()));
             QVERIFY(QFile::exists(programa().arquivo(QStringLiteral("temp.db"))));
-            QCOMPARE(p.sons, QStringList{programa().arquivo(QStringLiteral("conectado.wav"))});
+            QCOMPARE(p.sons, (QStringList{programa().arquivo(QStringLiteral("conectado.wav")),
+                                 programa().arquivo(QStringLiteral("bemvindo.wav"))}));
             QCOMPARE(funcaoConfigINILer(QStringLiteral("Banco_Dados"), QStringLiteral("Criar_Banco"), configLocal()),
                 QStringLiteral("nao"));
             QCOMPARE(programa().funcionarioCodigo, 1);
+            QCOMPARE(programa().funcionarioNome, QStringLiteral("FUNCIONARIO PADRAO"));
             QVERIFY(formBancoExclusivo()->qFilmes->ativo());
             QVERIFY(programa().logInicial.contains(QStringLiteral("Banco de Dados Conectado.")));
             // Settings not set yet: box and notices stay hidden, the caption keeps the maker's address.
@@ -283,6 +296,36 @@ private slots:
         QVERIFY(QFileInfo(caminhoBackupAutomatico(pr.amb.pasta(), QDate::currentDate())).size() > 0);
     }
 
+    // "Cancelar" in "Troca de Usuário..." ends a running program as closing its window does:
+    // with the exit backup.
+    void cancellingAUserSwitchMakesTheExitBackup()
+    {
+        AmbienteTeste amb;
+        PlataformaTeste& p = amb.plataforma;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
+        fecharConexoes();
+        for (const char* chave : {"ChecaSomConexao", "ChecaPeguntarBackup"})
+            funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QString::fromLatin1(chave), QStringLiteral("nao"), configLocal());
+        int encerrou = 0;
+        TformInicial janela;
+        ganchos().encerrarPrograma = [&] {
+            QVERIFY(!janela.isVisible()); // the window closed (and backed up) before the end
+            ++encerrou;
+        };
+        ganchos().trocarUsuario = [&janela] { return executarLogin(&janela, true); };
+        QVERIFY(iniciar(janela));
+        const QString fbk = caminhoBackupAutomatico(amb.pasta(), QDate::currentDate());
+        QVERIFY(!QFile::exists(fbk));
+
+        quandoAbrir<TformModuloLogin>([](TformModuloLogin* login) { login->bntCancelar->click(); });
+        janela.despachante()->executar(QStringLiteral("MenuTrocaUsuario"));
+        QCOMPARE(encerrou, 1);
+        QVERIFY(!janela.isVisible());
+        QVERIFY(p.textos().first().startsWith(QStringLiteral("ATENÇÃO: Precisando de ajuda")));
+        QVERIFY2(QFileInfo(fbk).size() > 0, qPrintable(p.textos().join(QLatin1Char('\n'))));
+    }
+
     void quickAccessCustomisation()
     {
         AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
@@ -315,6 +358,27 @@ private slots:
         caixa.carregarBotoes(8);
         QCOMPARE(caixa.botoes().size(), 8);
         QCOMPARE(caixa.height(), 369);
+        QCOMPARE(caixa.width(), 212);
+    }
+
+    // Every caption of the quick-access buttons shows whole, the longest included; the notices
+    // panel stays to the right of the box.
+    void quickAccessCaptionsAreNotCut()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        TformInicial janela;
+        CaixaAcessoRapido* caixa = janela.formPrincipal_MENU_BOTOES;
+        {
+            DialogoPersonalizarBotoes d(7); // every entry shown
+            d.salvar();
+        }
+        caixa->carregarBotoes(7);
+        QCOMPARE(caixa->botoes().size(), 19);
+        for (QCommandLinkButton* b : caixa->botoes())
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        QVERIFY(caixa->width() > 212);
+        QCOMPARE(janela.panelAvisos->x(), 8 + caixa->width() + 8);
+        capturarSePedido(&janela, QStringLiteral("acesso-rapido"));
     }
 
     void startUpWithoutTheLoginWindowStops()
@@ -443,10 +507,11 @@ private slots:
     {
         Principal pr;
         QVERIFY(pr.iniciada);
-        programa().caixaAberto = true;
+        // The dispatcher asks the database whether the register is open, not the flag.
+        QVERIFY(abrirCaixaControle(Dinheiro(), QStringLiteral("teste"), 1, nullptr));
         bool escolheu = false, abriu = false;
         pr.d()->definirAbertura(QStringLiteral("ContasaReceberporCliente"), [&](Despachante&) { abriu = true; });
-        QVERIFY(!pr.d()->disponivel(QStringLiteral("ContasaReceberporCliente"))); // no client search yet
+        QVERIFY(pr.d()->disponivel(QStringLiteral("ContasaReceberporCliente"))); // the client search picks
         ganchos().escolherCliente = [&](QWidget*) { return escolheu; };
         // The entry has no permission check of its own.
         pr.d()->executar(QStringLiteral("ContasaReceberporCliente"));

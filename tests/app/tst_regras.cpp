@@ -3,13 +3,16 @@
 #include "app/BotoesAcessoRapido.h"
 #include "app/ConexaoInicial.h"
 #include "app/StatusInicial.h"
+#include "app/gui/AberturasComuns.h"
 #include "base/IniFile.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/funcaoBackup.h"
 #include "support/AmbienteTeste.h"
+#include "support/PlataformaTeste.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstRegras : public QObject {
@@ -32,6 +35,61 @@ private slots:
         const QFileDevice::Permissions perm = QFile::permissions(programa().arquivo(configLocal()));
         QVERIFY(perm.testFlag(QFileDevice::ReadOwner) && perm.testFlag(QFileDevice::WriteOwner));
         QVERIFY(!(perm & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+    }
+
+    // Blanks around "=" and at the ends are not part of the key or the value, as in any INI
+    // reader; a rewrite keeps the other lines readable.
+    void iniBlanksAroundTheEqualsSign_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("blanks around =") << QByteArray("ChecaPeguntarBackup = nao") << QStringLiteral("nao");
+        QTest::newRow("tab and trailing blank") << QByteArray("ChecaPeguntarBackup\t=\tnao ") << QStringLiteral("nao");
+        QTest::newRow("indented key") << QByteArray("  ChecaPeguntarBackup=nao") << QStringLiteral("nao");
+        QTest::newRow("blank inside the value stays") << QByteArray("ChecaPeguntarBackup = nao sei") << QStringLiteral("nao sei");
+        QTest::newRow("empty value") << QByteArray("ChecaPeguntarBackup =   ") << QString();
+    }
+
+    void iniBlanksAroundTheEqualsSign()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(QString, esperado);
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        QFile f(programa().arquivo(configLocal()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Outras_Config]\r\n" + linha + "\r\nEmailSuporte = a@b.com\r\n");
+        f.close();
+        QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"), configLocal()), esperado);
+        QVERIFY(funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("Acessos"), QStringLiteral("3"), configLocal()));
+        QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"), configLocal()), esperado);
+        QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("EmailSuporte"), configLocal()),
+            QStringLiteral("a@b.com"));
+    }
+
+    // "Calculadora..." starts one found on PATH; with none it says so.
+    void calculatorOnThePathOrSaidMissing()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        const auto voltarPath = qScopeGuard([&path] { qputenv("PATH", path); });
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        abrirCalculadora();
+        QCOMPARE(p.mensagens.size(), 1);
+        QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
+        QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("Nenhuma calculadora foi encontrada")));
+        QVERIFY(p.comandos.isEmpty());
+
+        p.limpar();
+        QFile calculadora(bin.filePath(QStringLiteral("galculator")));
+        QVERIFY(calculadora.open(QIODevice::WriteOnly));
+        calculadora.write("#!/bin/sh\n");
+        calculadora.close();
+        calculadora.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        abrirCalculadora();
+        QVERIFY(p.mensagens.isEmpty());
+        QCOMPARE(p.comandos, QStringList{calculadora.fileName()});
     }
 
     void quickAccessChoiceAndGeometry()

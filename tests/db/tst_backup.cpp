@@ -37,6 +37,11 @@ private slots:
         const qint64 tamanho = QFileInfo(fbk).size();
         QVERIFY(tamanho > 1000);
         QCOMPARE(QFileInfo(copia.filePath(QFileInfo(fbk).fileName())).size(), tamanho);
+        // Private to its owner, like config-local.ini: the backup and its copy.
+        for (const QString& arquivo : {fbk, copia.filePath(QFileInfo(fbk).fileName())})
+            QVERIFY2((QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+                    == (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                qPrintable(arquivo + QStringLiteral(" %1").arg(int(QFile::permissions(arquivo)), 0, 16)));
         // It is a real backup: gbak restores it into a working database.
         QProcess restaurar;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -94,6 +99,8 @@ private slots:
         QVERIFY(r && r->ok);
         QCOMPARE(p.mensagens[0].texto, textoPerguntaBackup());
         QVERIFY(QFileInfo(escolhido + QStringLiteral(".fbk")).size() > 1000);
+        QVERIFY((QFile::permissions(escolhido + QStringLiteral(".fbk")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
+            == (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), configLocal()), destino.path());
         QVERIFY(!QDir(amb.pasta() + QStringLiteral("/backups")).exists());
     }

@@ -4,6 +4,8 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/Transacao.h"
+#include "db/TravarLinha.h"
 #include "db/funcaoQuery.h"
 #include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
@@ -125,6 +127,134 @@ private slots:
         // The video-store holder opened everything, scratch tables included.
         QVERIFY(amb.exclusivo()->qFilmes->ativo());
         QVERIFY(amb.exclusivo()->qTempLocacoes->ativo());
+    }
+
+    void aJoinKeepsEveryColumn()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('OURO')")));
+        QVERIFY(funcaoExecutaQuery(
+            QStringLiteral("INSERT INTO CLIENTES (CLI_NOME, CLI_GRUPO, CLI_OBS) VALUES ('BIA', 1, 'antiga')")));
+        const int colunasClientes = funcaoValorQuery(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CLIENTES'")).toInt();
+        Dataset d(QStringLiteral("d"), nomeConexaoBanco());
+        // One table: the large columns leave the statement and are read on demand, all still fields.
+        d.setSql(QStringLiteral("SELECT * FROM CLIENTES C WHERE C.CLI_CODIGO > 0"));
+        QVERIFY2(d.abrir(), qPrintable(d.ultimoErro()));
+        QCOMPARE(d.campos().size(), colunasClientes);
+        QCOMPARE(d.texto(QStringLiteral("CLI_OBS")), QStringLiteral("antiga"));
+        // A join (or a second table) keeps the statement as written: the other table's columns too.
+        for (const char* sql : {"SELECT * FROM CLIENTES C LEFT JOIN CLIENTES_GRUPO G ON G.CLI_GRUPO_ID = C.CLI_GRUPO",
+                 "SELECT * FROM CLIENTES C, CLIENTES_GRUPO G WHERE G.CLI_GRUPO_ID = C.CLI_GRUPO"}) {
+            d.setSql(QString::fromLatin1(sql));
+            QVERIFY2(d.abrir(), qPrintable(d.ultimoErro()));
+            QCOMPARE(d.campos().size(), colunasClientes + 2);
+            QCOMPARE(d.texto(QStringLiteral("CLI_GRUPO_NOME")), QStringLiteral("OURO"));
+            QCOMPARE(d.texto(QStringLiteral("CLI_OBS")), QStringLiteral("antiga"));
+        }
+    }
+
+    void unknownFieldsAreLoud()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        Dataset d(QStringLiteral("qGrupos"), nomeConexaoBanco());
+        d.setSql(QStringLiteral("SELECT * FROM CLIENTES_GRUPO"));
+        QVERIFY(d.abrir());
+        QVERIFY(d.inserir());
+        d.setValor(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("OURO"));
+        QTest::ignoreMessage(QtWarningMsg, "Dataset qGrupos: o campo CLI_GRUPO_NOMEE não existe");
+        d.setValor(QStringLiteral("CLI_GRUPO_NOMEE"), QStringLiteral("PRATA"));
+        QVERIFY(!d.gravar());
+        QVERIFY2(d.ultimoErro().contains(QStringLiteral("CLI_GRUPO_NOMEE")), qPrintable(d.ultimoErro()));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES_GRUPO")), QStringLiteral("0"));
+        // Reading one is as loud, once per name; reopening starts clean.
+        d.cancelar();
+        QVERIFY(d.abrir());
+        QTest::ignoreMessage(QtWarningMsg, "Dataset qGrupos: o campo GRUPO não existe");
+        QVERIFY(d.valor(QStringLiteral("GRUPO")).isNull());
+        QVERIFY(d.valor(QStringLiteral("GRUPO")).isNull());
+        QCOMPARE(d.camposInexistentes(), QStringList{QStringLiteral("GRUPO")});
+        QVERIFY(d.abrir());
+        QVERIFY(d.camposInexistentes().isEmpty());
+        QVERIFY(d.inserir());
+        d.setValor(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("OURO"));
+        QVERIFY2(d.gravar(), qPrintable(d.ultimoErro()));
+    }
+
+    void rowsWrittenInARolledBackTransactionGoBack()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('OURO')")));
+        Dataset d(QStringLiteral("qGrupos"), nomeConexaoBanco());
+        d.setSql(QStringLiteral("SELECT * FROM CLIENTES_GRUPO ORDER BY CLI_GRUPO_ID"));
+        QVERIFY(d.abrir());
+        QString erro;
+        // An insert, an edit and a delete, each undone by a later failure in the same work.
+        QVERIFY(d.inserir());
+        d.setValor(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("PRATA"));
+        QVERIFY(!emTransacao([&](Transacao&, QString* e) {
+            if (!d.gravar())
+                return false;
+            *e = QStringLiteral("falha depois");
+            return false;
+        }, &erro));
+        QCOMPARE(erro, QStringLiteral("falha depois"));
+        QCOMPARE(d.quantidade(), 1);
+        QCOMPARE(d.estado(), Dataset::Inserindo); // the clerk's input is still there to save again
+        QCOMPARE(d.texto(QStringLiteral("CLI_GRUPO_NOME")), QStringLiteral("PRATA"));
+        QVERIFY2(emTransacao([&](Transacao&, QString* e) { return d.gravar() || (*e = d.ultimoErro(), false); }, &erro),
+            qPrintable(erro));
+        QCOMPARE(d.quantidade(), 2);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES_GRUPO")), QStringLiteral("2"));
+
+        QVERIFY(d.primeiro());
+        QVERIFY(d.editar());
+        d.setValor(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("DIAMANTE"));
+        QVERIFY(!emTransacao([&](Transacao&, QString*) { return d.gravar() && false; }, &erro));
+        QCOMPARE(d.estado(), Dataset::Editando);
+        d.cancelar();
+        QCOMPARE(d.texto(QStringLiteral("CLI_GRUPO_NOME")), QStringLiteral("OURO"));
+
+        QVERIFY(!emTransacao([&](Transacao&, QString*) { return d.excluir() && false; }, &erro));
+        QCOMPARE(d.quantidade(), 2);
+        QCOMPARE(d.texto(QStringLiteral("CLI_GRUPO_NOME")), QStringLiteral("OURO"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES_GRUPO")), QStringLiteral("2"));
+    }
+
+    void nestedWorkJoinsAndRowLocksHoldTheParent()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('OURO')")));
+        QString erro;
+        // The inner failure, with its text, undoes the outer work too.
+        QVERIFY(!emTransacao([&](Transacao& t, QString* e) {
+            return t.executar(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_NOME) VALUES ('PRATA')"), {}, e)
+                && emTransacao([](Transacao& u, QString* f) {
+                       return u.executar(QStringLiteral("INSERT INTO TABELA_QUE_NAO_EXISTE VALUES (1)"), {}, f);
+                   }, e);
+        }, &erro));
+        QVERIFY2(erro.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE")), qPrintable(erro));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES_GRUPO")), QStringLiteral("1"));
+
+        // Locks: a table outside the program's list and a missing row are refused.
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) { return travarLinha(t, QStringLiteral("RDB$DATABASE"), 1, e); }, &erro));
+        QVERIFY(erro.contains(QStringLiteral("RDB$DATABASE")));
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) { return travarLinha(t, QStringLiteral("CLIENTES_GRUPO"), 7, e); }, &erro));
+        QVERIFY(erro.contains(QStringLiteral("não existe mais")));
+        // A locked row: the other till's change to it, made after this one started, conflicts.
+        QVERIFY2(abrirOutraConexao(QStringLiteral("Caixa2"), &erro), qPrintable(erro));
+        {
+            Transacao outro(QStringLiteral("Caixa2"));
+            QVERIFY(outro.iniciada());
+            QVERIFY(emTransacao([](Transacao& t, QString* e) { return travarLinha(t, QStringLiteral("CLIENTES_GRUPO"), 1, e); }, &erro));
+            QVERIFY(!outro.executar(QStringLiteral("DELETE FROM CLIENTES_GRUPO WHERE CLI_GRUPO_ID = 1"), {}, &erro));
+            QVERIFY2(erroDeConflito(erro), qPrintable(erro));
+        }
+        fecharOutraConexao(QStringLiteral("Caixa2"));
     }
 };
 

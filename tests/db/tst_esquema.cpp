@@ -3,16 +3,39 @@
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
+#include "db/Dataset.h"
+#include "db/TformBancoExclusivo.h"
+#include "db/schema/Colunas.h"
 #include "db/schema/DefinicaoTabela.h"
+#include "db/schema/Indices.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "support/AmbienteTeste.h"
+#include "support/CatalogoFilmes.h"
 #include "support/PlataformaTeste.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QTest>
 
 namespace {
 int contar(const char* sql) { return funcaoValorQuery(QString::fromLatin1(sql)).toInt(); }
+
+QStringList indicesQueFaltam()
+{
+    QStringList r;
+    for (const DefinicaoIndice& d : definicoesIndices())
+        if (funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"),
+                {QString::fromLatin1(d.nome)}) != QStringLiteral("1"))
+            r << QString::fromLatin1(d.nome);
+    return r;
+}
+
+void periodoCaixa(int codigo, int status)
+{
+    QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CAIXA_CONTROLE (CAI_CODIGO, CAI_DATAABERTURA, "
+                                              "CAI_FUNCIONARIOABRIU, CAI_STATUS) VALUES (?, CURRENT_TIMESTAMP, 1, ?)"),
+        {codigo, status}));
+}
 } // namespace
 
 class TstEsquema : public QObject {
@@ -83,6 +106,81 @@ private slots:
         QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO PAGAR (PAG_CONTA, PAG_DT_EMISSAO, PAG_HR_EMISSAO, "
                                                   "PAG_VR_TOTAL) VALUES ('LUZ', CURRENT_DATE, CURRENT_TIME, 10)")));
         QVERIFY(!funcaoValorQuery(QStringLiteral("SELECT PAG_CODIGO FROM PAGAR")).isEmpty());
+    }
+
+    void indicesGarantidosPeloNome()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        // A new database has them all; running again creates nothing.
+        QCOMPARE(indicesQueFaltam(), QStringList());
+        objetosCriados().clear();
+        QCOMPARE(garantirIndices(), QStringList());
+        QVERIFY(objetosCriados().isEmpty());
+        // An old database without some of them: they are created.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX IX_LOCACOES_CLIENTE")));
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX IX_CLIENTES_NOME")));
+        QCOMPARE(garantirIndices(), QStringList());
+        QCOMPARE(objetosCriados(),
+            (QStringList{QStringLiteral("índice IX_LOCACOES_CLIENTE"), QStringLiteral("índice IX_CLIENTES_NOME")}));
+        QCOMPARE(indicesQueFaltam(), QStringList());
+    }
+
+    void umSoCaixaAbertoQuandoOBancoPermite()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX UQ_CAIXA_CONTROLE_ABERTO")));
+        periodoCaixa(1, 0);
+        periodoCaixa(2, 0);
+        periodoCaixa(3, 1);
+        // Two open periods from an older version: skipped, logged, the other indexes unharmed.
+        programa().logInicial.clear();
+        const QStringList falhas = garantirIndices();
+        QCOMPARE(falhas.size(), 1);
+        QVERIFY(falhas.first().startsWith(QStringLiteral("UQ_CAIXA_CONTROLE_ABERTO")));
+        QCOMPARE(programa().logInicial.size(), 1);
+        QCOMPARE(indicesQueFaltam(), QStringList{QStringLiteral("UQ_CAIXA_CONTROLE_ABERTO")});
+        // Once one is closed, the next start creates it; from then on a second open one is refused.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_STATUS = 1 WHERE CAI_CODIGO = 1")));
+        QCOMPARE(garantirIndices(), QStringList());
+        QCOMPARE(indicesQueFaltam(), QStringList());
+        periodoCaixa(4, 1);
+        QString erro;
+        QVERIFY(!funcaoExecutaQuery(QStringLiteral("INSERT INTO CAIXA_CONTROLE (CAI_CODIGO, CAI_DATAABERTURA, "
+                                                   "CAI_FUNCIONARIOABRIU, CAI_STATUS) VALUES (5, CURRENT_TIMESTAMP, 1, 0)"),
+            {}, &erro));
+        QVERIFY2(erro.contains(QStringLiteral("UQ_CAIXA_CONTROLE_ABERTO")), qPrintable(erro));
+    }
+
+    void colunasDeclaradasExistem()
+    {
+        for (const auto& [tabela, coluna] : colunasDeclaradas()) {
+            const DefinicaoTabela* d = definicaoTabela(QString(tabela));
+            QVERIFY2(d, qPrintable(QString(tabela)));
+            bool achou = false;
+            for (const QString& c : d->colunas)
+                achou = achou || c.section(QLatin1Char(' '), 0, 0) == QString(coluna);
+            QVERIFY2(achou, qPrintable(QString(tabela) + QLatin1Char('.') + QString(coluna)));
+        }
+    }
+
+    void inicioNaoCarregaOHistoricoDeLocacoes()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        QCOMPARE(inserirPreco(QStringLiteral("NORMAL"), 3), 1);
+        QVERIFY(inserirFilme({1, QStringLiteral("MATRIX")}));
+        const int cliente = inserirCliente(QStringLiteral("ANA"));
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(inserirLocacao(cliente, 1, -1, QDate(2020, 1, 1).addDays(i)));
+        QVERIFY(inserirLocacao(cliente, 1, 0));
+        b.criarHolders();
+        Dataset* l = b.exclusivo()->qLocacoes;
+        QVERIFY(l->ativo());
+        QCOMPARE(l->quantidade(), 1);
+        QCOMPARE(l->valor(cLOCACOES::LOC_STATUS).toInt(), 0);
     }
 };
 

@@ -48,6 +48,8 @@ private slots:
             {0.125, "doze centavos"},
             {0.375, "trinta e oito centavos"},
             {0.625, "sessenta e dois centavos"},
+            // the decimal amount, not the binary double below it: as "R$ 2,68" shows it
+            {2.675, "dois reais e sessenta e oito centavos"},
             {0.10, "dez centavos"},
             {0.19, "dezenove centavos"},
             {0.20, "vinte centavos"},

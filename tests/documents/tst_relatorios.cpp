@@ -15,17 +15,22 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
+#include "registries/Clientes.h"
 #include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
 #include <QTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -82,12 +87,44 @@ QStringList textos(const DocumentoRelatorio& d, TipoBanda banda)
     return t;
 }
 
+// Column titles the page cuts short: wider (in the title's font, as printed) than their column.
+QStringList titulosCortados(const DocumentoRelatorio& d)
+{
+    QImage folha(8, 8, QImage::Format_RGB32);
+    folha.setDotsPerMeterX(qRound(600 / 0.0254));
+    folha.setDotsPerMeterY(qRound(600 / 0.0254));
+    QStringList cortados;
+    for (const ComandoPagina& c : d.comandosPagina(0)) {
+        if (c.tipo != ComandoPagina::Texto || c.banda != TipoBanda::CabecalhoColunas || c.texto.isEmpty())
+            continue;
+        QFont f(c.estilo->familia);
+        f.setPointSizeF(c.estilo->tamanho);
+        f.setBold(c.estilo->negrito);
+        f.setItalic(c.estilo->italico);
+        f.setKerning(false);
+        const double mm = QFontMetricsF(f, &folha).horizontalAdvance(c.texto) * 25.4 / folha.logicalDpiX();
+        if (mm > c.r.width() - 2 * c.estilo->recuo)
+            cortados << c.texto;
+    }
+    return cortados;
+}
+
 QString lerTexto(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+// One member of a zip file (xlsx, odt), through unzip; empty when it is not there.
+QString membroZip(const QString& arquivo, const QString& membro)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, membro});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 void gravar(const QString& arquivo, const QByteArray& conteudo)
@@ -337,7 +374,7 @@ private slots:
         const QString textoPdf = QString::fromUtf8(pdf.readAllStandardOutput());
         for (const QString& t : {QStringLiteral("Lista de Filmes"), QStringLiteral("Vídeo Estrela"), QStringLiteral("Coração Valente 0001"),
                  QStringLiteral("Coração Valente 0120"), QStringLiteral("Página 1 de ") + n, QStringLiteral("Total de filmes: 120"),
-                 QStringLiteral("CATÁLOGO")})
+                 QStringLiteral("CATÁLOGO"), QStringLiteral("LANÇAMENTO"), QStringLiteral("R$ 7,50")})
             QVERIFY2(textoPdf.contains(t), qPrintable(t));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {base + QStringLiteral(".pdf")});
@@ -353,10 +390,11 @@ private slots:
         QCOMPARE(linhas.size(), 121);
         QCOMPARE(linhas[0].split(QLatin1Char(';')).at(1), QStringLiteral("Título do Filme"));
         const QStringList primeira = linhas[1].split(QLatin1Char(';'));
-        QCOMPARE(primeira.size(), 8);
+        QCOMPARE(primeira.size(), 9);
         QCOMPARE(primeira[0], QStringLiteral("0001"));
         QCOMPARE(primeira[1], QStringLiteral("Coração Valente 0001"));
         QCOMPARE(primeira[6], QStringLiteral("CATÁLOGO"));
+        QCOMPARE(primeira[7], QStringLiteral("R$ 3,50")); // the rental value of its price
         QCOMPARE(linhas[120].split(QLatin1Char(';')).at(1), QStringLiteral("Coração Valente 0120"));
 
         // HTML and plain text carry the rows.
@@ -394,7 +432,7 @@ private slots:
         QCOMPARE(png.arquivos.size(), doc->paginas());
         QImage pagina(png.arquivos.first());
         QVERIFY(!pagina.isNull());
-        QCOMPARE(pagina.width(), qRound(210 / 25.4 * 96));
+        QCOMPARE(pagina.width(), qRound(297 / 25.4 * 96)); // landscape
 
         // Printing goes through the same drawing (here to a PDF printer, pages 2 to 3).
         QPrinter impressora(QPrinter::HighResolution);
@@ -452,6 +490,14 @@ private slots:
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();
+            // The client search's receivables list prints the window's own dataset.
+            Dataset receber(QStringLiteral("fastClientesReceber"), nomeConexaoBanco());
+            if (relativo.contains(QStringLiteral("ClientesReceber"))) {
+                const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome());
+                receber.setSql(c.sql, c.parametros);
+                QVERIFY2(receber.abrir(), qPrintable(receber.ultimoErro()));
+                r->adicionarDataset(QStringLiteral("fastClientesReceber"), &receber);
+            }
             QVERIFY2(r->carregar(relativo), qPrintable(relativo));
             auto doc = r->preparar();
             QVERIFY2(doc, qPrintable(relativo + QLatin1Char(' ') + p.textos().join(QLatin1Char('\n'))));
@@ -459,11 +505,12 @@ private slots:
             QCOMPARE(doc->linhasImpressas(), 1 + (relativo.contains(QStringLiteral("Filmes")) ? 2 : 0));
             for (const QString& t : textos(*doc, TipoBanda::Detalhe))
                 QVERIFY2(!t.contains(QLatin1Char('[')), qPrintable(relativo + QStringLiteral(": ") + t));
+            QVERIFY2(titulosCortados(*doc).isEmpty(), qPrintable(relativo + QStringLiteral(": ") + titulosCortados(*doc).join(QStringLiteral(", "))));
             if (!copia.isEmpty())
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 13);
+        QCOMPARE(modelos, 14);
         QVERIFY(p.mensagens.isEmpty());
     }
 
@@ -553,6 +600,65 @@ private slots:
                            "-10;R$ 0,00\r\n"));
     }
 
+    // The spreadsheet holds values, not texts: money, numbers and dates an accountant can sum
+    // and filter; texts that look like formulas stay texts.
+    void planilhaGuardaNumerosEDatas()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip não instalado");
+        auto m = std::make_shared<ModeloRelatorio>();
+        QString erro;
+        QVERIFY2(lerModeloRelatorio(R"(<relatorio titulo="Contas: 1/2"><detalhe dataset="X">
+  <coluna titulo="Nome" l="50">[X.N]</coluna><coluna titulo="Valor" l="30">[X.V|moeda]</coluna>
+  <coluna titulo="Vencimento" l="20">[X.D]</coluna><coluna titulo="Código" l="12">[X.C|codigo4]</coluna>
+  <coluna titulo="Obs." l="*">Nº [X.C]</coluna></detalhe></relatorio>)",
+                     m.get(), &erro),
+            qPrintable(erro));
+        auto fonte = std::make_shared<FonteMemoria>(
+            QStringList{QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("D"), QStringLiteral("C")});
+        fonte->adicionar({QStringLiteral("=HYPERLINK(\"http://x\")"), -5.5, QDate(2026, 3, 5), 42});
+        fonte->adicionar({QStringLiteral("Zé & Cia <Ltda>"), 1234.56, QVariant(), 7});
+        DocumentoRelatorio d(m);
+        d.definirFonte(QStringLiteral("X"), fonte);
+        QVERIFY(d.preparar(&erro));
+        QTemporaryDir dir;
+        const QString arquivo = dir.filePath(QStringLiteral("contas.xlsx"));
+        gravar(arquivo, "velho"); // overwritten without asking
+        const ResultadoExportacao r = exportarXlsx(d, arquivo);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(!QFile::exists(arquivo + QStringLiteral(".parcial")));
+
+        const QString folha = membroZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const auto celula = [&folha](const QString& ref) {
+            const QRegularExpressionMatch c = QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]*>(.*?)</c>").arg(ref)).match(folha);
+            return c.hasMatch() ? c.captured(1) : QString();
+        };
+        QCOMPARE(celula(QStringLiteral("A1")), QStringLiteral("<is><t>Nome</t></is>"));
+        QVERIFY(celula(QStringLiteral("A2")).startsWith(QStringLiteral("<is><t>=HYPERLINK(")));
+        QVERIFY(!folha.contains(QStringLiteral("<f>"))); // no formula anywhere
+        QCOMPARE(celula(QStringLiteral("B2")), QStringLiteral("<v>-5.5</v>"));
+        QCOMPARE(celula(QStringLiteral("B3")), QStringLiteral("<v>1234.56</v>"));
+        QCOMPARE(celula(QStringLiteral("C2")), QStringLiteral("<v>%1</v>").arg(QDate(1899, 12, 30).daysTo(QDate(2026, 3, 5))));
+        QVERIFY(celula(QStringLiteral("C3")).isEmpty()); // no date: an empty cell
+        QCOMPARE(celula(QStringLiteral("D2")), QStringLiteral("<v>42</v>"));
+        QCOMPARE(celula(QStringLiteral("E3")), QStringLiteral("<is><t>Nº 7</t></is>"));
+        QCOMPARE(celula(QStringLiteral("A3")), QStringLiteral("<is><t>Zé &amp; Cia &lt;Ltda&gt;</t></is>"));
+        QVERIFY(folha.contains(QStringLiteral("<autoFilter ref=\"A1:E3\"/>")));
+        const QString estilos = membroZip(arquivo, QStringLiteral("xl/styles.xml"));
+        for (const QString& f : {QStringLiteral("formatCode=\"dd/mm/yyyy\""), QStringLiteral("formatCode=\"0000\""),
+                 QStringLiteral("formatCode=\"&quot;R$&quot; #,##0.00")})
+            QVERIFY2(estilos.contains(f), qPrintable(f));
+        QVERIFY(membroZip(arquivo, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Contas 1 2\"")));
+        QVERIFY(membroZip(arquivo, QStringLiteral("docProps/core.xml")).contains(criadorDocumentos()));
+
+        // Cancelled: the file already there stays as it was.
+        const QByteArray antes = lerTexto(arquivo).toUtf8();
+        const ResultadoExportacao cancelada = exportarXlsx(d, arquivo, [](int, int) { return false; });
+        QVERIFY(cancelada.cancelado && !cancelada.ok);
+        QCOMPARE(lerTexto(arquivo).toUtf8(), antes);
+        QVERIFY(!QFile::exists(arquivo + QStringLiteral(".parcial")));
+    }
+
     void expressoes_data()
     {
         QTest::addColumn<QString>("texto");
@@ -632,8 +738,39 @@ private slots:
         p.arquivos.enqueue(amb.pasta() + QStringLiteral("/lista"));
         QVERIFY(janela.exportarPara(FormatoExportacao::Csv));
         QVERIFY(lerTexto(amb.pasta() + QStringLiteral("/lista.csv")).contains(QStringLiteral("Coração Valente 0150")));
+        p.arquivos.enqueue(amb.pasta() + QStringLiteral("/lista"));
+        QVERIFY(janela.exportarPara(FormatoExportacao::Xlsx));
+        if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QVERIFY(membroZip(amb.pasta() + QStringLiteral("/lista.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))
+                        .contains(QStringLiteral("Coração Valente 0150")));
         p.arquivos.enqueue(QString()); // cancelled dialog
         QVERIFY(!janela.exportarPara(FormatoExportacao::Pdf));
+        QVERIFY(p.mensagens.isEmpty());
+
+        // Find: case and accents aside, from the page shown on, to the page that has it, marked.
+        janela.irParaPagina(0);
+        QApplication::setActiveWindow(&janela);
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QTest::keyClick(&janela, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(janela.campoLocalizar()->hasFocus());
+        QTest::keyClicks(janela.campoLocalizar(), QStringLiteral("coracao valente 0150"));
+        QTest::keyClick(janela.campoLocalizar(), Qt::Key_Return);
+        QCOMPARE(janela.paginaAtual(), doc->paginas() - 1);
+        QVERIFY(janela.ocorrenciaAtual());
+        QVERIFY(janela.ocorrenciaAtual()->r.isValid());
+        QVERIFY(janela.textoStatus().contains(QStringLiteral("página %1").arg(doc->paginas())));
+        janela.campoLocalizar()->clear();
+        QTest::keyClicks(janela.campoLocalizar(), QStringLiteral("valente 000"));
+        QTest::keyClick(janela.campoLocalizar(), Qt::Key_Return); // goes on past the last page to the first
+        QCOMPARE(janela.paginaAtual(), 0);
+        const int primeiro = janela.ocorrenciaAtual()->comando;
+        QTest::keyClick(&janela, Qt::Key_F3);
+        QCOMPARE(janela.paginaAtual(), 0);
+        QVERIFY(janela.ocorrenciaAtual()->comando > primeiro);
+        janela.campoLocalizar()->clear();
+        QTest::keyClicks(janela.campoLocalizar(), QStringLiteral("Exterminador"));
+        QVERIFY(!janela.localizarProximo());
+        QCOMPARE(janela.textoStatus(), QStringLiteral("O texto \"Exterminador\" não foi encontrado no relatório."));
         QVERIFY(p.mensagens.isEmpty());
         QTest::keyClick(&janela, Qt::Key_Escape);
         QVERIFY(!janela.isVisible());

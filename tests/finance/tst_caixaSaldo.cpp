@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(funcaoCaixaSaldoAtual(), 0.0);
         QVERIFY(!funcaoCaixaSaldoGravar(10));
         QString erro;
-        QVERIFY(!emTransacao([](Transacao&, QString* e) { return caixaSaldoAdicionar(5, e).has_value(); }, &erro));
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) { return caixaSaldoAdicionar(t, 5, e).has_value(); }, &erro));
         QCOMPARE(saldoDe(1), 50.0);
     }
 
@@ -100,6 +100,8 @@ private slots:
     {
         AmbienteTeste amb;
         QVERIFY(amb.ok());
+        // A database from before the one-open-period index could hold two.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("DROP INDEX UQ_CAIXA_CONTROLE_ABERTO")));
         periodo(1, 0, 10);
         periodo(2, 0, 20);
         periodo(3, 1, 99);
@@ -114,11 +116,11 @@ private slots:
         // Adding runs inside the caller's transaction: a rolled-back operation leaves no trace.
         std::optional<double> novo;
         QString erro;
-        QVERIFY2(emTransacao([&novo](Transacao&, QString* e) { return (novo = caixaSaldoAdicionar(10.24, e)).has_value(); }, &erro),
+        QVERIFY2(emTransacao([&novo](Transacao& t, QString* e) { return (novo = caixaSaldoAdicionar(t, 10.24, e)).has_value(); }, &erro),
             qPrintable(erro));
         QCOMPARE(*novo, 35.75);
-        QVERIFY(!emTransacao([](Transacao&, QString* e) {
-                if (!caixaSaldoAdicionar(100, e))
+        QVERIFY(!emTransacao([](Transacao& t, QString* e) {
+                if (!caixaSaldoAdicionar(t, 100, e))
                     return false;
                 *e = QStringLiteral("falha depois do saldo");
                 return false;
@@ -126,6 +128,31 @@ private slots:
             &erro));
         QCOMPARE(saldoDe(2), 35.75);
         QCOMPARE(funcaoCaixaSaldoAtual(), 35.75);
+    }
+
+    void doisCaixasSomamSemPerder()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        periodo(1, 0, 100);
+        QString erro;
+        QVERIFY2(abrirOutraConexao(QStringLiteral("Caixa2"), &erro), qPrintable(erro));
+        {
+            // The other till's transaction began first; this till adds 10 and commits meanwhile.
+            Transacao outro(QStringLiteral("Caixa2"));
+            QVERIFY(outro.iniciada());
+            QVERIFY(emTransacao([](Transacao& t, QString* e) { return caixaSaldoAdicionar(t, 10, e).has_value(); }, &erro));
+            QVERIFY(!caixaSaldoAdicionar(outro, 5, &erro));
+            QVERIFY2(erroDeConflito(erro), qPrintable(erro));
+        }
+        // Run again, as every operation through emTransacao is: nothing is lost.
+        std::optional<double> novo;
+        QVERIFY2(emTransacao([&novo](Transacao& t, QString* e) { return (novo = caixaSaldoAdicionar(t, 5, e)).has_value(); },
+                     &erro, QStringLiteral("Caixa2")),
+            qPrintable(erro));
+        QCOMPARE(*novo, 115.0);
+        fecharOutraConexao(QStringLiteral("Caixa2"));
+        QCOMPARE(saldoDe(1), 115.0);
     }
 
     void saldoPorFormaEResumo()

@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("-0.001") << -0.001 << QStringLiteral("R$ 0,00") << QStringLiteral("R$ 0,00");
         QTest::newRow("enorme") << 1e17 << QStringLiteral("R$ 100000000000000000,00")
                                 << QStringLiteral("R$ 100.000.000.000.000.000,00");
+        // Halves of a cent that the binary double holds a hair below or above.
+        QTest::newRow("2,675") << 2.675 << QStringLiteral("R$ 2,68") << QStringLiteral("R$ 2,68");
+        QTest::newRow("1,005") << 1.005 << QStringLiteral("R$ 1,01") << QStringLiteral("R$ 1,01");
+        QTest::newRow("10,05 x 10%") << 10.05 * 0.1 << QStringLiteral("R$ 1,01") << QStringLiteral("R$ 1,01");
         QTest::newRow("milhoes") << 1234567.891 << QStringLiteral("R$ 1234567,89") << QStringLiteral("R$ 1.234.567,89");
     }
     void paraMoeda()

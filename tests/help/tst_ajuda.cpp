@@ -106,6 +106,11 @@ private slots:
         QCOMPARE(p.mensagens.size(), 1);
         QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
         QVERIFY(p.mensagens[0].texto.contains(enderecoContato()));
+        // "Página Inicial do Programa..." says so too, never silent.
+        QVERIFY(!abrirPaginaInicialPrograma());
+        QCOMPARE(p.mensagens.size(), 2);
+        QVERIFY(p.mensagens[1].texto.startsWith(QStringLiteral("Não foi possível abrir o navegador")));
+        QVERIFY(p.mensagens[1].texto.endsWith(QStringLiteral("https://www.vantri.com.br")));
     }
 
     void updateWindowMakesItsTokenWhenShown()

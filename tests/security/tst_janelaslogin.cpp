@@ -110,6 +110,32 @@ private slots:
         QCOMPARE(programa().funcionarioCodigo, 1);
     }
 
+    // A user switch fills the default employee's password; Enter from the name selects it, so
+    // the password typed next replaces it instead of being appended.
+    void enterFromTheNameSelectsTheFilledPassword()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        b.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), senhaPadrao());
+        b.inserirFuncionario(QStringLiteral("RUI"), QStringLiteral("R1"));
+        programa().funcionarioCodigo = 0;
+        quandoAbrir<TformModuloLogin>([](TformModuloLogin* janela) {
+            QVERIFY(!janela->ed_senha->text().isEmpty()); // filled for the default employee
+            QTRY_VERIFY(janela->ed_funcionario->hasFocus() || janela->ed_funcionario->lineEdit()->hasFocus());
+            janela->ed_funcionario->lineEdit()->selectAll();
+            QTest::keyClicks(janela->ed_funcionario->lineEdit(), QStringLiteral("rui"));
+            QTest::keyClick(janela->ed_funcionario->lineEdit(), Qt::Key_Return);
+            QVERIFY(janela->ed_senha->hasFocus());
+            QTest::keyClicks(janela->ed_senha, QStringLiteral("r1"));
+            QCOMPARE(janela->ed_senha->text(), QStringLiteral("R1"));
+            QTest::keyClick(janela->ed_senha, Qt::Key_Return);
+        });
+        QVERIFY(executarLogin(nullptr, true));
+        QCOMPARE(programa().funcionarioNome, QStringLiteral("RUI"));
+        QVERIFY(p.mensagens.isEmpty());
+    }
+
     void leavingWithoutLogin()
     {
         AmbienteTeste amb;

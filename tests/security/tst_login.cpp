@@ -274,7 +274,15 @@ private slots:
         QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO FUNCIONARIOS (FUN_NOME) VALUES (?)"), {QStringLiteral("X")}));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT MAX(FUN_CODIGO) FROM FUNCIONARIOS")), QStringLiteral("2"));
         QVERIFY(sqlTabelaFuncionariosReserva().startsWith(QStringLiteral(
-            "CREATE TABLE \"FUNCIONARIOS\" (\n\"FUN_CODIGO\" integer PRIMARY KEY,\n\"FUN_NOME\" varchar(100),\n")));
+            "CREATE TABLE \"FUNCIONARIOS\" (\n\"FUN_CODIGO\" integer PRIMARY KEY,\n"
+            "\"FUN_NOME\" varchar(100) character set WIN1252 collate WIN_PTBR,\n")));
+        // The repaired table compares names as the normal one does: case and accents aside.
+        {
+            Login login;
+            QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+            QCOMPARE(login.entrar(QStringLiteral("funcionário padrão"), senhaPadrao()), Login::Resultado::Entrou);
+            QCOMPARE(programa().funcionarioCodigo, 1);
+        }
         QVERIFY(sqlTabelaFuncionariosReserva().contains(QStringLiteral(
             "\"FUN_SALARIO\" decimal(15, 2),\n\"FUN_ADMISSAO\" date,")));
         QVERIFY(sqlTabelaFuncionariosReserva().contains(QStringLiteral("\"FUN_OBS\" blob sub_type 1,\n\"FUN_STATUS\" integer,")));

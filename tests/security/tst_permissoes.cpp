@@ -159,7 +159,7 @@ private slots:
                 {c.funcionario, acao, c.gravado}));
             QVERIFY2(funcaoVerificarPermissao(c.funcionario, acao) == c.concedida, c.nome);
             // The editor trusts only a stored value, not the master rule.
-            QVERIFY2(lerPermissoesFuncionario(c.funcionario).contains(acao) == (c.gravado == valorPermissao(c.funcionario, acao)), c.nome);
+            QVERIFY2(lerPermissoesFuncionario(c.funcionario).value().contains(acao) == (c.gravado == valorPermissao(c.funcionario, acao)), c.nome);
         }
         for (const QString& a : nomesAcoesPermissao())
             QVERIFY(funcaoVerificarPermissao(1, a));
@@ -318,7 +318,7 @@ private slots:
         });
         abrirPermissoes(nullptr);
         QCOMPARE(cabecalho, QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ZE"));
-        QCOMPARE(lerPermissoesFuncionario(e.ze), perfilPermissoes(PerfilPermissao::Supervisor));
+        QCOMPARE(lerPermissoesFuncionario(e.ze).value(), perfilPermissoes(PerfilPermissao::Supervisor));
     }
 
     void employeePicker()

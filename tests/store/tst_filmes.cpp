@@ -2,6 +2,7 @@
 // delete guards, covers, and every search field's condition on a small catalogue.
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "store/FilmeCapa.h"
@@ -14,8 +15,12 @@
 #include "support/PlataformaTeste.h"
 
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 namespace {
+const std::optional<bool> sim(true), nao(false);
+
 QList<int> codigos(const ConsultaSql& c, const QString& campo)
 {
     Dataset d(QStringLiteral("d"), nomeConexaoBanco());
@@ -40,7 +45,7 @@ QList<int> ordenados(QList<int> l)
 // with an apostrophe, one with a percent sign next to one it must not match, an underscore.
 void catalogo()
 {
-    for (const char* g : {"ACAO", "DRAMA", "AVENTURA", "COMEDIA"})
+    for (const char* g : {"ACAO", "DRAMA", "AVENTURA", "COMEDIA", "FICCAO CIENTIFICA CLASSIC"})
         QVERIFY(inserirGenero(QString::fromLatin1(g)));
     QCOMPARE(inserirPreco(QStringLiteral("LANCAMENTO"), 5.5), 1);
     QCOMPARE(inserirPreco(QStringLiteral("CATALOGO"), 3), 2);
@@ -64,6 +69,8 @@ void catalogo()
     QVERIFY(f(6, "A_B", "DRAMA", "GAME", "DUB", 1, "", "", ""));
     QVERIFY(f(7, "AXB", "DRAMA", "CD", "DUB", 1, "", "", ""));
     QVERIFY(f(12, "DOZE HOMENS", "DRAMA", "OUTROS", "LEG", 4, "1957", "LUMET", "HENRY FONDA"));
+    // Values as long as their columns: a "contains" pattern is two characters longer.
+    QVERIFY(f(13, "JURASSIC PARK", "FICCAO CIENTIFICA CLASSIC", "DVD", "DUB", 3, "1993", "SPIELBERG", "SAM NEILL"));
 }
 } // namespace
 
@@ -74,11 +81,11 @@ private slots:
     {
         AmbienteTeste amb;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
-        QCOMPARE(proximoCodigoFilme(), 1);
+        QCOMPARE(proximoCodigoFilme().value_or(-1), 1);
         QVERIFY(inserirFilme({1, QStringLiteral("A")}));
         QVERIFY(inserirFilme({40, QStringLiteral("B")}));
         QVERIFY(inserirFilme({7, QStringLiteral("C")}));
-        QCOMPARE(proximoCodigoFilme(), 41); // gaps are not reused: always the highest plus one
+        QCOMPARE(proximoCodigoFilme().value_or(-1), 41); // gaps are not reused: always the highest plus one
     }
 
     void duplicados()
@@ -86,12 +93,17 @@ private slots:
         AmbienteTeste amb;
         QVERIFY(amb.ok());
         QVERIFY(inserirFilme({5, QStringLiteral("O PODEROSO CHEFÃO")}));
-        QVERIFY(filmeCodigoExiste(5));
-        QVERIFY(!filmeCodigoExiste(6));
+        QCOMPARE(filmeCodigoExiste(5), sim);
+        QCOMPARE(filmeCodigoExiste(6), nao);
         // The whole title, without case or accents (the column's collation); never a part of it.
-        QVERIFY(filmeTituloExiste(QStringLiteral("o poderoso chefao")));
-        QVERIFY(!filmeTituloExiste(QStringLiteral("O PODEROSO")));
-        QVERIFY(!filmeTituloExiste(QStringLiteral("O PODEROSO CHEFÃO 2")));
+        QCOMPARE(filmeTituloExiste(QStringLiteral("o poderoso chefao")), sim);
+        QCOMPARE(filmeTituloExiste(QStringLiteral("O PODEROSO")), nao);
+        QCOMPARE(filmeTituloExiste(QStringLiteral("O PODEROSO CHEFÃO 2")), nao);
+        // A failing database is an answer of its own, with the database's text.
+        desconectarBanco();
+        QString erro;
+        QCOMPARE(filmeCodigoExiste(5, &erro), std::optional<bool>());
+        QVERIFY(!erro.isEmpty());
     }
 
     void exclusoesBloqueadasPeloUso()
@@ -106,25 +118,80 @@ private slots:
         QVERIFY(inserirLocacao(cliente, 2, 0));
         QString erro;
 
-        QVERIFY(filmeTemLocacoes(1));
+        QCOMPARE(filmeTemLocacoes(1), sim);
         QCOMPARE(excluirFilme(1, &erro), ResultadoExclusao::EmUso);
         QCOMPARE(excluirFilme(2, &erro), ResultadoExclusao::EmUso);
-        QVERIFY(!filmeTemLocacoes(3));
+        QCOMPARE(filmeTemLocacoes(3), nao);
         QCOMPARE(excluirFilme(3, &erro), ResultadoExclusao::Excluido);
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_CODIGO IN (1, 2, 3)")),
             QStringLiteral("2"));
 
-        QVERIFY(generoEmUso(QStringLiteral("DRAMA")));
+        QCOMPARE(generoEmUso(QStringLiteral("DRAMA")), sim);
         QCOMPARE(excluirGenero(QStringLiteral("DRAMA"), &erro), ResultadoExclusao::EmUso);
-        QVERIFY(!generoEmUso(QStringLiteral("TERROR")));
+        QCOMPARE(generoEmUso(QStringLiteral("TERROR")), nao);
         QCOMPARE(excluirGenero(QStringLiteral("TERROR"), &erro), ResultadoExclusao::Excluido);
-        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS")), QStringLiteral("4"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM GENEROS")), QStringLiteral("5"));
 
-        QVERIFY(precoEmUso(1));
+        QCOMPARE(precoEmUso(1), sim);
         QCOMPARE(excluirPreco(1, &erro), ResultadoExclusao::EmUso);
-        QVERIFY(!precoEmUso(semFilmes));
+        QCOMPARE(precoEmUso(semFilmes), nao);
         QCOMPARE(excluirPreco(semFilmes, &erro), ResultadoExclusao::Excluido);
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PRECOS")), QStringLiteral("2"));
+    }
+
+    void exclusaoEnquantoOutroCaixaGrava()
+    {
+        // The other till saves a film of genre TERROR while this one is between its "is it used?"
+        // check and its delete. Either the delete wins and the other till's save fails, or the
+        // delete sees the film: never a film whose genre is gone.
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        catalogo();
+        QVERIFY(inserirGenero(QStringLiteral("TERROR")));
+        bool outroGravou = false;
+        QString erroOutro;
+        std::unique_ptr<QThread> outro;
+        QString erro;
+        const ResultadoExclusao r = excluirSeLivre(QStringLiteral("GENEROS"), QStringLiteral("TERROR"),
+            [&](Transacao& t, QString* e) {
+                const auto usado = generoEmUso(t, QStringLiteral("TERROR"), e);
+                if (!outro) {
+                    outro.reset(QThread::create([&] {
+                        if (!abrirOutraConexao(QStringLiteral("Caixa2"), &erroOutro))
+                            return;
+                        {
+                            Dataset f(QStringLiteral("qFilmes"), QStringLiteral("Caixa2"));
+                            f.setSql(QStringLiteral("SELECT * FROM FILMES WHERE 1 = 0"));
+                            if (f.abrir() && f.inserir()) {
+                                f.setValor(QStringLiteral("FILME_CODIGO"), 50);
+                                f.setValor(QStringLiteral("FILME_QTD"), 1);
+                                f.setValor(QStringLiteral("FILME_TIPO"), QStringLiteral("DVD"));
+                                f.setValor(QStringLiteral("FILME_GENERO"), QStringLiteral("TERROR"));
+                                f.setValor(QStringLiteral("FILME_DUB_LEG"), QStringLiteral("DUB"));
+                                f.setValor(QStringLiteral("FILME_TITULO"), QStringLiteral("O ILUMINADO"));
+                                f.setValor(QStringLiteral("FILME_PRECO"), 1);
+                                outroGravou = gravarFilme(&f, &erroOutro);
+                            } else {
+                                erroOutro = f.ultimoErro();
+                            }
+                        }
+                        fecharOutraConexao(QStringLiteral("Caixa2"));
+                    }));
+                    outro->start();
+                    QThread::msleep(700); // time to reach the genre's row
+                }
+                return usado;
+            },
+            &erro);
+        QVERIFY(outro);
+        QVERIFY(outro->wait(60000));
+        QVERIFY2(r != ResultadoExclusao::Erro, qPrintable(erro));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES F WHERE NOT EXISTS "
+                                                 "(SELECT 1 FROM GENEROS G WHERE G.GEN_NOME = F.FILME_GENERO)")),
+            QStringLiteral("0"));
+        QVERIFY(r == ResultadoExclusao::Excluido ? !outroGravou : outroGravou);
+        if (!outroGravou)
+            QVERIFY2(erroOutro.contains(QStringLiteral("não existe mais")), qPrintable(erroOutro));
     }
 
     void capaEscalada_data()
@@ -174,6 +241,11 @@ private slots:
             {"QTD.", "12", {4}},
             {"TIPO", "VHS", {2}},
             {"TIPO", "BLU", {4}},
+            {"TIPO", "BLU-RAY", {4}},     // as long as the column
+            {"DUB/LEG?", "DUB/LEG", {3}}, // the window's own suggestion
+            {"GÊNERO", "FICCAO CIENTIFICA CLASSIC", {13}},
+            {"GÊNERO", "ficcao", {13}},   // the store's collation: no case
+            {"ANO", "1993", {13}},
             {"GÊNERO", "DRA", {2, 6, 7, 12}},
             {"DUB/LEG?", "LEG", {2, 3, 12}},
             {"DUB/LEG?", "NÃO", {4}},
@@ -185,7 +257,7 @@ private slots:
             {"TÍTULO DO FILME", "100%", {4}},    // not "1000 LOUCOS"
             {"TÍTULO DO FILME", "A_B", {6}},     // not "AXB"
             {"TÍTULO DO FILME", "XYZ", {}},
-            {"ANO", "19", {1, 2, 12}},
+            {"ANO", "19", {1, 2, 12, 13}},
             {"DIRETOR", "COPP", {2}},
             {"ELENCO", "FONDA", {12}},
         };
@@ -241,6 +313,7 @@ private slots:
         QVERIFY(amb.ok());
         catalogo();
         QCOMPARE(inserirPreco(QStringLiteral("100% PROMO"), 1234.5), 3);
+        QCOMPARE(inserirPreco(QStringLiteral("PROMOCAO DE FIM DE SEMANA"), 2), 4); // 25 characters, the column's size
         Dataset g(QStringLiteral("g"), nomeConexaoBanco());
         const ConsultaSql cg = consultaGeneros(QStringLiteral("AVE"));
         g.setSql(cg.sql, cg.parametros);
@@ -250,7 +323,7 @@ private slots:
         const ConsultaSql todos = consultaGeneros(QString());
         g.setSql(todos.sql, todos.parametros);
         QVERIFY(g.abrir());
-        QCOMPARE(g.quantidade(), 4);
+        QCOMPARE(g.quantidade(), 5);
 
         const struct {
             CampoPreco campo;
@@ -258,7 +331,9 @@ private slots:
             QList<int> esperado;
         } casos[] = {
             {CampoPreco::Codigo, "1", {1}},
-            {CampoPreco::Codigo, "", {1, 2, 3}},
+            {CampoPreco::Codigo, "", {1, 2, 3, 4}},
+            {CampoPreco::Nome, "PROMOCAO DE FIM DE SEMANA", {4}},
+            {CampoPreco::Nome, "PROMOCAO DE FIM DE SEMANA!", {}}, // longer than the column: nothing, no error
             {CampoPreco::Nome, "LOG", {2}},
             {CampoPreco::Nome, "100%", {3}},
             {CampoPreco::Valor, "5,5", {1}},

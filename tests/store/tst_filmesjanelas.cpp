@@ -515,6 +515,36 @@ private slots:
         QVERIFY(!j.isVisible());
     }
 
+    // Enter while the suggestions are open searches at once, with the highlighted suggestion
+    // or with the text as typed.
+    void enterComSugestoesAbertasPesquisa()
+    {
+        Loja l;
+        QVERIFY(l.amb.ok());
+        TformFilmesPesquisa j(true);
+        QVERIFY(ativar(&j));
+        j.ComboCampo->setCurrentText(QStringLiteral("GÊNERO"));
+        j.TextoPesquisa->setFocus();
+        QWidget* lista = j.sugestoes->popup();
+
+        digitar(QStringLiteral("MED"));
+        QTRY_VERIFY(lista->isVisible());
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Return);
+        QVERIFY(!lista->isVisible());
+        QCOMPARE(j.TextoPesquisa->text(), QStringLiteral("COMEDIA"));
+        QCOMPARE(l.filmes->quantidade(), 1);
+        QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 4);
+
+        j.TextoPesquisa->clear();
+        digitar(QStringLiteral("AC"));
+        QTRY_VERIFY(lista->isVisible());
+        QTest::keyClick(lista, Qt::Key_Enter);
+        QVERIFY(!lista->isVisible());
+        QCOMPARE(l.filmes->quantidade(), 3); // the three ACAO films
+        QVERIFY(l.p.mensagens.isEmpty());
+    }
+
     void semPermissaoFecha()
     {
         Loja l;

@@ -8,6 +8,8 @@
 #include <QLabel>
 
 namespace {
+constexpr int larguraCaixa = 212;
+
 const EntradaAcessoRapido* entradaPorNome(const QString& nome)
 {
     for (const EntradaAcessoRapido& e : entradasAcessoRapido())
@@ -22,7 +24,7 @@ CaixaAcessoRapido::CaixaAcessoRapido(std::function<void(const QString&)> acionar
 {
     setObjectName(QStringLiteral("formPrincipal_MENU_BOTOES"));
     setAutoFillBackground(true);
-    resize(212, 369);
+    resize(larguraCaixa, 369);
     botoesIniciais();
 }
 
@@ -44,6 +46,7 @@ void CaixaAcessoRapido::botoesIniciais()
     }
     resize(width(), 369);
     m_personalizada = false;
+    ajustarLargura();
 }
 
 void CaixaAcessoRapido::removerBotoes()
@@ -102,6 +105,7 @@ void CaixaAcessoRapido::carregarBotoes(int funcionario)
         }
         resize(width(), g.alturaCaixa);
         m_personalizada = true;
+        ajustarLargura();
     } else if (m_personalizada) {
         // Another employee without a choice of his own gets the initial set back.
         removerBotoes();
@@ -120,6 +124,19 @@ void CaixaAcessoRapido::carregarBotoes(int funcionario)
     posicionarLink();
     m_link->raise();
     m_link->show();
+}
+
+void CaixaAcessoRapido::ajustarLargura()
+{
+    int largura = larguraCaixa;
+    for (QCommandLinkButton* b : botoes())
+        largura = qMax(largura, b->sizeHint().width() + 10);
+    for (QCommandLinkButton* b : botoes())
+        b->setGeometry(b->x(), b->y(), largura - 10, b->height());
+    resize(largura, height());
+    if (m_link)
+        posicionarLink();
+    emit redimensionada(); // a hidden box gets no resize event until shown
 }
 
 void CaixaAcessoRapido::posicionarLink()

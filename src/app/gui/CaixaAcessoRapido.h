@@ -21,11 +21,17 @@ public:
     // Buttons whose module is not part of the program yet show disabled.
     void setDisponivel(std::function<bool(const QString&)> disponivel);
 
+signals:
+    void redimensionada(); // grew to fit a longer caption, or shrank back
+
 private:
     QCommandLinkButton* novoBotao(const QString& nome, const QString& texto, int imagem, QFont fonte);
     void removerBotoes();
     void botoesIniciais();
     void posicionarLink();
+    // As wide as the longest caption needs ("Contas a Pagar por Fornecedor..."), never narrower
+    // than the box's own 212 pixels: a caption is never cut.
+    void ajustarLargura();
 
     std::function<void(const QString&)> m_acionar;
     std::function<bool(const QString&)> m_disponivel;

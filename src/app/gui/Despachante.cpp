@@ -3,6 +3,7 @@
 #include "app/gui/TabelaDespacho.h"
 #include "base/Programa.h"
 #include "db/funcaoQuery.h"
+#include "finance/funcaoCaixaSaldo.h"
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -81,6 +82,9 @@ void Despachante::executar(const QString& nome)
         for (const QString& acao : e.acoes)
             if (!verificarPermissaoOuAvisar(acao, legenda(e.recusa)))
                 return;
+        // Another till may have opened or closed the register: ask the database, not the flag.
+        if (e.caixa)
+            funcaoCaixaVerificarAberto();
         if (e.caixa && !programa().caixaAberto) {
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
                 QStringLiteral("O Caixa encontra-se fechado no momento, para realizar lançamentos faça a abertura do "
@@ -93,10 +97,6 @@ void Despachante::executar(const QString& nome)
         if (!escolher(e))
             return;
         e.abrir(*this);
-    } catch (const ErroBanco& erro) {
-        mensagem(Icone::Erro, programa().legendaMensagem(),
-            textoErroTecnico(QStringLiteral("Ocorreu um erro ao acessar o banco de dados."), erro.texto));
-        return;
     } catch (const std::exception& erro) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Ocorreu um erro inesperado."), QString::fromLocal8Bit(erro.what())));

@@ -7,6 +7,8 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
+#include "db/funcaoQuery.h"
+#include "db/schema/Indices.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "documents/gui/TformRelatorios.h"
 #include "finance/funcaoCaixaSaldo.h"
@@ -26,6 +28,7 @@ bool Inicializacao::conectarEAtualizar()
     funcaoVerificarTabelasFrameWork();
     funcaoCorrigirBancoFramework();
     funcaoVerificarTabelasLocadora();
+    garantirIndices();
     QString erro;
     if (!abrirConexaoTemp(&erro) || !funcaoVerificarTabelasTemporarias(nomeConexaoTemp(), &erro)) {
         mensagem(Icone::Erro, programa().legendaMensagemVersao(),

@@ -1,5 +1,6 @@
 #include "app/gui/LigacoesModulos.h"
 
+#include "app/gui/Despachante.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
@@ -17,6 +18,11 @@ void ligarModulos(TformInicial* janela)
     Ganchos& g = ganchos();
     g.fazerLogin = [j] { return executarLogin(j, false); };
     g.trocarUsuario = [j] { return executarLogin(j, true); };
+    // Every closed-register refusal leads to "Controle de Caixa..." through the dispatcher.
+    g.abrirControleCaixa = [j] {
+        if (j && j->despachante())
+            j->despachante()->executar(QStringLiteral("MenuControleCaixa"));
+    };
     g.abrirContato = [j] { abrirContato(j); };
     g.aoTrocarImagemFundo = [j] {
         if (j)

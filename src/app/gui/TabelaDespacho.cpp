@@ -4,7 +4,9 @@
 #include "app/gui/Despachante.h"
 #include "app/gui/uModuloConfig.h"
 #include "base/EnderecoFabricante.h"
+#include "finance/gui/AbrirCaixa.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
+#include "help/funcaoEnderecoFabricante.h"
 #include "help/gui/uModuloAjuda.h"
 #include "help/gui/uModuloAtualizoes.h"
 #include "help/gui/uModuloContato.h"
@@ -13,6 +15,7 @@
 #include "platform/Plataforma.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
+#include "registries/gui/AbrirClientes.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -30,12 +33,16 @@ QList<EntradaDespacho> tabelaDespacho()
     const auto relLoc = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Locadora, QString::fromLatin1(m), ds); };
     const auto relMod = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Modulo, QString::fromLatin1(m), ds); };
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    // Every "pick a client first" entry picks in the client search, unless a test scripted it.
+    if (!ganchos().escolherCliente)
+        ganchos().escolherCliente = [](QWidget* pai) { return ::escolherCliente(pai); };
 
     return {
         entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2")))
             .abre([](Despachante& d) { abrirFilmesPesquisa(d.janela()); }),
         entrada(cad, "MenuClientes", "Clientes...").atalho(QKeySequence(QStringLiteral("Ctrl+F3")))
-            .registra(s("#Eu vou chamar o formulário de clientes padrão do framework")),          // PLUG: TformModuloClientesPesquisa, "Cliente", "", ModoPesquisa 0
+            .registra(s("#Eu vou chamar o formulário de clientes padrão do framework"))
+            .abre([](Despachante& d) { abrirClientesPesquisa(d.janela()); }),
         entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
             .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework")),      // PLUG: TformModuloFornecedoresPesquisa, ModoPesquisa 0
         entrada(cad, "MenuFuncionarios", "Funcionários...")
@@ -44,7 +51,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuGeneros", "Gêneros...").abre([](Despachante& d) { abrirGeneros(d.janela()); }),
         entrada(cad, "MenuPrecos", "Preços...").abre([](Despachante& d) { abrirPrecos(d.janela()); }),
         entrada(cad, "MenuGrupodeClientes", "Grupo de Clientes...")
-            .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework")), // PLUG: TformModuloClientesGrupos
+            .registra(s("#Eu vou chamar o formulário de GRUPO DE CLIENTES padrão do framework"))
+            .abre([](Despachante& d) { abrirClientesGrupos(d.janela()); }),
         // The editor's flow checks AcessoTotalAoSistema, picks the employee and refuses code 1.
         entrada(cad, "MenuPermissesdeFuncionarios", "Permissões...")
             .abre([](Despachante& d) { abrirPermissoes(d.janela()); }),
@@ -52,7 +60,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuEmpresa", "Empresa...")
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
             .permissao({QStringLiteral("ModificarDadosDaEmpresa")}, L::A)
-            .atualiza(Depois::StatusECaption),                                                     // PLUG: TformModuloEmpresa
+            .atualiza(Depois::StatusECaption)
+            .abre([](Despachante& d) { abrirEmpresa(d.janela()); }),
         separador(cad),
         entrada(cad, "MenuSair", "Sair").abre([](Despachante& d) { if (d.fechar) d.fechar(); }),
 
@@ -67,12 +76,15 @@ QList<EntradaDespacho> tabelaDespacho()
             .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacaoCancelar
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
-            .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A),                         // PLUG: TformModuloCaixaControle
+            .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaControle(d.janela()); }),
         separador(fin),
         entrada(fin, "MenuCaixa", "Livro do Caixa...")
-            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A),                          // PLUG: TformModuloCaixaLivro
+            .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaLivro(d.janela()); }),
         entrada(fin, "MenuHistoricoCaixa", "Histórico do Caixa...")
-            .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A),                // PLUG: TformModuloCaixaControleHistorico
+            .permissao({QStringLiteral("ConsultarCaixaControleHistorico")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaCaixaHistorico(d.janela()); }),
         entrada(fin, "MenuSaldoCaixa", "Saldo em Caixa...").escondida()
             .registra(s("#Eu vou chamar o formulário de EMPRESA padrão do framework"))
             .permissao({QStringLiteral("ConsultarLivroDoCaixa")}, L::A)
@@ -159,7 +171,7 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(aju, "MenuDicas", "Dicas do Programa...").escondida(),
         separador(aju),
         entrada(aju, "MenuPaginaInicial", "Página Inicial do Programa...")
-            .abre([](Despachante&) { plataforma().sistema->abrirEndereco(enderecoFabricante()); }),
+            .abre([](Despachante&) { abrirPaginaInicialPrograma(); }),
         separador(aju),
         entrada(aju, "MenuVerificarAtualizacoes", "Verificar Atualizações...")
             .abre([](Despachante& d) { abrirAtualizacoes(d.janela(), QStringLiteral("20220718")); }),

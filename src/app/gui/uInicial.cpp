@@ -52,12 +52,16 @@ TformInicial::TformInicial(QWidget* parent) : QMainWindow(parent)
 
     panelAvisos = new PainelAvisos(ImgFundo);
     panelAvisos->move(8 + formPrincipal_MENU_BOTOES->width() + 8, 8);
+    // The notices stay to the right of the box, however wide its captions make it.
+    connect(formPrincipal_MENU_BOTOES, &CaixaAcessoRapido::redimensionada, this,
+        [this] { panelAvisos->move(8 + formPrincipal_MENU_BOTOES->width() + 8, 8); });
     panelAvisos->hide();
     connect(panelAvisos, &PainelAvisos::clicado, this, &TformInicial::atualizarAvisos);
 
     barraStatus = new BarraStatus(this);
     setStatusBar(barraStatus);
     barraStatus->definir(0, textoPainelVersao());
+    funcaoAjustaStatusBar(barraStatus, 0);
 
     montarMenu();
 
@@ -114,6 +118,7 @@ void TformInicial::atualizarRelogio()
     if (hoje.toJulianDay() != m_diaPainel) {
         m_diaPainel = int(hoje.toJulianDay());
         barraStatus->definir(2, dataLonga(hoje));
+        funcaoAjustaStatusBar(barraStatus, 2); // from the first second on, not only after start-up
     }
     barraStatus->definir(3, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
@@ -162,7 +167,11 @@ void TformInicial::atualizarAvisos()
 {
     programa().log(QStringLiteral("vamos chamar os avisos agora.!"));
     panelAvisos->setVisible(avisosVisiveis());
-    funcaoAtualizarAvisos(QDate::currentDate(), [this](int i, const QString& texto) { panelAvisos->definirLinha(i, texto); });
+    QString erro;
+    // The panel keeps the lines it had; the reason goes to the start-up log.
+    if (!funcaoAtualizarAvisos(
+            QDate::currentDate(), [this](int i, const QString& texto) { panelAvisos->definirLinha(i, texto); }, &erro))
+        programa().log(QStringLiteral("Erro ao atualizar os avisos: ") + erro);
 }
 
 void TformInicial::atualizarVisibilidadeAcessoRapido()

@@ -162,6 +162,7 @@ QWidget* TformModuloConfig::paginaPrincipal()
     ed_funcionario_senha = new QLineEdit(auto_);
     ed_funcionario_senha->setObjectName(QStringLiteral("ed_funcionario_senha"));
     ed_funcionario_senha->setEchoMode(QLineEdit::Password);
+    usarMaiusculas(ed_funcionario_senha); // as every password field: stored in capitals
     auto* la = new QFormLayout(auto_);
     la->addRow(ChecaAutoLogin, ed_funcionario_nome);
     la->addRow(new QLabel(QStringLiteral("Senha deste Funcionário:"), auto_), ed_funcionario_senha);
@@ -317,7 +318,7 @@ void TformModuloConfig::mostrarImagem()
 void TformModuloConfig::autoLoginClicado(bool marcado)
 {
     if (marcado) {
-        gravarAutoLoginHabilitado(ed_funcionario_nome->currentText(), ed_funcionario_senha->text());
+        salvarAutoLogin();
         return;
     }
     gravarAutoLoginDesabilitado();
@@ -329,7 +330,29 @@ void TformModuloConfig::autoLoginDadosMudaram()
 {
     // Name and password are only kept while automatic login is on.
     if (ChecaAutoLogin->isChecked())
-        gravarAutoLoginHabilitado(ed_funcionario_nome->currentText(), ed_funcionario_senha->text());
+        salvarAutoLogin();
+}
+
+void TformModuloConfig::salvarAutoLogin()
+{
+    const QString nome = ed_funcionario_nome->currentText();
+    const QString senha = ed_funcionario_senha->text();
+    // Still being filled in: wait for the rest, but never keep another employee's login meanwhile.
+    if (nome.isEmpty() || senha.isEmpty()) {
+        const AutoLoginConfig atual = lerAutoLoginConfig();
+        if (atual.habilitado && atual.funcionario != nome)
+            gravarAutoLoginDesabilitado();
+        (nome.isEmpty() ? static_cast<QWidget*>(ed_funcionario_nome) : ed_funcionario_senha)->setFocus();
+        return;
+    }
+    if (gravarAutoLoginHabilitado(nome, senha))
+        return;
+    // The box shows what the next start will do: nothing was kept, so it goes off.
+    gravarAutoLoginDesabilitado();
+    ChecaAutoLogin->setChecked(false);
+    mensagem(Icone::Aviso, programa().legendaMensagem(), QStringLiteral("ATENÇÃO: Senha Incorreta!"));
+    ed_funcionario_senha->setFocus();
+    ed_funcionario_senha->selectAll();
 }
 
 void TformModuloConfig::grupoMudou()

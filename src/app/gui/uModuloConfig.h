@@ -50,6 +50,9 @@ private:
     void mostrarImagem();
     void autoLoginClicado(bool marcado);
     void autoLoginDadosMudaram();
+    // Keeps automatic login for the chosen employee when his password is right; says so and
+    // switches it off when it is not.
+    void salvarAutoLogin();
     void grupoMudou();
 
     QHash<QString, QWidget*> m_campos;

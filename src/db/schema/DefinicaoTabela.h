@@ -30,3 +30,6 @@ const DefinicaoTabela& zTABELA_FILMES();
 const DefinicaoTabela& zTABELA_GENEROS();
 const DefinicaoTabela& zTABELA_PRECOS();
 const DefinicaoTabela& zTABELA_LOCACOES();
+
+// Every table of the main database above; nullptr for a name that is not one of them.
+const DefinicaoTabela* definicaoTabela(const QString& nome);

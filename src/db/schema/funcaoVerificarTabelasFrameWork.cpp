@@ -21,8 +21,24 @@ const QList<const DefinicaoTabela*>& tabelasFramework()
     return t;
 }
 
+const QList<const DefinicaoTabela*>& tabelasLocadora()
+{
+    static const QList<const DefinicaoTabela*> t{&zTABELA_FILMES(), &zTABELA_GENEROS(), &zTABELA_PRECOS(),
+        &zTABELA_LOCACOES()};
+    return t;
+}
+
 void avisar(const QString& texto) { mensagem(Icone::Nenhum, programa().tituloAplicacao, texto); }
 } // namespace
+
+const DefinicaoTabela* definicaoTabela(const QString& nome)
+{
+    for (const auto* lista : {&tabelasFramework(), &tabelasLocadora()})
+        for (const DefinicaoTabela* t : *lista)
+            if (t->nome == nome)
+                return t;
+    return nullptr;
+}
 
 QStringList& objetosCriados()
 {
@@ -114,6 +130,8 @@ void funcaoCorrigirBancoFramework()
         {"CLIENTES", "CLI_NATURALIDADE", "VARCHAR(100)"},
         // Salted password hashes; FUN_SENHA (20 characters) is too short to hold one.
         {"FUNCIONARIOS", "FUN_SENHA_HASH", "VARCHAR(128)"},
+        // Cash counted in the drawer at closing; empty when the clerk did not count it.
+        {"CAIXA_CONTROLE", "CAI_SALDOCONTADO", "DECIMAL(15,2)"},
     };
     bool mudou = false;
     for (const Coluna& c : colunas) {
@@ -126,23 +144,30 @@ void funcaoCorrigirBancoFramework()
             mudou = true;
         }
     }
+    // The cash book lists newest first a screenful at a time: a descending index on the code
+    // lets the first rows come without sorting the whole range.
+    if (!valorQuery(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CAIXA_CODIGO_DESC'")).isValid()
+        && funcaoExecutaQuery(QStringLiteral("CREATE DESCENDING INDEX IX_CAIXA_CODIGO_DESC ON CAIXA (CAIXA_CODIGO)")))
+        objetosCriados() << QStringLiteral("indice IX_CAIXA_CODIGO_DESC");
+    // Longer profession names than the first files could hold (the suggestions go up to 99).
+    const QVariant profissao = valorQuery(QStringLiteral(
+        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'CLIENTES' AND RF.RDB$FIELD_NAME = 'CLI_PROFISSAO'"));
+    if (profissao.isValid() && !profissao.isNull() && profissao.toInt() < 110
+        && (funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252 "
+                                              "COLLATE WIN_PTBR"))
+            || funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110)")))) {
+        objetosCriados() << QStringLiteral("coluna CLIENTES.CLI_PROFISSAO VARCHAR(110)");
+        mudou = true;
+    }
     if (mudou)
         datasetEsquecerEstruturas();
 }
 
 void funcaoVerificarTabelasLocadora()
 {
-    for (const DefinicaoTabela* t : {&zTABELA_FILMES(), &zTABELA_GENEROS(), &zTABELA_PRECOS(), &zTABELA_LOCACOES()}) {
-        if (funcaoTabelaExiste(*t))
-            continue;
-        // Indexes for what the counter searches and orders by most.
-        if (t->nome == QStringLiteral("FILMES"))
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_FILMES_TITULO ON FILMES (FILME_TITULO)"));
-        if (t->nome == QStringLiteral("LOCACOES")) {
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_LOCACOES_FILME ON LOCACOES (LOC_FILME, LOC_STATUS)"));
-            funcaoExecutaQuery(QStringLiteral("CREATE INDEX IX_LOCACOES_CLIENTE ON LOCACOES (LOC_CLIENTE, LOC_STATUS)"));
-        }
-    }
+    for (const DefinicaoTabela* t : tabelasLocadora())
+        funcaoTabelaExiste(*t);
     // "BLU-RAY" has 7 characters; files made with VARCHAR(6) could not store it.
     const QVariant tamanho = valorQuery(QStringLiteral(
         "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "

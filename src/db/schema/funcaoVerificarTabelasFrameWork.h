@@ -11,7 +11,7 @@ bool funcaoTabelaExiste(const DefinicaoTabela& tabela);
 void funcaoCriarTabela(const DefinicaoTabela& tabela);
 void funcaoVerificarTabelasFrameWork();
 void funcaoCorrigirBancoFramework();
-// FILMES, GENEROS, PRECOS and LOCACOES, with indexes for the counter's searches.
+// FILMES, GENEROS, PRECOS and LOCACOES.
 void funcaoVerificarTabelasLocadora();
 // The scratch tables of temp.db and the booklet store gerador_dados.db3 (SQLite).
 bool funcaoVerificarTabelasTemporarias(const QString& conexao, QString* erro = nullptr);

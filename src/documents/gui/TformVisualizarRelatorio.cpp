@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -44,6 +45,17 @@ public:
         update();
     }
     static constexpr int margem = 14;
+    // The box (mm on the page) of a found text, drawn over the page; empty: none.
+    void marcar(const QRectF& mm)
+    {
+        m_marca = mm;
+        update();
+    }
+    QRect retanguloPx(const QRectF& mm) const
+    {
+        const double s = (width() - 2 * margem) / m_doc.tamanhoPagina().width();
+        return QRectF(margem + mm.x() * s, margem + mm.y() * s, mm.width() * s, mm.height() * s).toAlignedRect();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -59,6 +71,7 @@ protected:
             p.setClipRect(e->rect() & folha);
             p.fillRect(folha, Qt::white);
             m_doc.pintarPagina(p, m_pagina, QRectF(folha));
+            pintarMarca(p);
             return;
         }
         if (m_cache.isNull() || m_cache.size() != folha.size() * dpr) {
@@ -69,9 +82,21 @@ protected:
             m_doc.pintarPagina(pp, m_pagina, QRectF(0, 0, folha.width(), folha.height()));
         }
         p.drawImage(folha.topLeft(), m_cache);
+        pintarMarca(p);
     }
 
 private:
+    void pintarMarca(QPainter& p) const
+    {
+        if (m_marca.isEmpty())
+            return;
+        const QRect r = retanguloPx(m_marca).adjusted(-2, -1, 2, 1);
+        p.fillRect(r, QColor(255, 200, 0, 90));
+        p.setPen(QPen(QColor(230, 120, 0), 2));
+        p.drawRect(r);
+    }
+    QRectF m_marca;
+
     const DocumentoRelatorio& m_doc;
     int m_pagina = 0;
     double m_pxPorMm = 3;
@@ -103,6 +128,7 @@ TformVisualizarRelatorio::TformVisualizarRelatorio(std::shared_ptr<DocumentoRela
     auto* menu = new QMenu(exportar);
     const std::pair<const char*, FormatoExportacao> formatos[] = {{"PDF...", FormatoExportacao::Pdf},
         {"HTML...", FormatoExportacao::Html}, {"CSV (separado por ;)...", FormatoExportacao::Csv},
+        {"Planilha do Excel (XLSX)...", FormatoExportacao::Xlsx},
         {"Texto simples...", FormatoExportacao::Texto}, {"OpenDocument (ODT)...", FormatoExportacao::Odt},
         {"Imagens PNG...", FormatoExportacao::Png}};
     for (const auto& [rotulo, formato] : formatos) {
@@ -133,6 +159,20 @@ TformVisualizarRelatorio::TformVisualizarRelatorio(std::shared_ptr<DocumentoRela
     barra->addWidget(m_total);
     acao(QStringLiteral("▶"), QStringLiteral("Próxima página (PgDn)"), [this] { irParaPagina(m_pagina + 1); });
     acao(QStringLiteral("▶|"), QStringLiteral("Última página"), [this] { irParaPagina(m_doc->paginas() - 1); });
+    barra->addSeparator();
+    m_busca = new QLineEdit(barra);
+    m_busca->setObjectName(QStringLiteral("edLocalizar"));
+    m_busca->setPlaceholderText(QStringLiteral("Localizar texto..."));
+    m_busca->setClearButtonEnabled(true);
+    m_busca->setMaximumWidth(200);
+    m_busca->setToolTip(QStringLiteral("Localizar um texto no relatório (Ctrl+F; Enter ou F3: a próxima ocorrência)"));
+    connect(m_busca, &QLineEdit::returnPressed, this, [this] { localizarProximo(); });
+    connect(m_busca, &QLineEdit::textEdited, this, [this] {
+        m_ocorrencia.reset(); // a new text is looked for from the current page
+        m_folha->marcar({});
+    });
+    barra->addWidget(m_busca);
+    acao(QStringLiteral("Localizar"), QStringLiteral("Próxima ocorrência (F3)"), [this] { localizarProximo(); });
     barra->addSeparator();
     acao(QStringLiteral("Fechar"), QStringLiteral("Fechar (Esc)"), [this] { reject(); });
 
@@ -167,6 +207,11 @@ TformVisualizarRelatorio::TformVisualizarRelatorio(std::shared_ptr<DocumentoRela
     atalho(QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.2); });
     atalho(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(m_zoom * 1.2); });
     atalho(QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.2); });
+    atalho(QKeySequence::Find, [this] {
+        m_busca->setFocus();
+        m_busca->selectAll();
+    });
+    atalho(QKeySequence(Qt::Key_F3), [this] { localizarProximo(); });
 
     resize(980, 760);
     atualizar();
@@ -180,8 +225,38 @@ void TformVisualizarRelatorio::irParaPagina(int pagina)
     if (pagina == m_pagina)
         return;
     m_pagina = pagina;
+    m_folha->marcar(m_ocorrencia && m_ocorrencia->pagina == m_pagina ? m_ocorrencia->r : QRectF());
     atualizar();
     m_area->verticalScrollBar()->setValue(0);
+}
+
+bool TformVisualizarRelatorio::localizarProximo()
+{
+    const QString texto = m_busca->text();
+    if (texto.trimmed().isEmpty()) {
+        m_busca->setFocus();
+        return false;
+    }
+    // From the last find, or from the top of the page shown.
+    Ocorrencia depois;
+    if (m_ocorrencia)
+        depois = *m_ocorrencia;
+    else
+        depois.pagina = m_pagina;
+    const std::optional<Ocorrencia> achada = m_doc->localizar(texto, depois);
+    if (!achada) {
+        m_ocorrencia.reset();
+        m_folha->marcar({});
+        m_status->setText(QStringLiteral("O texto \"%1\" não foi encontrado no relatório.").arg(texto));
+        return false;
+    }
+    m_ocorrencia = achada;
+    irParaPagina(achada->pagina);
+    m_folha->marcar(achada->r);
+    const QRect r = m_folha->retanguloPx(achada->r);
+    m_area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 40, r.height() / 2 + 60);
+    m_status->setText(QStringLiteral("\"%1\" encontrado na página %2.").arg(texto).arg(achada->pagina + 1));
+    return true;
 }
 
 void TformVisualizarRelatorio::setZoom(double zoom)
@@ -360,3 +435,5 @@ bool TformVisualizarRelatorio::exportarPara(FormatoExportacao formato)
             : QStringLiteral("Relatório exportado para %1.").arg(r.arquivos.first()));
     return true;
 }
+
+QString TformVisualizarRelatorio::textoStatus() const { return m_status->text(); }

@@ -1,13 +1,16 @@
 #pragma once
 // The report preview: one page at a time with zoom, page navigation, printing, page setup and
 // the exports. Esc closes, PgUp/PgDn turn pages, Ctrl+P prints.
+#include "documents/relatorio/DocumentoRelatorio.h"
 #include "documents/relatorio/ExportarRelatorio.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class DocumentoRelatorio;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QScrollArea;
 class QSpinBox;
@@ -29,6 +32,12 @@ public:
     bool exportarPara(FormatoExportacao formato);
     void imprimir();
     void configurarPagina();
+    // Finds the next occurrence of the text in the find box (case and accents aside), shows its
+    // page and marks it; false when the report does not have it (the status bar says so).
+    bool localizarProximo();
+    QLineEdit* campoLocalizar() const { return m_busca; }
+    std::optional<Ocorrencia> ocorrenciaAtual() const { return m_ocorrencia; }
+    QString textoStatus() const;
 
     // Prints pages [de, ate] (1-based; 0 = all) scaled to the printer's paper.
     static bool imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de = 0, int ate = 0);
@@ -50,6 +59,8 @@ private:
     QLabel* m_total = nullptr;
     QLabel* m_rotuloZoom = nullptr;
     QLabel* m_status = nullptr;
+    QLineEdit* m_busca = nullptr;
+    std::optional<Ocorrencia> m_ocorrencia;
     int m_pagina = 0;
     double m_zoom = 1.0;
     ModoZoom m_modo = ModoZoom::Largura;

@@ -1,6 +1,7 @@
 #include "documents/relatorio/DocumentoRelatorio.h"
 
 #include "base/Programa.h"
+#include "base/funcaoRemoverAcentos.h"
 
 #include <QCollator>
 #include <QDate>
@@ -548,4 +549,70 @@ QStringList DocumentoRelatorio::textosDetalhe(int posicao) const
     for (const ElementoModelo* e : colunasDetalhe())
         t << avaliarTexto(e->texto, *this, ctx);
     return t;
+}
+
+QVector<CelulaDetalhe> DocumentoRelatorio::celulasDetalhe(int posicao) const
+{
+    QVector<CelulaDetalhe> cs;
+    ContextoLinha ctx;
+    ctx.posicao = posicao;
+    ctx.inicio = 0;
+    ctx.fim = posicao + 1;
+    ctx.pagina = 1;
+    ctx.paginas = paginas();
+    for (const ElementoModelo* e : colunasDetalhe()) {
+        CelulaDetalhe c;
+        c.texto = avaliarTexto(e->texto, *this, ctx);
+        const QVector<ParteTexto>& partes = e->texto.partes;
+        if (partes.size() == 1 && partes[0].expr && !partes[0].formato.maiusculas) {
+            const ParteTexto& p = partes[0];
+            if (p.formatoExplicito) {
+                c.valor = avaliar(*p.expr, *this, ctx);
+                c.formato = p.formato.formato;
+                c.digitos = p.formato.digitos;
+            } else if (p.expr->tipo == No::Campo) {
+                c.valor = valorCampo(*p.expr, posicao);
+                c.formato = formatoCampo(*p.expr);
+                if (c.formato == Formato::Codigo) // the field's own padding, as the screen shows it
+                    c.digitos = int(c.texto.size());
+            } else {
+                c.valor = avaliar(*p.expr, *this, ctx);
+                c.formato = formatoInferido(*p.expr, *this);
+            }
+        }
+        cs << c;
+    }
+    return cs;
+}
+
+QVector<double> DocumentoRelatorio::largurasDetalhe() const
+{
+    QVector<double> ls;
+    for (const ElementoModelo* e : colunasDetalhe())
+        ls << (e->l > 0 ? e->l : m_modelo->larguraUtil() - e->x);
+    return ls;
+}
+
+std::optional<Ocorrencia> DocumentoRelatorio::localizar(const QString& texto, const Ocorrencia& depois) const
+{
+    const auto normal = [](const QString& s) { return funcaoRemoverAcentos(s).toCaseFolded(); };
+    const QString procurado = normal(texto.simplified());
+    if (procurado.isEmpty() || paginas() == 0)
+        return std::nullopt;
+    const int inicio = qBound(0, depois.pagina, paginas() - 1);
+    // Every page once, starting on the page of the last find (after it) and coming back to it.
+    for (int volta = 0; volta <= paginas(); ++volta) {
+        const int pagina = (inicio + volta) % paginas();
+        const QVector<ComandoPagina> cmds = comandosPagina(pagina);
+        for (int i = 0; i < cmds.size(); ++i) {
+            if (volta == 0 && pagina == depois.pagina && i <= depois.comando)
+                continue;
+            if (volta == paginas() && (pagina != depois.pagina || i > depois.comando))
+                break;
+            const ComandoPagina& c = cmds[i];
+            if (c.tipo == ComandoPagina::Texto && normal(c.texto).contains(procurado))
+                return Ocorrencia{pagina, i, c.r};
+        }
+    }
+    return std::nullopt;
 }

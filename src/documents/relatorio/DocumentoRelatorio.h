@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRectF>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -25,6 +26,22 @@ struct ComandoPagina {
     TipoBanda banda = TipoBanda::Detalhe;
     int item = -1;     // band instance on the page (page footer: -1)
     int posicao = -1;  // printed row of the main dataset the band belongs to
+};
+
+// A printed cell of the detail band as a spreadsheet wants it: the value and its format when
+// the column prints one expression alone; otherwise only the text.
+struct CelulaDetalhe {
+    QString texto;
+    QVariant valor; // invalid: only the text
+    Formato formato = Formato::Nenhum;
+    int digitos = 0;
+};
+
+// Where a searched text was found: the page, the drawing command, its box (mm on the page).
+struct Ocorrencia {
+    int pagina = -1;
+    int comando = -1;
+    QRectF r;
 };
 
 class DocumentoRelatorio final : public AmbienteExpressao {
@@ -50,6 +67,12 @@ public:
     int linhasImpressas() const { return int(m_linhas.size()); }
     QStringList titulosDetalhe() const;
     QStringList textosDetalhe(int posicao) const;
+    QVector<CelulaDetalhe> celulasDetalhe(int posicao) const;
+    QVector<double> largurasDetalhe() const; // mm, as laid out
+
+    // The next printed text holding `texto` (case and accents aside) after `depois`, going on
+    // from the first page after the last; nullopt when no page has it.
+    std::optional<Ocorrencia> localizar(const QString& texto, const Ocorrencia& depois = {}) const;
 
     // AmbienteExpressao
     QVariant valorCampo(const No& campo, int posicao) const override;

@@ -435,6 +435,8 @@ ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, c
         return exportarHtml(d, arquivo, p);
     case FormatoExportacao::Csv:
         return exportarCsv(d, arquivo, p);
+    case FormatoExportacao::Xlsx:
+        return exportarXlsx(d, arquivo, p);
     case FormatoExportacao::Texto:
         return exportarTexto(d, arquivo, p);
     case FormatoExportacao::Odt:
@@ -454,6 +456,8 @@ QString filtroExportacao(FormatoExportacao f)
         return QStringLiteral("Página HTML (*.html *.htm)");
     case FormatoExportacao::Csv:
         return QStringLiteral("Planilha CSV separada por ponto e vírgula (*.csv)");
+    case FormatoExportacao::Xlsx:
+        return QStringLiteral("Planilha do Excel (*.xlsx)");
     case FormatoExportacao::Texto:
         return QStringLiteral("Texto simples (*.txt)");
     case FormatoExportacao::Odt:
@@ -473,6 +477,8 @@ QString extensaoExportacao(FormatoExportacao f)
         return QStringLiteral("html");
     case FormatoExportacao::Csv:
         return QStringLiteral("csv");
+    case FormatoExportacao::Xlsx:
+        return QStringLiteral("xlsx");
     case FormatoExportacao::Texto:
         return QStringLiteral("txt");
     case FormatoExportacao::Odt:

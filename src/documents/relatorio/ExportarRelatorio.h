@@ -9,7 +9,7 @@ class DocumentoRelatorio;
 
 using ProgressoExportacao = std::function<bool(int feito, int total)>;
 
-enum class FormatoExportacao { Pdf, Html, Csv, Texto, Odt, Png };
+enum class FormatoExportacao { Pdf, Html, Csv, Xlsx, Texto, Odt, Png };
 
 struct ResultadoExportacao {
     bool ok = false;
@@ -22,6 +22,9 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
 ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
 // The printed rows of the main dataset, one line each, ";" between the columns.
 ResultadoExportacao exportarCsv(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// The printed rows of the main dataset as an Excel workbook: a header row, then one row per
+// record with numbers, money and dates as such (an accountant sums and filters them).
+ResultadoExportacao exportarXlsx(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
 ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
 ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
 // One PNG per page: arquivo.png for a single page, arquivo_001.png, arquivo_002.png ... otherwise.

@@ -1,5 +1,7 @@
 #include "help/gui/JanelaPaginaSite.h"
 
+#include "help/funcaoEnderecoFabricante.h"
+
 #include "base/Programa.h"
 #include "platform/Plataforma.h"
 
@@ -68,10 +70,5 @@ bool JanelaPaginaSite::abrirNoNavegador()
 {
     if (m_endereco.isEmpty())
         return false;
-    if (plataforma().sistema && plataforma().sistema->abrirEndereco(m_endereco))
-        return true;
-    mensagem(Icone::Aviso, programa().legendaMensagem(),
-        QStringLiteral("Não foi possível abrir o navegador de internet deste computador.\n\nAcesse o endereço:\n")
-            + m_endereco);
-    return false;
+    return abrirEnderecoOuAvisar(m_endereco);
 }

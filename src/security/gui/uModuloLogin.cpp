@@ -90,7 +90,11 @@ TformModuloLogin::TformModuloLogin(QWidget* parent, bool desabilitarAutoLogin)
     connect(bntEntrar, &QPushButton::clicked, this, &TformModuloLogin::entrar);
     connect(bntCancelar, &QPushButton::clicked, this, &TformModuloLogin::cancelar);
     connect(TimerAutoLogin, &QTimer::timeout, this, &TformModuloLogin::aoDispararTimer);
-    connect(ed_funcionario->lineEdit(), &QLineEdit::returnPressed, this, [this] { ed_senha->setFocus(); });
+    // A password filled for the clerk is replaced by what he types next, not appended to.
+    connect(ed_funcionario->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        ed_senha->setFocus();
+        ed_senha->selectAll();
+    });
     connect(ed_senha, &QLineEdit::returnPressed, bntEntrar, &QPushButton::click);
 }
 
@@ -160,7 +164,10 @@ bool executarLogin(QWidget* pai, bool desabilitarAutoLogin)
     janela.exec();
     if (janela.login())
         return true;
-    // Only "Cancelar" leaves the window without a login: the program ends.
+    // Only "Cancelar" leaves the window without a login: the program ends, and its main window
+    // closes the normal way first, so that a running program makes its exit backup.
+    if (pai && pai->window()->isVisible())
+        pai->window()->close();
     funcaoEncerrarPrograma();
     return false;
 }

@@ -83,12 +83,10 @@ void TformModuloPedirSenha::showEvent(QShowEvent* e)
 
 void TformModuloPedirSenha::confirmar()
 {
-    bool ok = false;
-    try {
-        ok = conferirSenhaFuncionario(programa().funcionarioCodigo, ed_senha->text());
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, QStringLiteral("Mensagem"),
-            textoErroTecnico(QStringLiteral("Erro ao verificar a senha."), e.texto));
+    QString erro;
+    const bool ok = conferirSenhaFuncionario(programa().funcionarioCodigo, ed_senha->text(), &erro);
+    if (!erro.isEmpty()) {
+        mensagem(Icone::Erro, QStringLiteral("Mensagem"), textoErroTecnico(QStringLiteral("Erro ao verificar a senha."), erro));
         return;
     }
     if (ok) {

@@ -27,5 +27,4 @@ private:
     bool m_conferido = false;  // the default-password rule already ran
 };
 
-// Shows the prompt modally; true when the caller may go on.
-bool pedirSenhaFuncionarioLogado(QWidget* pai);
+#include "security/gui/AbrirPedirSenha.h" // pedirSenhaFuncionarioLogado

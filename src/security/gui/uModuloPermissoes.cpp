@@ -156,17 +156,16 @@ void TformModuloPermissoes::marcarPerfil(PerfilPermissao perfil)
 bool TformModuloPermissoes::carregar()
 {
     m_carregado = true;
-    QSet<QString> concedidas;
-    try {
-        concedidas = lerPermissoesFuncionario(funcionario_sendo_editado);
-    } catch (const ErroBanco& e) {
+    QString erro;
+    const auto concedidas = lerPermissoesFuncionario(funcionario_sendo_editado, &erro);
+    if (!concedidas) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
-            textoErroTecnico(QStringLiteral("Erro ao ler as permissões do funcionário."), e.texto));
+            textoErroTecnico(QStringLiteral("Erro ao ler as permissões do funcionário."), erro));
         return false;
     }
     for (QCheckBox* c : std::as_const(m_caixas))
         c->setChecked(false);
-    for (const QString& acao : concedidas)
+    for (const QString& acao : *concedidas)
         m_caixas.value(acao)->setChecked(true);
     return true;
 }

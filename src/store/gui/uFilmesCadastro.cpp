@@ -317,12 +317,13 @@ void TformFilmesCadastro::abrirLocacoes()
 
 void TformFilmesCadastro::proporCodigo()
 {
-    try {
-        ed_codigo->setText(QString::number(proximoCodigoFilme()));
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao buscar o próximo código."), e.texto, true));
+    QString erro;
+    const auto codigo = proximoCodigoFilme(&erro);
+    if (!codigo) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao buscar o próximo código."), erro, true));
         return;
     }
+    ed_codigo->setText(QString::number(*codigo));
     ed_qtd->setFocus();
 }
 
@@ -332,13 +333,10 @@ void TformFilmesCadastro::aoSairCodigo()
         return;
     if (ed_codigo->text().isEmpty())
         proporCodigo();
-    try {
-        if (!ed_codigo->text().isEmpty() && filmeCodigoExiste(ed_codigo->text().toInt())) {
-            mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo código."));
-            QTimer::singleShot(0, ed_codigo, [this] { ed_codigo->setFocus(); });
-        }
-    } catch (const ErroBanco&) {
-        // Checked again on saving.
+    // A failing check is not shown here: saving checks again and shows it.
+    if (!ed_codigo->text().isEmpty() && filmeCodigoExiste(ed_codigo->text().toInt()).value_or(false)) {
+        mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo código."));
+        QTimer::singleShot(0, ed_codigo, [this] { ed_codigo->setFocus(); });
     }
 }
 
@@ -346,12 +344,10 @@ void TformFilmesCadastro::aoSairTitulo()
 {
     if (!novo || ed_titulo->text().trimmed().isEmpty())
         return;
-    try {
-        if (filmeTituloExiste(ed_titulo->text().trimmed())) {
-            mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome."));
-            QTimer::singleShot(0, ed_titulo, [this] { ed_titulo->setFocus(); });
-        }
-    } catch (const ErroBanco&) {
+    // Only a warning: a failing check does not stop the clerk (the title may repeat).
+    if (filmeTituloExiste(ed_titulo->text().trimmed()).value_or(false)) {
+        mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome."));
+        QTimer::singleShot(0, ed_titulo, [this] { ed_titulo->setFocus(); });
     }
 }
 
@@ -409,14 +405,13 @@ bool TformFilmesCadastro::validar()
 {
     abas->setCurrentWidget(dados_principais);
     if (novo && !ed_codigo->text().isEmpty()) {
-        bool existe = false;
-        try {
-            existe = filmeCodigoExiste(ed_codigo->text().toInt());
-        } catch (const ErroBanco& e) {
-            mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao salvar cadastro."), e.texto, true));
+        QString erro;
+        const auto existe = filmeCodigoExiste(ed_codigo->text().toInt(), &erro);
+        if (!existe) {
+            mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao salvar cadastro."), erro, true));
             return false;
         }
-        if (existe) {
+        if (*existe) {
             mensagem(Icone::Aviso, legenda(),
                 QStringLiteral("Já existe um filme com o código \"") + ed_codigo->text() + QLatin1Char('"'));
             ed_codigo->setFocus();
@@ -458,9 +453,10 @@ bool TformFilmesCadastro::gravar(const QString& primeiraLinhaErro)
     m_filmes->setValor(QStringLiteral("FILME_SINOPSE"), textoOuNulo(ed_sinopse->toPlainText()));
     if (m_capaAlterada)
         m_filmes->setValor(QStringLiteral("FILME_FOTO"), m_capa);
-    if (m_filmes->gravar())
+    QString erro;
+    if (gravarFilme(m_filmes, &erro))
         return true;
-    mensagem(Icone::Erro, legenda(), textoErroTecnico(primeiraLinhaErro, m_filmes->ultimoErro(), true));
+    mensagem(Icone::Erro, legenda(), textoErroTecnico(primeiraLinhaErro, erro, true));
     return false;
 }
 

@@ -129,6 +129,8 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     connect(ExibeDados, &QTableView::doubleClicked, this, &TformFilmesPesquisa::duploClique);
     TextoPesquisa->installEventFilter(this);
     ExibeDados->installEventFilter(this);
+    // With the suggestions open the keys go to their list, not to the search text.
+    sugestoes->popup()->installEventFilter(this);
     AplicarEventosPadrao(this, true);
     setTabOrder(ComboCampo, ComboOrdenar);
     setTabOrder(ComboOrdenar, ComboFOdernacao);
@@ -278,18 +280,18 @@ void TformFilmesPesquisa::Apagar()
     }
     const int codigo = m_filmes->valor(QStringLiteral("FILME_CODIGO")).toInt();
     const QString emUso = QStringLiteral("Não é possível excluir porque existem locações relacionadas!");
-    try {
-        if (filmeTemLocacoes(codigo)) {
-            mensagem(Icone::Aviso, legenda(), emUso);
-            return;
-        }
-    } catch (const ErroBanco& e) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), e.texto, true));
+    QString erro;
+    const auto temLocacoes = filmeTemLocacoes(codigo, &erro);
+    if (!temLocacoes) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao excluir filme."), erro, true));
+        return;
+    }
+    if (*temLocacoes) {
+        mensagem(Icone::Aviso, legenda(), emUso);
         return;
     }
     if (!pergunta(QStringLiteral("Confirmar Exclusão"), QStringLiteral("Tem certeza que deseja excluir este filme?")))
         return;
-    QString erro;
     switch (excluirFilme(codigo, &erro)) {
     case ResultadoExclusao::EmUso:
         mensagem(Icone::Aviso, legenda(), emUso);
@@ -334,6 +336,15 @@ bool TformFilmesPesquisa::eventFilter(QObject* o, QEvent* e)
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (k->key() == Qt::Key_F3) {
         duploClique();
+        return true;
+    }
+    if (o == sugestoes->popup() && enter) {
+        // Enter takes the highlighted suggestion, if any, and searches, as Enter in the text does.
+        const QModelIndex escolhida = sugestoes->popup()->currentIndex();
+        if (escolhida.isValid())
+            TextoPesquisa->setText(escolhida.data(sugestoes->completionRole()).toString());
+        sugestoes->popup()->hide();
+        Pesquisar();
         return true;
     }
     if (o == TextoPesquisa) {

@@ -53,7 +53,10 @@ bool TformGeneros::copiarParaLinha()
 
 ConsultaSql TformGeneros::consultaPesquisa() const { return consultaGeneros(TextoPesquisa->text()); }
 
-bool TformGeneros::linhaEmUso() const { return generoEmUso(m_dados->texto(QStringLiteral("GEN_NOME"))); }
+std::optional<bool> TformGeneros::linhaEmUso(QString* erro) const
+{
+    return generoEmUso(m_dados->texto(QStringLiteral("GEN_NOME")), erro);
+}
 
 ResultadoExclusao TformGeneros::excluirLinha(QString* erro)
 {

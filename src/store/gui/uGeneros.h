@@ -16,6 +16,6 @@ protected:
     void mostrarLinha() override;
     bool copiarParaLinha() override;
     ConsultaSql consultaPesquisa() const override;
-    bool linhaEmUso() const override;
+    std::optional<bool> linhaEmUso(QString* erro) const override;
     ResultadoExclusao excluirLinha(QString* erro) override;
 };

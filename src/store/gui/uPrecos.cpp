@@ -126,7 +126,10 @@ ConsultaSql TformPrecos::consultaPesquisa() const
     return consultaPrecos(CampoPreco(ComboCampo->currentIndex()), TextoPesquisa->text());
 }
 
-bool TformPrecos::linhaEmUso() const { return precoEmUso(m_dados->valor(QStringLiteral("PRE_CODIGO")).toInt()); }
+std::optional<bool> TformPrecos::linhaEmUso(QString* erro) const
+{
+    return precoEmUso(m_dados->valor(QStringLiteral("PRE_CODIGO")).toInt(), erro);
+}
 
 ResultadoExclusao TformPrecos::excluirLinha(QString* erro)
 {

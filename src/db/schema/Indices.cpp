@@ -1,0 +1,70 @@
+#include "db/schema/Indices.h"
+
+#include "base/Programa.h"
+#include "db/Conexao.h"
+#include "db/Dataset.h"
+#include "db/schema/funcaoVerificarTabelasFrameWork.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+
+const QList<DefinicaoIndice>& definicoesIndices()
+{
+    static const QList<DefinicaoIndice> lista{
+        {"IX_FILMES_TITULO", "CREATE INDEX IX_FILMES_TITULO ON FILMES (FILME_TITULO)", nullptr, nullptr},
+        {"IX_LOCACOES_FILME", "CREATE INDEX IX_LOCACOES_FILME ON LOCACOES (LOC_FILME, LOC_STATUS)", nullptr, nullptr},
+        {"IX_LOCACOES_CLIENTE", "CREATE INDEX IX_LOCACOES_CLIENTE ON LOCACOES (LOC_CLIENTE, LOC_STATUS)", nullptr,
+            nullptr},
+        // The open rentals the counter keeps at hand.
+        {"IX_LOCACOES_STATUS", "CREATE INDEX IX_LOCACOES_STATUS ON LOCACOES (LOC_STATUS)", nullptr, nullptr},
+        {"IX_CLIENTES_NOME", "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (CLI_NOME)", nullptr, nullptr},
+        {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
+        {"IX_CLIENTES_GRUPO", "CREATE INDEX IX_CLIENTES_GRUPO ON CLIENTES (CLI_GRUPO)", nullptr, nullptr},
+        {"IX_RECEBER_CLIENTE", "CREATE INDEX IX_RECEBER_CLIENTE ON RECEBER (REC_CLIENTE)", nullptr, nullptr},
+        {"IX_CAIXA_IDCONTROLE", "CREATE INDEX IX_CAIXA_IDCONTROLE ON CAIXA (CAIXA_IDCONTROLE)", nullptr, nullptr},
+        {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
+        // At most one open cash period: every open row has the same key 0, closed ones NULL.
+        {"UQ_CAIXA_CONTROLE_ABERTO",
+            "CREATE UNIQUE INDEX UQ_CAIXA_CONTROLE_ABERTO ON CAIXA_CONTROLE COMPUTED BY "
+            "(CASE WHEN CAI_STATUS = 0 THEN 0 END)",
+            "SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0) > 1",
+            "há mais de um caixa aberto; feche os excedentes"},
+    };
+    return lista;
+}
+
+QStringList garantirIndices()
+{
+    QStringList falhas;
+    QSqlDatabase db = banco();
+    for (const DefinicaoIndice& d : definicoesIndices()) {
+        const QString nome = QString::fromLatin1(d.nome);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"));
+        q.addBindValue(nome);
+        if (!q.exec()) {
+            falhas << nome + QStringLiteral(": ") + q.lastError().text();
+            continue;
+        }
+        if (q.next())
+            continue;
+        q.finish();
+        if (d.impedimento) {
+            QSqlQuery i(db);
+            if (!i.exec(QString::fromLatin1(d.impedimento)) || i.next()) {
+                falhas << nome + QStringLiteral(": ")
+                        + (i.lastError().isValid() ? i.lastError().text() : QString::fromUtf8(d.motivo));
+                continue;
+            }
+        }
+        QSqlQuery c(db);
+        if (c.exec(QString::fromLatin1(d.criar)))
+            objetosCriados() << QStringLiteral("índice ") + nome;
+        else
+            falhas << nome + QStringLiteral(": ") + c.lastError().text();
+    }
+    for (const QString& f : falhas)
+        programa().log(QStringLiteral("Índice não criado, será tentado na próxima abertura: ") + f);
+    return falhas;
+}

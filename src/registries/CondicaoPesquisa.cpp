@@ -1,0 +1,109 @@
+#include "registries/CondicaoPesquisa.h"
+
+#include "base/Dinheiro.h"
+#include "db/funcaoPadraoLike.h"
+#include "registries/funcaoCNPJCPF.h"
+#include "registries/funcaoSoNumeros.h"
+
+#include <limits>
+
+namespace {
+CondicaoSql nada() { return {QStringLiteral(" 1 = 0"), {}, false}; }
+} // namespace
+
+QDate dataPesquisa(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const QString& formato : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd/MM/yyyy")}) {
+        const QDate d = QDate::fromString(t, formato);
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const QString c = QLatin1Char(' ') + campo.coluna;
+    switch (campo.tipo) {
+    case TipoCondicao::Exato:
+        return {c + QStringLiteral(" = ?"), {t}};
+    case TipoCondicao::Contem: {
+        const QString padrao = padraoContem(t);
+        return {c + likeContem(padrao), {padrao}};
+    }
+    case TipoCondicao::Inteiro: {
+        bool ok = false;
+        const qlonglong n = t.toLongLong(&ok);
+        if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            return nada();
+        return {c + QStringLiteral(" = ?"), {int(n)}};
+    }
+    case TipoCondicao::Dinheiro: {
+        const std::optional<::Dinheiro> v = ::Dinheiro::doTexto(t);
+        if (!v)
+            return nada();
+        return {c + QStringLiteral(" = ?"), {v->paraBanco()}};
+    }
+    case TipoCondicao::Data: {
+        const QDate d = dataPesquisa(t);
+        if (!d.isValid())
+            return nada();
+        return {c + QStringLiteral(" = ?"), {d}};
+    }
+    case TipoCondicao::Aniversario: {
+        const QDate d = dataPesquisa(t);
+        if (!d.isValid())
+            return nada();
+        return {QStringLiteral(" ((EXTRACT(DAY FROM %1) = ?) AND (EXTRACT(MONTH FROM %1) = ?))").arg(campo.coluna),
+            {d.day(), d.month()}};
+    }
+    case TipoCondicao::Documento: {
+        const QString digitos = funcaoSoNumeros(t);
+        if (digitos.isEmpty())
+            return nada();
+        return {c + QStringLiteral(" IN (?, ?)"), {digitos, FormatarCNPJCPF(digitos)}};
+    }
+    }
+    return nada();
+}
+
+QString ordemPesquisa(const QString& coluna, bool descendente)
+{
+    if (coluna.isEmpty())
+        return {};
+    return QStringLiteral(" ORDER BY ") + coluna + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+}
+
+ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, const QString& texto,
+    const QString& extra, const QVariantList& parametrosExtra, const QString& colunaOrdem, bool descendente)
+{
+    const CondicaoSql c = condicaoCampo(campo, texto);
+    ConsultaSql r{QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE") + c.sql, c.parametros};
+    if (!extra.isEmpty()) {
+        r.sql += QStringLiteral(" AND ") + extra;
+        r.parametros += parametrosExtra;
+    }
+    r.sql += ordemPesquisa(colunaOrdem, descendente);
+    return r;
+}
+
+bool teclaAceita(FiltroTecla filtro, const QString& textoAtual, int posicao, QChar c)
+{
+    switch (filtro) {
+    case FiltroTecla::Livre:
+        return true;
+    case FiltroTecla::Digitos:
+        return c.isDigit() && c.unicode() < 128;
+    case FiltroTecla::Dinheiro:
+        if (c.isDigit() && c.unicode() < 128)
+            return true;
+        if (c == QLatin1Char('+') || c == QLatin1Char('-'))
+            return posicao == 0 && !textoAtual.startsWith(QLatin1Char('+')) && !textoAtual.startsWith(QLatin1Char('-'));
+        if (c == QLatin1Char('.'))
+            return !textoAtual.contains(QLatin1Char(',')) && !textoAtual.contains(QLatin1Char('.'));
+        return false;
+    }
+    return false;
+}

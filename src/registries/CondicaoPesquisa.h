@@ -1,0 +1,50 @@
+#pragma once
+// The search windows of the registries (clients, suppliers, employees) share one way of turning
+// "search field + typed text" into SQL: each field names its column and kind; the text is always
+// bound. A text that does not convert (letters for a code, a code too large, a bad date) gives a
+// statement that finds no rows, never a database error.
+#include "db/ConsultaSql.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+enum class TipoCondicao {
+    Exato,      // column = text
+    Contem,     // column contains the text (typed % and _ are literal)
+    Inteiro,    // column = whole number (codes)
+    Dinheiro,   // column = amount ("12,5" or "12.5")
+    Data,       // column = date (dd/mm/yyyy or yyyy-mm-dd)
+    Aniversario,// day and month of the column, any year
+    Documento,  // CPF/CNPJ: found stored as digits or in the printed form
+};
+
+struct CampoPesquisa {
+    QString legenda;   // the item of the search-field list
+    QString coluna;    // fixed column name
+    TipoCondicao tipo;
+};
+
+struct CondicaoSql {
+    QString sql;             // " CLI_NOME LIKE ? ESCAPE '\'" (leading blank), or " 1 = 0"
+    QVariantList parametros;
+    bool valida = true;      // false: the text did not convert, the condition finds nothing
+};
+
+CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto);
+// A date typed or picked for a date or birthday field.
+QDate dataPesquisa(const QString& texto);
+
+// "SELECT * FROM <tabela> WHERE <condition> [AND <extra>] [ORDER BY ...]".
+// colunaOrdem empty: no ORDER BY. extra/parametrosExtra: a fixed condition with bound values.
+ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, const QString& texto,
+    const QString& extra = {}, const QVariantList& parametrosExtra = {}, const QString& colunaOrdem = {},
+    bool descendente = false);
+// " ORDER BY <coluna> ASC|DESC", empty for no column.
+QString ordemPesquisa(const QString& coluna, bool descendente);
+
+// Which keys the search text takes for a field (the stored values of these columns are bare digits
+// or amounts): digits only for codes, documents and telephones; money: digits, one decimal mark
+// and a leading sign.
+enum class FiltroTecla { Livre, Digitos, Dinheiro };
+bool teclaAceita(FiltroTecla filtro, const QString& textoAtual, int posicao, QChar c);

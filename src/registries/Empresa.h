@@ -1,0 +1,10 @@
+#pragma once
+// The store's company record: its required columns and the check made before it is stored.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The columns that must hold a text (blanks alone count as empty).
+const QStringList& colunasObrigatoriasEmpresa();
+// The first required column that is empty in `valores` (column -> text), or an empty text.
+QString campoObrigatorioVazioEmpresa(const QMap<QString, QString>& valores);

@@ -1,0 +1,691 @@
+#include "registries/gui/uModuloClientesCadastro.h"
+
+#include "base/Programa.h"
+#include "db/funcaoConfig.h"
+#include "base/funcaoConfigINI.h"
+#include "base/Dinheiro.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/funcaoQuery.h"
+#include "platform/Plataforma.h"
+#include "registries/Clientes.h"
+#include "registries/ClientesGrupos.h"
+#include "registries/funcaoSoNumeros.h"
+#include "widgets/CampoDocumento.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "registries/gui/uModuloClientesGrupos.h"
+#include "widgets/EstiloEdicao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QPixmap>
+#include <QTextCursor>
+#include <vector>
+
+namespace {
+enum class Tipo { Texto, Digitos, Data, Dinheiro };
+struct Ligacao {
+    QLineEdit* edit;
+    const char* coluna;
+    Tipo tipo;
+};
+
+QString textoDinheiro(const QVariant& v) { return v.isNull() ? QString() : Dinheiro::doBanco(v).texto(); }
+
+QVariant valorDinheiro(const QString& t)
+{
+    const std::optional<Dinheiro> d = Dinheiro::doTexto(t);
+    return d ? d->paraBanco() : QVariant();
+}
+} // namespace
+
+TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTabela, QWidget* pai)
+    : QDialog(pai), TituloTabela(tituloTabela.isEmpty() ? QStringLiteral("Cliente") : tituloTabela),
+      m_clientes(formBanco()->qClientes)
+{
+    setObjectName(QStringLiteral("formModuloClientesCadastro"));
+    paginas = new QTabWidget(this);
+    auto* principal = new QWidget;
+    montarPrincipal(principal);
+    paginas->addTab(principal, QStringLiteral("Principal [F2]"));
+    auto* obs = new QWidget;
+    auto* lo = new QVBoxLayout(obs);
+    lo->addWidget(new QLabel(QStringLiteral("Observações:"), obs));
+    ed_obs = new QPlainTextEdit(obs);
+    ed_obs->setObjectName(QStringLiteral("ed_obs"));
+    lo->addWidget(ed_obs);
+    paginas->addTab(obs, QStringLiteral("Observações [F3]"));
+    connect(ed_obs, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 500 characters typed.
+        if (ed_obs->toPlainText().size() > 500) {
+            const QString t = ed_obs->toPlainText().left(500);
+            ed_obs->setPlainText(t);
+            QTextCursor c = ed_obs->textCursor();
+            c.movePosition(QTextCursor::End);
+            ed_obs->setTextCursor(c);
+        }
+    });
+
+    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
+    bntSalvarCadastro = novoBotao(this, "bntSalvarCadastro", "Salvar Cadastro [F5]");
+    bntSalvarNovo = novoBotao(this, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
+    bntSalvarNovo->setVisible(false);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(bntCancelar);
+    barra->addStretch();
+    barra->addWidget(bntSalvarCadastro);
+    barra->addWidget(bntSalvarNovo);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(paginas, 1);
+    l->addLayout(barra);
+    connect(bntCancelar, &QPushButton::clicked, this, &TformModuloClientesCadastro::Cancelar);
+    connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformModuloClientesCadastro::SalvarCadastro);
+    connect(bntSalvarNovo, &QPushButton::clicked, this, &TformModuloClientesCadastro::SalvarNovo);
+
+    m_documento = new CampoDocumento(ed_doc_fin, Label1, QString(), legenda());
+    m_documento->duplicado = [this](const QString& digitos) {
+        // A failed look-up marks nothing here; the save checks again and reports it.
+        return documentoDuplicado(digitos, m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt()).value_or(false);
+    };
+    ed_obs->setProperty("vvEnterProprio", false);
+    AplicarEventosPadrao(this, true);
+    for (QWidget* w : {static_cast<QWidget*>(ed_nome), static_cast<QWidget*>(ed_fantasia), static_cast<QWidget*>(ed_grupo),
+             static_cast<QWidget*>(ed_casa), static_cast<QWidget*>(ed_estado), static_cast<QWidget*>(ed_cidade),
+             static_cast<QWidget*>(ed_bairro), static_cast<QWidget*>(ed_cep), static_cast<QWidget*>(ed_pais),
+             static_cast<QWidget*>(ed_salario), static_cast<QWidget*>(ed_limite), static_cast<QWidget*>(foto)})
+        w->installEventFilter(this);
+    setFixedSize(770, 555);
+}
+
+void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
+{
+    auto edit = [p](const char* nome, int max) {
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (max > 0)
+            e->setMaxLength(max);
+        maiusculas(e);
+        return e;
+    };
+    auto combo = [p](const char* nome, const QStringList& itens, bool editavel) {
+        auto* c = new QComboBox(p);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setEditable(editavel);
+        c->addItems(itens);
+        c->setCurrentIndex(-1);
+        if (editavel)
+            c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    ed_codigo = edit("ed_codigo", 0);
+    ed_codigo->setReadOnly(true);
+    ed_codigo->setFocusPolicy(Qt::NoFocus);
+    ed_nome = edit("ed_nome", 100);
+    ed_fantasia = edit("ed_fantasia", 50);
+    ed_sexo = combo("ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")}, false);
+    ed_civil = combo("ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("SEPARADO(A)"),
+        QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")}, false);
+    ed_doc_fin = edit("ed_doc_fin", 19);
+    Label1 = new QLabel(p);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ed_doc_id = edit("ed_doc_id", 25);
+    ed_nascimento = edit("ed_nascimento", 0);
+    ed_nascimento->setInputMask(QStringLiteral("99/99/9999;_"));
+    ed_telefone = edit("ed_telefone", 0);
+    ed_telefone->setInputMask(QStringLiteral("(99) 999999999;_"));
+    ed_celular = edit("ed_celular", 0);
+    ed_celular->setInputMask(QStringLiteral("(99) 999999999;_"));
+    ed_fax = edit("ed_fax", 0);
+    ed_fax->setInputMask(QStringLiteral("(99) 999999999;_"));
+    ed_email = new QLineEdit(p);
+    ed_email->setObjectName(QStringLiteral("ed_email"));
+    ed_email->setMaxLength(100);
+    connect(ed_email, &QLineEdit::textEdited, ed_email, [this](const QString& t) {
+        if (t != t.toLower()) {
+            const int pos = ed_email->cursorPosition();
+            ed_email->setText(t.toLower());
+            ed_email->setCursorPosition(pos);
+        }
+    });
+    ed_grupo = combo("ed_grupo", {}, false);
+    Image1 = new QToolButton(p);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setText(QStringLiteral("..."));
+    Image1->setToolTip(QStringLiteral("Grupos de Clientes"));
+    Image1->setFocusPolicy(Qt::NoFocus);
+    connect(Image1, &QToolButton::clicked, this, &TformModuloClientesCadastro::abrirGrupos);
+    ed_casa = combo("ed_casa", {QStringLiteral("PRÓPRIA"), QStringLiteral("ALUGADA"), QStringLiteral("REPÚBLICA"),
+        QStringLiteral("PARENTES")}, true);
+    ed_profissao = combo("ed_profissao", profissoesClientes(), true);
+    ed_profissao->lineEdit()->setMaxLength(110);
+    ed_empresa = edit("ed_empresa", 100);
+    ed_salario = edit("ed_salario", 20);
+    ed_limite = edit("ed_limite", 20);
+    ed_logadouro = edit("ed_logadouro", 100);
+    ed_numero = edit("ed_numero", 15);
+    ed_complemento = edit("ed_complemento", 25);
+    ed_bairro = edit("ed_bairro", 100);
+    ed_cep = edit("ed_cep", 0);
+    ed_cep->setInputMask(QStringLiteral("99.999-999;_"));
+    ed_cidade = edit("ed_cidade", 100);
+    ed_estado = combo("ed_estado", estadosBrasil(), false);
+    ed_pais = edit("ed_pais", 50);
+    ed_nome_pai = edit("ed_nome_pai", 100);
+    ed_nome_mae = edit("ed_nome_mae", 100);
+    ed_conjugue = edit("ed_conjugue", 100);
+    ed_data_cadastro = edit("ed_data_cadastro", 0);
+    ed_data_alteracao = edit("ed_data_alteracao", 0);
+    for (QLineEdit* e : {ed_codigo, ed_data_cadastro, ed_data_alteracao}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    checaativo = new QCheckBox(QStringLiteral("Bloqueado?"), p);
+    checaativo->setObjectName(QStringLiteral("checaativo"));
+    checaativo->setFocusPolicy(Qt::NoFocus);
+    connect(checaativo, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (marcado && isVisible() && !m_carregando)
+            mensagem(Icone::Informacao, legenda(),
+                QStringLiteral("Se bloquear este ") + TituloTabela
+                    + QStringLiteral(" não será permitido vendas, a menos que acesse o cadastro novamente e desbloqueie!"));
+    });
+    checaApelidoMesmoNome = new QCheckBox(QStringLiteral("Sempre o mesmo nome?"), p);
+    checaApelidoMesmoNome->setObjectName(QStringLiteral("checaApelidoMesmoNome"));
+    connect(checaApelidoMesmoNome, &QCheckBox::clicked, this, [this](bool marcado) {
+        funcaoAtualizaConfig(marcado ? QStringLiteral("true") : QStringLiteral("false"),
+            QStringLiteral("formModuloClientesCadastroMesmoNome"));
+        aplicarMesmoNome();
+    });
+    edNacionalidade = combo("edNacionalidade", {QStringLiteral("BRASILEIRA")}, true);
+    edNaturalidade = edit("edNaturalidade", 100);
+    foto = new QLabel(p);
+    foto->setObjectName(QStringLiteral("foto"));
+    foto->setFixedSize(160, 120);
+    foto->setAlignment(Qt::AlignCenter);
+    foto->setFrameShape(QFrame::StyledPanel);
+    foto->setCursor(Qt::PointingHandCursor);
+    foto->setText(QStringLiteral("(sem foto)"));
+
+    auto* g = new QGridLayout(p);
+    int linha = 0, coluna = 0;
+    auto add = [&](const char* rotulo, QWidget* w, int span = 1) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(1);
+        box->addWidget(new QLabel(QString::fromUtf8(rotulo), p));
+        box->addWidget(w);
+        g->addLayout(box, linha, coluna, 1, span);
+        coluna += span;
+        if (coluna >= 6) {
+            coluna = 0;
+            ++linha;
+        }
+    };
+    auto pular = [&] {
+        if (coluna) {
+            coluna = 0;
+            ++linha;
+        }
+    };
+    add("Código", ed_codigo);
+    add("Nome / Razão Social", ed_nome, 3);
+    add("Apelido / Nome Fantasia", ed_fantasia, 2);
+    add("Sexo", ed_sexo);
+    add("Estado Civil", ed_civil);
+    {
+        auto* w = new QWidget(p);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(ed_doc_fin, 1);
+        h->addWidget(Label1);
+        add("CPF/CNPJ", w, 2);
+    }
+    add("ID/IE", ed_doc_id);
+    add("Dt. Nascimento", ed_nascimento);
+    add("Telefone", ed_telefone);
+    add("Celular", ed_celular);
+    add("Fax/outros", ed_fax);
+    add("E-mail", ed_email, 2);
+    {
+        auto* w = new QWidget(p);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(ed_grupo, 1);
+        h->addWidget(Image1);
+        add("Grupo/Categoria", w, 2);
+    }
+    add("Tipo de Casa", ed_casa);
+    add("Profissão", ed_profissao, 2);
+    add("Empresa", ed_empresa, 2);
+    add("Salário", ed_salario);
+    add("Limite de Crédito", ed_limite);
+    add("Logradouro", ed_logadouro, 3);
+    add("Número", ed_numero);
+    add("Complemento", ed_complemento);
+    add("Bairro", ed_bairro, 2);
+    add("CEP", ed_cep);
+    add("Município", ed_cidade, 2);
+    add("Estado", ed_estado);
+    add("País", ed_pais);
+    add("Nome do pai", ed_nome_pai, 3);
+    add("Nome da mãe", ed_nome_mae, 3);
+    add("Conjugue (Esposa/Esposo)", ed_conjugue, 3);
+    add("Nacionalidade", edNacionalidade);
+    add("Naturalidade (Município / UF)", edNaturalidade, 2);
+    add("Dt. Cadastro", ed_data_cadastro);
+    add("Dt. Alteração", ed_data_alteracao);
+    pular();
+    {
+        auto* w = new QWidget(p);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(checaativo);
+        h->addWidget(checaApelidoMesmoNome);
+        add("Status", w, 3);
+    }
+    g->addWidget(new QLabel(QStringLiteral("Foto do Cliente (Clique p/ Alterar)"), p), linha, 3, 1, 3);
+    g->addWidget(foto, linha - 2, 6, 3, 1);
+}
+
+void TformModuloClientesCadastro::carregarGrupos()
+{
+    Dataset* grupos = formBanco()->qClientesGrupo;
+    const QVariant atual = ed_grupo->currentData();
+    ed_grupo->clear();
+    ed_grupo->addItem(QString(), QVariant());
+    for (int i = 0; i < grupos->quantidade(); ++i)
+        ed_grupo->addItem(grupos->valor(i, QStringLiteral("CLI_GRUPO_NOME")).toString(),
+            grupos->valor(i, QStringLiteral("CLI_GRUPO_ID")));
+    ed_grupo->setCurrentIndex(std::max(0, ed_grupo->findData(atual)));
+}
+
+static const Ligacao* ligacoes(TformModuloClientesCadastro* f, int* n)
+{
+    static thread_local std::vector<Ligacao> l;
+    l = {{f->ed_nome, "CLI_NOME", Tipo::Texto}, {f->ed_fantasia, "CLI_APELIDO", Tipo::Texto},
+        {f->ed_doc_id, "CLI_DOC_ID", Tipo::Texto}, {f->ed_nascimento, "CLI_NASCIMENTO", Tipo::Data},
+        {f->ed_telefone, "CLI_TELEFONE", Tipo::Digitos}, {f->ed_celular, "CLI_CELULAR", Tipo::Digitos},
+        {f->ed_fax, "CLI_FAX", Tipo::Digitos}, {f->ed_email, "CLI_EMAIL", Tipo::Texto},
+        {f->ed_empresa, "CLI_EMPRESA", Tipo::Texto}, {f->ed_salario, "CLI_SALARIO", Tipo::Dinheiro},
+        {f->ed_limite, "CLI_LIMITE", Tipo::Dinheiro}, {f->ed_logadouro, "CLI_LOGADOURO", Tipo::Texto},
+        {f->ed_numero, "CLI_NUMERO", Tipo::Texto}, {f->ed_complemento, "CLI_COMPLEMENTO", Tipo::Texto},
+        {f->ed_bairro, "CLI_BAIRRO", Tipo::Texto}, {f->ed_cep, "CLI_CEP", Tipo::Digitos},
+        {f->ed_cidade, "CLI_CIDADE", Tipo::Texto}, {f->ed_pais, "CLI_PAIS", Tipo::Texto},
+        {f->ed_nome_pai, "CLI_PAI", Tipo::Texto}, {f->ed_nome_mae, "CLI_MAE", Tipo::Texto},
+        {f->ed_conjugue, "CLI_CONJUGUE", Tipo::Texto}, {f->edNaturalidade, "CLI_NATURALIDADE", Tipo::Texto}};
+    *n = int(l.size());
+    return l.data();
+}
+
+void TformModuloClientesCadastro::mostrarRegistro()
+{
+    m_carregando = true;
+    Dataset* c = m_clientes;
+    const QVariant cod = c->valor(QStringLiteral("CLI_CODIGO"));
+    ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 5, 10, QLatin1Char('0')));
+    int n = 0;
+    const Ligacao* l = ligacoes(this, &n);
+    for (int i = 0; i < n; ++i) {
+        const QVariant v = c->valor(QString::fromLatin1(l[i].coluna));
+        switch (l[i].tipo) {
+        case Tipo::Texto:
+        case Tipo::Digitos:
+            l[i].edit->setText(v.toString());
+            break;
+        case Tipo::Data:
+            l[i].edit->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            break;
+        case Tipo::Dinheiro:
+            l[i].edit->setText(textoDinheiro(v));
+            break;
+        }
+    }
+    ed_doc_fin->setText(c->texto(QStringLiteral("CLI_DOC_FIN")));
+    auto escolher = [](QComboBox* cb, const QString& t) {
+        const int i = cb->findText(t);
+        if (cb->isEditable())
+            cb->setCurrentText(t);
+        else
+            cb->setCurrentIndex(i);
+    };
+    escolher(ed_sexo, c->texto(QStringLiteral("CLI_SEXO")));
+    escolher(ed_civil, c->texto(QStringLiteral("CLI_CIVIL")));
+    escolher(ed_casa, c->texto(QStringLiteral("CLI_CASA")));
+    escolher(ed_profissao, c->texto(QStringLiteral("CLI_PROFISSAO")));
+    escolher(ed_estado, c->texto(QStringLiteral("CLI_ESTADO")));
+    escolher(edNacionalidade, c->texto(QStringLiteral("CLI_NACIONALIDADE")));
+    ed_grupo->setCurrentIndex(std::max(0, ed_grupo->findData(c->valor(QStringLiteral("CLI_GRUPO")))));
+    const QVariant cad = c->valor(QStringLiteral("CLI_CADASTRO")), alt = c->valor(QStringLiteral("CLI_ALTERACAO"));
+    ed_data_cadastro->setText(cad.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ed_data_alteracao->setText(alt.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    checaativo->setChecked(!c->nulo(QStringLiteral("CLI_STATUS")) && c->valor(QStringLiteral("CLI_STATUS")).toInt() == 0);
+    ed_obs->setPlainText(c->texto(QStringLiteral("CLI_OBS")));
+    m_foto = c->valor(QStringLiteral("CLI_FOTO")).toByteArray();
+    m_fotoAlterada = false;
+    QPixmap px;
+    if (!m_foto.isEmpty() && px.loadFromData(m_foto))
+        foto->setPixmap(px.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        foto->setText(QStringLiteral("(sem foto)"));
+    m_carregando = false;
+}
+
+void TformModuloClientesCadastro::copiarParaRegistro()
+{
+    Dataset* c = m_clientes;
+    int n = 0;
+    const Ligacao* l = ligacoes(this, &n);
+    auto texto = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
+    for (int i = 0; i < n; ++i) {
+        const QString col = QString::fromLatin1(l[i].coluna);
+        const QString t = l[i].edit->text();
+        QVariant v;
+        switch (l[i].tipo) {
+        case Tipo::Texto:
+            v = texto(t);
+            break;
+        case Tipo::Digitos:
+            v = texto(funcaoSoNumeros(t));
+            break;
+        case Tipo::Data: {
+            const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            v = d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+            break;
+        }
+        case Tipo::Dinheiro:
+            v = valorDinheiro(t);
+            break;
+        }
+        if (c->valor(col) != v)
+            c->setValor(col, v);
+    }
+    c->setValor(QStringLiteral("CLI_NOME"), ed_nome->text().trimmed());
+    c->setValor(QStringLiteral("CLI_APELIDO"), texto(apelidoDoNome(ed_fantasia->text().trimmed())));
+    c->setValor(QStringLiteral("CLI_DOC_FIN"), texto(m_documento->digitos()));
+    c->setValor(QStringLiteral("CLI_SEXO"), texto(ed_sexo->currentText()));
+    c->setValor(QStringLiteral("CLI_CIVIL"), texto(ed_civil->currentText()));
+    c->setValor(QStringLiteral("CLI_CASA"), texto(ed_casa->currentText().toUpper()));
+    c->setValor(QStringLiteral("CLI_PROFISSAO"), texto(ed_profissao->currentText().toUpper().left(110)));
+    c->setValor(QStringLiteral("CLI_ESTADO"), texto(ed_estado->currentText()));
+    c->setValor(QStringLiteral("CLI_NACIONALIDADE"), texto(edNacionalidade->currentText().toUpper()));
+    c->setValor(QStringLiteral("CLI_GRUPO"), ed_grupo->currentData());
+    c->setValor(QStringLiteral("CLI_STATUS"), checaativo->isChecked() ? 0 : 1);
+    c->setValor(QStringLiteral("CLI_OBS"), texto(ed_obs->toPlainText()));
+    if (m_fotoAlterada)
+        c->setValor(QStringLiteral("CLI_FOTO"), m_foto);
+}
+
+void TformModuloClientesCadastro::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    setWindowTitle(QStringLiteral(".:: ") + programa().nomeExibicao + QStringLiteral(" :: Cadastro de ") + TituloTabela
+        + QStringLiteral(" ::."));
+    carregarGrupos();
+    mostrarRegistro();
+    ed_nome->setFocus();
+    if (funcaoPegaConfig(QStringLiteral("formModuloClientesCadastroMesmoNome")) == QStringLiteral("true"))
+        checaApelidoMesmoNome->setChecked(true);
+    aplicarMesmoNome();
+    m_documento->sair(false);
+}
+
+void TformModuloClientesCadastro::aplicarMesmoNome()
+{
+    const bool marcado = checaApelidoMesmoNome->isChecked();
+    ed_fantasia->setFocusPolicy(marcado ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette p = ed_fantasia->palette();
+    p.setColor(QPalette::Base, marcado ? palette().color(QPalette::Window) : corCampoRepouso());
+    ed_fantasia->setPalette(p);
+    ed_fantasia->setProperty("vvCoresProprias", marcado);
+}
+
+void TformModuloClientesCadastro::sairDoNome()
+{
+    const QString nome = ed_nome->text().trimmed();
+    if (m_clientes->nulo(QStringLiteral("CLI_CODIGO")) && !nome.isEmpty()) {
+        // Only a warning: a failed look-up stays quiet and the save goes on as usual.
+        if (nomeExiste(nome).value_or(false))
+            mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome."));
+    }
+    // The warning does not skip the nickname copy.
+    if (checaApelidoMesmoNome->isChecked())
+        ed_fantasia->setText(apelidoDoNome(nome));
+}
+
+void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
+{
+    auto padrao = [this](QLineEdit* e, const char* chave) {
+        if (!e->text().trimmed().isEmpty() && e->text() != QStringLiteral(".-"))
+            return;
+        const QString v = funcaoPegaConfigPesquisa(QString::fromLatin1(chave));
+        if (!v.isEmpty())
+            e->setText(v);
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    };
+    if (w == ed_fantasia && ed_fantasia->text().isEmpty()) {
+        ed_fantasia->setText(apelidoDoNome(sugestaoFantasia(ed_nome->text())));
+        QTimer::singleShot(0, ed_fantasia, [this] { ed_fantasia->selectAll(); });
+    } else if (w == ed_grupo && ed_grupo->currentIndex() <= 0) {
+        const QString v = funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_GRUPO"));
+        bool ok = false;
+        const int g = v.toInt(&ok);
+        if (ok && ed_grupo->findData(g) >= 0)
+            ed_grupo->setCurrentIndex(ed_grupo->findData(g));
+    } else if (w == ed_casa && ed_casa->currentText().isEmpty()) {
+        ed_casa->setCurrentText(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_CASA")));
+    } else if (w == ed_estado && ed_estado->currentIndex() < 0) {
+        ed_estado->setCurrentIndex(ed_estado->findText(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_ESTADO"))));
+    } else if (w == ed_cidade) {
+        padrao(ed_cidade, "formClientesCadastro_CIDADE");
+    } else if (w == ed_bairro) {
+        padrao(ed_bairro, "formClientesCadastro_BAIRRO");
+    } else if (w == ed_cep && funcaoSoNumeros(ed_cep->text()).isEmpty()) {
+        const QString v = funcaoSoNumeros(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_CEP")));
+        if (!v.isEmpty())
+            ed_cep->setText(v);
+    } else if (w == ed_pais && ed_pais->text().trimmed().isEmpty()) {
+        bool existe = false;
+        const QString v = funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_PAIS"), &existe);
+        ed_pais->setText(v.isEmpty() && !existe ? QStringLiteral("BRASIL") : v);
+        QTimer::singleShot(0, ed_pais, [this] { ed_pais->selectAll(); });
+    } else if (w == ed_salario) {
+        padrao(ed_salario, "formClientesCadastro_SALARIO");
+    } else if (w == ed_limite && ed_limite->text().trimmed().isEmpty()) {
+        const std::optional<Dinheiro> salario = Dinheiro::doTexto(ed_salario->text());
+        const std::optional<Dinheiro> limite = limiteCredito(salario.value_or(Dinheiro()),
+            funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_LIMITE")));
+        if (limite)
+            ed_limite->setText(limite->texto());
+        QTimer::singleShot(0, ed_limite, [this] { ed_limite->selectAll(); });
+    }
+}
+
+bool TformModuloClientesCadastro::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && !m_carregando)
+        entrouNoCampo(static_cast<QWidget*>(o));
+    else if (e->type() == QEvent::FocusOut && o == ed_nome && !m_carregando)
+        sairDoNome();
+    else if (e->type() == QEvent::FocusOut && o == ed_fantasia)
+        aplicarMesmoNome();
+    else if (o == foto && e->type() == QEvent::MouseButtonRelease)
+        escolherFoto();
+    return QDialog::eventFilter(o, e);
+}
+
+void TformModuloClientesCadastro::abrirGrupos()
+{
+    TformModuloClientesGrupos grupos(false, this);
+    const bool escolhido = grupos.exec() == QDialog::Accepted;
+    Dataset* g = formBanco()->qClientesGrupo;
+    // Only a group picked with "Sim" becomes the client's; Esc or "Não" keep the one it had.
+    const QVariant id = escolhido && !g->vazio() ? g->valor(QStringLiteral("CLI_GRUPO_ID")) : QVariant();
+    const ConsultaSql porNome = consultaGruposPorNome();
+    g->setSql(porNome.sql, porNome.parametros);
+    g->abrir();
+    carregarGrupos();
+    if (escolhido && id.isValid())
+        ed_grupo->setCurrentIndex(std::max(0, ed_grupo->findData(id)));
+}
+
+void TformModuloClientesCadastro::escolherFoto()
+{
+    const QString arquivo = plataforma().dialogos->abrirArquivo(QStringLiteral("Foto do Cliente"), QString(),
+        QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
+    if (arquivo.isEmpty() || !QFile::exists(arquivo))
+        return;
+    QFile f(arquivo);
+    QString erro;
+    const QByteArray jpeg = f.open(QIODevice::ReadOnly) ? fotoParaGravar(f.readAll(), &erro) : QByteArray();
+    if (jpeg.isEmpty()) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao carregar a foto."),
+                                             erro.isEmpty() ? f.errorString() : erro));
+        return;
+    }
+    m_foto = jpeg;
+    m_fotoAlterada = true;
+    QPixmap px;
+    px.loadFromData(m_foto);
+    foto->setPixmap(px.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool TformModuloClientesCadastro::validarAntesDeGravar()
+{
+    if (ed_nome->text().trimmed().isEmpty()) {
+        mensagem(Icone::Aviso, legenda(), QStringLiteral("Informe ao menos o campo \"Nome / Razão Social\"."));
+        paginas->setCurrentIndex(0);
+        ed_nome->setFocus();
+        return false;
+    }
+    ed_doc_fin->setText(m_documento->digitos());
+    copiarParaRegistro();
+    const QString doc = m_documento->digitos();
+    if (doc.isEmpty())
+        return true;
+    QString erro;
+    const auto impede = documentoImpedeGravacao(doc, m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt(), &erro);
+    if (!impede) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao conferir o CPF/CNPJ."), erro, true));
+        return false;
+    }
+    if (*impede) {
+        mensagem(Icone::Aviso, legenda(),
+            QStringLiteral("O CPF digitado já está cadastrado.\r\rVocê pode digitar outro CPF ou Cancelar o Cadastro!"));
+        paginas->setCurrentIndex(0);
+        ed_doc_fin->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TformModuloClientesCadastro::gravar(const QString& primeiraLinhaErro)
+{
+    m_clientes->setValor(QStringLiteral("CLI_ALTERACAO"), QDate::currentDate());
+    const QVariant grupo = m_clientes->valor(QStringLiteral("CLI_GRUPO"));
+    QString erro;
+    const bool ok = salvarCliente([this](QString* e) {
+            if (m_clientes->gravar())
+                return true;
+            *e = m_clientes->ultimoErro();
+            return false;
+        },
+        grupo.isNull() ? std::nullopt : std::optional<int>(grupo.toInt()), &erro);
+    if (!ok) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(primeiraLinhaErro, erro, true));
+        return false;
+    }
+    if (plataforma().notificacoes)
+        plataforma().notificacoes->exibir(this, QStringLiteral("success"), m_clientes->texto(QStringLiteral("CLI_NOME")), 100,
+            350, QStringLiteral("Dados do ") + TituloTabela + QStringLiteral(" atualizado com sucesso!"));
+    return true;
+}
+
+void TformModuloClientesCadastro::SalvarCadastro()
+{
+    if (!validarAntesDeGravar())
+        return;
+    if (!gravar(QStringLiteral("Erro ao salvar cadastro.")))
+        return;
+    fechar = true;
+    accept();
+}
+
+void TformModuloClientesCadastro::SalvarNovo()
+{
+    if (!bntSalvarNovo->isVisible() || !validarAntesDeGravar())
+        return;
+    if (checaApelidoMesmoNome->isChecked() && m_clientes->nulo(QStringLiteral("CLI_APELIDO")))
+        m_clientes->setValor(QStringLiteral("CLI_APELIDO"), apelidoDoNome(m_clientes->texto(QStringLiteral("CLI_NOME"))));
+    gravar(QStringLiteral("Erro ao salvar cadastro"));
+    ed_nome->setFocus();
+    if (!m_clientes->inserir()) {
+        mensagem(Icone::Erro, legenda(),
+            textoErroTecnico(QStringLiteral("Erro ao incluir novo ") + TituloTabela + QLatin1Char('.'),
+                m_clientes->ultimoErro().isEmpty() ? QStringLiteral("O registro anterior não foi gravado.")
+                                                   : m_clientes->ultimoErro(),
+                true));
+        return;
+    }
+    const QDateTime agora = QDateTime::currentDateTime();
+    m_clientes->setValor(QStringLiteral("CLI_CADASTRO"), agora.date());
+    m_clientes->setValor(QStringLiteral("CLI_ALTERACAO"), agora.date());
+    m_clientes->setValor(QStringLiteral("CLI_NACIONALIDADE"), QStringLiteral("BRASILEIRA"));
+    mostrarRegistro();
+    m_documento->sair(false);
+    paginas->setCurrentIndex(0);
+    ed_nome->setFocus();
+}
+
+void TformModuloClientesCadastro::Cancelar()
+{
+    if (plataforma().notificacoes)
+        plataforma().notificacoes->exibir(this, QStringLiteral("warning"), QStringLiteral("Sem alterações"), 100, 350,
+            QStringLiteral("Nenhuma alteração realizada na tela de ") + TituloTabela + QLatin1Char('!'));
+    m_clientes->cancelar();
+    fechar = true;
+    reject();
+}
+
+void TformModuloClientesCadastro::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        m_clientes->cancelar();
+        fechar = true;
+        reject();
+        return;
+    case Qt::Key_F5:
+        bntSalvarCadastro->setFocus();
+        SalvarCadastro();
+        return;
+    case Qt::Key_F6:
+        if (bntSalvarNovo->isVisible()) {
+            bntSalvarNovo->setFocus();
+            SalvarNovo();
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void TformModuloClientesCadastro::done(int r)
+{
+    if (!fechar)
+        m_clientes->cancelar();
+    QDialog::done(r);
+}

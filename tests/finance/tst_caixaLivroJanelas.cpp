@@ -1,0 +1,192 @@
+// The till's windows driven from the keyboard: open the register, add an entry, close it with the
+// summary and the counted cash; the cash book list; the change calculator.
+#include "base/Programa.h"
+#include "db/Dataset.h"
+#include "db/Transacao.h"
+#include "db/funcaoQuery.h"
+#include "finance/CaixaControle.h"
+#include "finance/CaixaLivro.h"
+#include "finance/gui/CaixaGui.h"
+#include "finance/gui/uModuloCaixaControle.h"
+#include "finance/gui/uModuloCaixaEditar.h"
+#include "finance/gui/uModuloCaixaLivro.h"
+#include "finance/gui/uModuloCalcularTroco.h"
+#include "platform/Ganchos.h"
+#include "support/AmbienteTeste.h"
+#include "support/JanelaTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+Dinheiro R(const char* t) { return *Dinheiro::doTexto(QString::fromLatin1(t)); }
+QVariant valor(const char* sql, const QVariantList& p = {}) { return valorQuery(QString::fromLatin1(sql), p); }
+} // namespace
+
+class TstCaixaLivroJanelas : public QObject {
+    Q_OBJECT
+private slots:
+    void abrirLancarEFecharPeloTeclado()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString impresso;
+        TformModuloCaixaControle::imprimirTexto = [&impresso](QWidget*, const QString& origem, const QString& texto) {
+            QCOMPARE(origem, QStringLiteral("caixafechamento"));
+            impresso = texto;
+        };
+
+        TformModuloCaixaControle janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(janela.edStatusCaixa->text(), QStringLiteral("Caixa Fechado"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("edSaldoInicial"));
+        // F2 is "Adicionar" in every state: with the register closed it refuses.
+        tecla(Qt::Key_F2);
+        QVERIFY(p.contem(textoCaixaFechado()));
+        QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 0);
+        janela.edSaldoInicial->setFocus();
+        digitar(QStringLiteral("200"));
+        tecla(Qt::Key_Return);
+        QVERIFY2(janela.edStatusCaixa->text() == QStringLiteral("Caixa Aberto"), qPrintable(p.textos().join(QLatin1Char('|'))));
+        const int periodo = valor("SELECT MAX(CAI_CODIGO) FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0").toInt();
+        QVERIFY(periodo > 0);
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {periodo})), R("200"));
+        QVERIFY(p.notificacoes.join(QLatin1Char('|')).contains(QStringLiteral("CAIXA ABERTO COM SUCESSO")));
+
+        // F2: the editor, filled from the keyboard (Enter moves on, F4 confirms).
+        bool editorViu = false;
+        quandoAbrir<TformModuloCaixaEditar>([&editorViu](TformModuloCaixaEditar* ed) {
+            editorViu = true;
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
+            QCOMPARE(ed->ed_saldo_caixa->text(), QStringLiteral("200,00"));
+            digitar(QStringLiteral("VENDA BALCAO"));
+            tecla(Qt::Key_Return);
+            digitar(QStringLiteral("NF'1"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Return); // cost stays 0
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_entrada"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("50"));
+            QCOMPARE(ed->ed_saldo_caixa->text(), QStringLiteral("250,00")); // the live balance
+            ed->ed_obs->setFocus();
+            digitar(QStringLiteral("venda no balcao"));
+            tecla(Qt::Key_F4);
+        });
+        tecla(Qt::Key_F2);
+        QVERIFY(editorViu);
+        QVERIFY2(janela.lancamentos()->quantidade() == 1, qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(valor("SELECT CAIXA_DOCUMENTO FROM CAIXA").toString(), QStringLiteral("NF'1"));
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_VATUAL FROM CAIXA")), R("250"));
+
+        // The clerk counts 245,00 in the drawer and closes with F4.
+        QVERIFY(ativar(&janela));
+        janela.edContado->setFocus();
+        digitar(QStringLiteral("245"));
+        p.respostas.enqueue(true);
+        tecla(Qt::Key_F4);
+        const QString pergunta = p.mensagens.last().texto;
+        QVERIFY(pergunta.startsWith(QStringLiteral("*** CONFIRMAÇÃO DE FECHAMENTO DE CAIXA ***")));
+        QVERIFY(pergunta.contains(QStringLiteral("(+) DINHEIRO = R$ 50,00")));
+        QVERIFY(pergunta.contains(QStringLiteral("FALTA: R$ 5,00")));
+        QCOMPARE(valor("SELECT CAI_STATUS FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {periodo}).toInt(), 1);
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT CAI_SALDOCONTADO FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {periodo})), R("245"));
+        QVERIFY(impresso.startsWith(QStringLiteral("*** FECHAMENTO DE CAIXA ***")));
+        QVERIFY(impresso.contains(QStringLiteral("SALDO FINAL DINHEIRO: R$ 250,00")));
+        QCOMPARE(janela.edStatusCaixa->text(), QStringLiteral("Caixa Fechado"));
+        QVERIFY(!programa().caixaAberto);
+        TformModuloCaixaControle::imprimirTexto = imprimirTextoSimples;
+    }
+
+    void livroBuscaAosPoucosERecusaComCaixaFechado()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        QVERIFY(abrirCaixaControle(R("0"), QStringLiteral("x"), 1, &erro));
+        QVERIFY(emTransacao(
+            [](Transacao& t, QString* e) {
+                for (int i = 0; i < 205; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = i % 2 ? QStringLiteral("DESCONTOS") : QStringLiteral("VENDAS");
+                    l.entrada = Dinheiro::deReais(1);
+                    l.funcionario = 1;
+                    l.obs = QStringLiteral("x");
+                    if (!lancarNoCaixa(t, l, e))
+                        return false;
+                }
+                return true;
+            },
+            &erro));
+        TformModuloCaixaLivro janela;
+        QVERIFY(ativar(&janela));
+        QVERIFY2(janela.lbtotal->text() == QStringLiteral("Total de Resultados: #205"), qPrintable(p.textos().join(QLatin1Char('|'))));
+        QVERIFY(janela.lista()->quantidade() < 205); // a screenful first
+        QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(), QStringLiteral("MESTRE"));
+        janela.ExibeDados->scrollToBottom();
+        QTRY_COMPARE(janela.lista()->quantidade(), 205);
+
+        janela.edConta->setFocus();
+        digitar(QStringLiteral("DESCONTOS"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #102"));
+
+        // Closed by another till meanwhile: "Adicionar" asks the database, refuses and leads to
+        // the cash control window.
+        const auto r = resumoFechamento(programa().caixaControleAtual > 0 ? programa().caixaControleAtual
+                                                                           : valor("SELECT MAX(CAI_CODIGO) FROM CAIXA_CONTROLE").toInt(),
+            &erro);
+        QVERIFY(r);
+        QCOMPARE(fecharCaixaControle(r->periodo, *r, std::nullopt, 1, nullptr, &erro), ResultadoFechamento::Fechado);
+        programa().caixaAberto = true;
+        int controleAberto = 0;
+        ganchos().abrirControleCaixa = [&controleAberto] { ++controleAberto; };
+        janela.adicionar();
+        QVERIFY(p.contem(textoCaixaFechado()));
+        QCOMPARE(controleAberto, 1);
+    }
+
+    void calculadoraDeTroco()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
+        TformModuloCalcularTroco janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("edVenda"));
+        digitar(QStringLiteral("-42,,5x0"));
+        QCOMPARE(janela.edVenda->text(), QStringLiteral("-42,50"));
+        janela.edVenda->clear();
+        digitar(QStringLiteral("42,50"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("edRecebido"));
+        QCOMPARE(janela.edVenda->text(), QStringLiteral("R$ 42,50"));
+        digitar(QStringLiteral("0"));
+        QVERIFY(janela.lb_troco->text().isEmpty()); // 0 received is an empty box
+        tecla(Qt::Key_Backspace);
+        digitar(QStringLiteral("50"));
+        QCOMPARE(janela.lb_troco->text(), QStringLiteral("R$7,50"));
+        QCOMPARE(janela.lbVendaRecebido->text(), QStringLiteral("R$50,00 - R$42,50"));
+        janela.edRecebido->setText(QStringLiteral("40"));
+        QCOMPARE(janela.lb_troco->text(), QStringLiteral("R$-2,50"));
+        janela.edRecebido->setText(QStringLiteral("1234,5"));
+        QCOMPARE(janela.lb_troco->text(), QStringLiteral("R$1.192,00"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(janela.result(), int(QDialog::Accepted));
+        QVERIFY(p.mensagens.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstCaixaLivroJanelas)
+#include "tst_caixaLivroJanelas.moc"

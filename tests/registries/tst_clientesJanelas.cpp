@@ -1,0 +1,193 @@
+// The client windows driven from the keyboard: register a client with a CPF and a group, find
+// it and pick it; the group picker that only changes the group after "Sim"; picking closed with Esc.
+#include "db/funcaoConfig.h"
+#include "db/Conexao.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/funcaoQuery.h"
+#include "registries/gui/AbrirClientes.h"
+#include "registries/gui/uModuloClientesCadastro.h"
+#include "registries/gui/uModuloClientesGrupos.h"
+#include "registries/gui/uModuloClientesPesquisa.h"
+#include "registries/gui/uModuloEmpresa.h"
+#include "support/AmbienteTeste.h"
+#include "support/JanelaTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+int grupo(const QString& nome)
+{
+    const int codigo = funcaoProximoCodigo(QStringLiteral("GEN_CLIENTES_GRUPO_ID"));
+    funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES_GRUPO (CLI_GRUPO_ID, CLI_GRUPO_NOME) VALUES (?, ?)"), {codigo, nome});
+    return codigo;
+}
+
+struct Loja {
+    AmbienteTeste b;
+    PlataformaTeste& p = b.plataforma;
+    int vip = 0, comum = 0;
+    Loja()
+    {
+        vip = grupo(QStringLiteral("VIP"));
+        comum = grupo(QStringLiteral("COMUM"));
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+    }
+};
+} // namespace
+
+class TstClientesJanelas : public QObject {
+    Q_OBJECT
+private slots:
+    void cadastrarPesquisarEEscolher()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        TformModuloClientesPesquisa j;
+        j.TituloTabela = QStringLiteral("Cliente");
+        QVERIFY(ativar(&j));
+        QCOMPARE(j.windowTitle(), QStringLiteral(".:: Vantri Vídeo Vizerido :: Clientes -> Pesquisa ::."));
+        QCOMPARE(j.clientes_grupos->currentText(), QStringLiteral("TODAS AS CATEGORIAS"));
+        QCOMPARE(j.clientes_grupos->count(), 3);
+        // The search keys were created for the settings dialog.
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT DESCRICAO FROM CONFIGURACOES WHERE CHAVE = 'formClientesPesquisa_CAMPO'")),
+            QStringLiteral("DESCRICAO-FACILITA-PESQUISA"));
+
+        bool conferido = false;
+        quandoAbrir<TformModuloClientesCadastro>([&](TformModuloClientesCadastro* c) {
+            QVERIFY(c->bntSalvarNovo->isVisible());
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_nome"));
+            digitar(QStringLiteral("cliente exemplo"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_fantasia"));
+            QCOMPARE(c->ed_fantasia->text(), QStringLiteral("CLIENTE EXEMPLO")); // the suggestion, selected
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Return); // sexo
+            tecla(Qt::Key_Return); // estado civil
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_doc_fin"));
+            digitar(QStringLiteral("12345678909"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(c->ed_doc_fin->text(), QStringLiteral("123.456.789-09"));
+            QCOMPARE(c->Label1->text(), QStringLiteral("CPF"));
+            c->ed_grupo->setFocus();
+            digitar(QStringLiteral("V"));
+            QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("VIP"));
+            tecla(Qt::Key_F5);
+            conferido = true;
+        });
+        tecla(Qt::Key_F2);
+        QVERIFY(conferido);
+        QVERIFY2(l.p.notificacoes.size() == 1, qPrintable(l.p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_DOC_FIN FROM CLIENTES WHERE CLI_NOME = 'CLIENTE EXEMPLO'")),
+            QStringLiteral("12345678909"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_GRUPO FROM CLIENTES WHERE CLI_NOME = 'CLIENTE EXEMPLO'")),
+            QString::number(l.vip));
+
+        QVERIFY(ativar(&j));
+        j.ComboCampo->setCurrentIndex(j.ComboCampo->findText(QStringLiteral("CPF/CNPJ")));
+        j.TextoPesquisa->setFocus();
+        digitar(QStringLiteral("ABC12345678909"));
+        QCOMPARE(j.TextoPesquisa->text(), QStringLiteral("12345678909")); // letters have no effect
+        tecla(Qt::Key_Return);
+        Dataset* clientes = formBanco()->qClientes;
+        QCOMPARE(clientes->quantidade(), 1);
+        QCOMPARE(clientes->texto(QStringLiteral("GRUPO_NOME")), QStringLiteral("VIP"));
+        tecla(Qt::Key_Escape);
+        QVERIFY(!j.isVisible());
+
+        // Picking, as the rental does: a name search, then F3.
+        quandoAbrir<TformModuloClientesPesquisa>([](TformModuloClientesPesquisa* s) {
+            QCOMPARE(s->ModoPesquisa, 1);
+            digitar(QStringLiteral("exemplo"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_F3);
+        });
+        QVERIFY(escolherCliente(nullptr));
+        QCOMPARE(clientes->texto(QStringLiteral("CLI_NOME")), QStringLiteral("CLIENTE EXEMPLO"));
+        // Esc picks nothing.
+        quandoAbrir<TformModuloClientesPesquisa>([](TformModuloClientesPesquisa*) { tecla(Qt::Key_Escape); });
+        QVERIFY(!escolherCliente(nullptr));
+    }
+
+    void grupoSoMudaComSim()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        TformModuloClientesPesquisa j;
+        QVERIFY(ativar(&j));
+        int passos = 0;
+        quandoAbrir<TformModuloClientesCadastro>([&](TformModuloClientesCadastro* c) {
+            c->ed_nome->setText(QString(60, QLatin1Char('N')));
+            c->checaApelidoMesmoNome->click();
+            c->ed_grupo->setCurrentIndex(c->ed_grupo->findText(QStringLiteral("COMUM")));
+            // Esc in the group dialog keeps the group.
+            quandoAbrir<TformModuloClientesGrupos>([](TformModuloClientesGrupos*) { tecla(Qt::Key_Escape); });
+            c->Image1->click();
+            QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("COMUM"));
+            // "Não" keeps it too; "Sim" takes the row the list stands on.
+            l.p.respostas << false;
+            quandoAbrir<TformModuloClientesGrupos>([](TformModuloClientesGrupos* g) {
+                g->DBGrid1->setFocus();
+                tecla(Qt::Key_Return);
+                tecla(Qt::Key_Escape);
+            });
+            c->Image1->click();
+            QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("COMUM"));
+            l.p.respostas << true;
+            quandoAbrir<TformModuloClientesGrupos>([](TformModuloClientesGrupos* g) {
+                // The key written on the first opening is empty now: CÓDIGO is the search field.
+                QCOMPARE(g->ComboCampo->currentText(), QStringLiteral("CÓDIGO"));
+                g->TextoPesquisa->setFocus();
+                tecla(Qt::Key_Down); // COMUM, VIP by name
+                g->DBGrid1->setFocus();
+                tecla(Qt::Key_Return);
+            });
+            c->Image1->click();
+            QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("VIP"));
+            QVERIFY(ativar(c)); // the offscreen platform does not hand the focus back after a dialog
+            c->ed_nome->setFocus();
+            c->ed_doc_id->setFocus(); // leaving the name copies the nickname
+            QCOMPARE(c->ed_fantasia->text(), QString(50, QLatin1Char('N')));
+            c->bntSalvarCadastro->click();
+            passos = 1;
+        });
+        j.bntCadastrar->click();
+        QCOMPARE(passos, 1);
+        QVERIFY(l.p.contem(QStringLiteral("Deseja selecionar o grupo/categoria VIP?")));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_GRUPO FROM CLIENTES")), QString::number(l.vip));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_APELIDO FROM CLIENTES")), QString(50, QLatin1Char('N')));
+        QCOMPARE(funcaoPegaConfig(QStringLiteral("formModuloClientesCadastroMesmoNome")), QStringLiteral("true"));
+    }
+
+    void empresaCancelarNaoGrava()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        {
+            TformModuloEmpresa e;
+            QVERIFY(ativar(&e));
+            e.ed_razao_social->setText(QStringLiteral("   "));
+            e.bntSalvar->click();
+            QVERIFY(l.p.contem(QStringLiteral("Erro ao salvar cadastro.")));
+            QVERIFY(e.isVisible());
+            e.close(); // the close box does nothing before saving or cancelling
+            QVERIFY(e.isVisible());
+            e.ed_razao_social->setText(QStringLiteral("LOCADORA"));
+            e.bntCancelar->click();
+            QVERIFY(!e.isVisible());
+        }
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM EMPRESA")), QStringLiteral("0"));
+        QVERIFY(formBanco()->qEmpresa->texto(QStringLiteral("EMP_NOME")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstClientesJanelas)
+#include "tst_clientesJanelas.moc"
