@@ -304,6 +304,7 @@ private slots:
         PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
         amb.inserirFuncionario(QStringLiteral("FUNCIONARIO PADRAO"), QStringLiteral("999"));
+        entrarComoMestreNaAbertura();
         fecharConexoes();
         for (const char* chave : {"ChecaSomConexao", "ChecaPeguntarBackup"})
             funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QString::fromLatin1(chave), QStringLiteral("nao"), configLocal());

@@ -12,6 +12,8 @@
 
 namespace {
 const char* const aviso = "Exceção não tratada: a conexão caiu";
+// The click that threw never finished, so QTest sees its release go unaccepted.
+const char* const releaseRecusado = "Mouse event \"MouseRelease\" not accepted by receiving widget";
 QString textoEsperado()
 {
     return textoErroTecnico(QStringLiteral("Ocorreu um erro inesperado. A operação foi interrompida."),
@@ -33,12 +35,14 @@ private slots:
         connect(&b, &QPushButton::pressed, &b, [&depois] { ++depois; });
         b.show();
         QTest::ignoreMessage(QtWarningMsg, aviso);
+        QTest::ignoreMessage(QtWarningMsg, releaseRecusado);
         QTest::mouseClick(&b, Qt::LeftButton);
         QCOMPARE(p.mensagens.size(), 1);
         QCOMPARE(p.mensagens[0].icone, Icone::Erro);
         QCOMPARE(p.mensagens[0].texto, textoEsperado());
         // The program goes on: the next click is handled as usual.
         QTest::ignoreMessage(QtWarningMsg, aviso);
+        QTest::ignoreMessage(QtWarningMsg, releaseRecusado);
         QTest::mouseClick(&b, Qt::LeftButton);
         QCOMPARE(depois, 2);
         QCOMPARE(p.mensagens.size(), 2);
