@@ -29,9 +29,10 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
     switch (campo.tipo) {
     case TipoCondicao::Exato:
         return {c + QStringLiteral(" = ?"), {t}};
-    case TipoCondicao::Contem:
+    case TipoCondicao::Contem: {
         const QString padrao = padraoContem(t);
         return {c + likeContem(padrao), {padrao}};
+    }
     case TipoCondicao::Inteiro: {
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
