@@ -107,8 +107,12 @@ bool Transacao::consultar(QSqlQuery& q, const QString& sql, const QVariantList& 
         preencher(erro, q.lastError().text());
         return false;
     }
-    if (q.isSelect())
-        q.next();
+    // A locking select meets another till's lock only when its row is fetched: a fetch that
+    // fails is that error (a conflict to retry), not an empty result.
+    if (q.isSelect() && !q.next() && q.lastError().isValid()) {
+        preencher(erro, q.lastError().text());
+        return false;
+    }
     return true;
 }
 
