@@ -107,8 +107,12 @@ bool Transacao::consultar(QSqlQuery& q, const QString& sql, const QVariantList& 
         preencher(erro, q.lastError().text());
         return false;
     }
-    if (q.isSelect())
-        q.next();
+    // Firebird reports a lock or update conflict of SELECT ... WITH LOCK when the row is fetched,
+    // not when the statement runs: a failed first fetch is an error, not "no row".
+    if (q.isSelect() && !q.next() && q.lastError().isValid()) {
+        preencher(erro, q.lastError().text());
+        return false;
+    }
     return true;
 }
 
