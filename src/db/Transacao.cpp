@@ -107,8 +107,8 @@ bool Transacao::consultar(QSqlQuery& q, const QString& sql, const QVariantList& 
         preencher(erro, q.lastError().text());
         return false;
     }
-    // A locking select meets another till's lock only when its row is fetched: a fetch that
-    // fails is that error (a conflict to retry), not an empty result.
+    // Firebird reports a lock or update conflict of SELECT ... WITH LOCK when the row is fetched,
+    // not when the statement runs: a failed first fetch is an error, not "no row".
     if (q.isSelect() && !q.next() && q.lastError().isValid()) {
         preencher(erro, q.lastError().text());
         return false;

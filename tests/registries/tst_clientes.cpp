@@ -334,7 +334,7 @@ private slots:
                 400);
             QString erro;
             const ResultadoExclusaoCliente r = excluirCliente(ana, &erro);
-            QCOMPARE(r.resultado, ResultadoExclusao::EmUso);
+            QVERIFY2(r.resultado == ResultadoExclusao::EmUso, qPrintable(erro));
             QCOMPARE(r.motivo, MotivoBloqueio::Receber);
             outro.t.join();
             QVERIFY2(outro.ok, qPrintable(outro.erro));
