@@ -8,6 +8,7 @@
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
+#include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
 #include "registries/ClientesGrupos.h"
 #include "registries/funcaoSoNumeros.h"
@@ -544,23 +545,10 @@ void TformModuloClientesCadastro::abrirGrupos()
 
 void TformModuloClientesCadastro::escolherFoto()
 {
-    const QString arquivo = plataforma().dialogos->abrirArquivo(QStringLiteral("Foto do Cliente"), QString(),
-        QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
-    if (arquivo.isEmpty() || !QFile::exists(arquivo))
-        return;
-    QFile f(arquivo);
-    QString erro;
-    const QByteArray jpeg = f.open(QIODevice::ReadOnly) ? fotoParaGravar(f.readAll(), &erro) : QByteArray();
-    if (jpeg.isEmpty()) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao carregar a foto."),
-                                             erro.isEmpty() ? f.errorString() : erro));
-        return;
+    if (const auto jpeg = ::escolherFoto(QStringLiteral("Foto do Cliente"), legenda(), QStringLiteral("Erro ao carregar a foto."), foto)) {
+        m_foto = *jpeg;
+        m_fotoAlterada = true;
     }
-    m_foto = jpeg;
-    m_fotoAlterada = true;
-    QPixmap px;
-    px.loadFromData(m_foto);
-    foto->setPixmap(px.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool TformModuloClientesCadastro::validarAntesDeGravar()

@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "platform/Plataforma.h"
+#include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
 #include "registries/Empresa.h"
 #include "registries/funcaoSoNumeros.h"
@@ -211,23 +212,11 @@ void TformModuloEmpresa::Cancelar()
 
 void TformModuloEmpresa::escolherLogo()
 {
-    const QString arquivo = plataforma().dialogos->abrirArquivo(QStringLiteral("Logo da Empresa"), QString(),
-        QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
-    if (arquivo.isEmpty() || !QFile::exists(arquivo))
-        return;
-    QFile f(arquivo);
-    QString erro;
-    const QByteArray jpeg = f.open(QIODevice::ReadOnly) ? fotoParaGravar(f.readAll(), &erro) : QByteArray();
-    if (jpeg.isEmpty()) {
-        mensagem(Icone::Erro, QStringLiteral("Mensagem"),
-            textoErroTecnico(QStringLiteral("Erro ao carregar o logo."), erro.isEmpty() ? f.errorString() : erro));
-        return;
+    if (const auto jpeg = escolherFoto(QStringLiteral("Logo da Empresa"), QStringLiteral("Mensagem"),
+            QStringLiteral("Erro ao carregar o logo."), foto)) {
+        m_logo = *jpeg;
+        m_logoAlterado = true;
     }
-    m_logo = jpeg;
-    m_logoAlterado = true;
-    QPixmap px;
-    px.loadFromData(m_logo);
-    foto->setPixmap(px.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool TformModuloEmpresa::eventFilter(QObject* o, QEvent* e)
