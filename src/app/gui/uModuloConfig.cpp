@@ -9,6 +9,7 @@
 #include "platform/Plataforma.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -398,4 +399,9 @@ void abrirConfiguracoesGerais(QWidget* pai)
 {
     TformModuloConfig janela(pai);
     janela.exec();
+}
+
+TformModuloConfig::~TformModuloConfig()
+{
+    desligarFilhos(this);
 }

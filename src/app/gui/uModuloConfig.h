@@ -16,6 +16,7 @@ class TformModuloConfig : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloConfig(QWidget* parent = nullptr);
+    ~TformModuloConfig() override;
 
     QTabWidget* PageControl;      // the outer page control ("Configurações Gerais")
     QTabWidget* PageControlPadroes; // the three inner pages

@@ -19,6 +19,7 @@
 #include "security/funcaoSomenteMaster.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/AbrirPedirSenha.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QCursor>
 #include <QFormLayout>
@@ -548,4 +549,9 @@ void imprimirTextoSimples(QWidget* pai, const QString& origem, const QString& te
     });
     d.resize(420, 520);
     d.exec();
+}
+
+TformModuloCaixaControle::~TformModuloCaixaControle()
+{
+    desligarFilhos(this);
 }

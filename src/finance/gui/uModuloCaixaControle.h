@@ -20,6 +20,7 @@ class TformModuloCaixaControle : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloCaixaControle(QWidget* parent = nullptr);
+    ~TformModuloCaixaControle() override;
 
     // History mode on one period (before showing).
     void mostrarHistorico(int periodo);

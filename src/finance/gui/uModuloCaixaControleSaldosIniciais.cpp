@@ -8,6 +8,7 @@
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,4 +119,9 @@ void TformModuloCaixaControleSaldosIniciais::confirmar()
         return;
     }
     accept();
+}
+
+TformModuloCaixaControleSaldosIniciais::~TformModuloCaixaControleSaldosIniciais()
+{
+    desligarFilhos(this);
 }

@@ -13,6 +13,7 @@ class TformModuloCaixaControleSaldosIniciais : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloCaixaControleSaldosIniciais(QWidget* parent = nullptr);
+    ~TformModuloCaixaControleSaldosIniciais() override;
 
     // Builds one row per form for the open period; false (after its message) when there is
     // nothing to adjust or it was already done.

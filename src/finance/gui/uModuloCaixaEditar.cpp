@@ -11,6 +11,7 @@
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -473,4 +474,9 @@ void TformModuloCaixaEditar::confirmar()
         QStringLiteral("Dados do lançamento salvos com sucesso!"));
     foi_salvo = true;
     accept();
+}
+
+TformModuloCaixaEditar::~TformModuloCaixaEditar()
+{
+    desligarFilhos(this);
 }

@@ -17,6 +17,7 @@ class TformModuloCaixaEditar : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloCaixaEditar(QWidget* parent = nullptr);
+    ~TformModuloCaixaEditar() override;
 
     // Before showing: a new entry (codigo 0) or the entry to correct.
     void prepararAdicionar();

@@ -15,6 +15,7 @@
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/AbrirPedirSenha.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,7 +170,10 @@ TformModuloCaixaLivro::TformModuloCaixaLivro(QWidget* parent) : QDialog(parent)
     resize(1100, 620);
 }
 
-TformModuloCaixaLivro::~TformModuloCaixaLivro() = default;
+TformModuloCaixaLivro::~TformModuloCaixaLivro()
+{
+    desligarFilhos(this);
+}
 
 void TformModuloCaixaLivro::montarFiltros()
 {

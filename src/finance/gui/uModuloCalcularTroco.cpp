@@ -2,6 +2,7 @@
 
 #include "finance/CalcularTroco.h"
 #include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -132,4 +133,9 @@ void abrirCalcularTroco(QWidget* pai)
 {
     TformModuloCalcularTroco janela(pai);
     janela.exec();
+}
+
+TformModuloCalcularTroco::~TformModuloCalcularTroco()
+{
+    desligarFilhos(this);
 }

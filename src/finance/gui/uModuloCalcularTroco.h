@@ -9,6 +9,7 @@ class TformModuloCalcularTroco : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloCalcularTroco(QWidget* parent = nullptr);
+    ~TformModuloCalcularTroco() override;
 
     QLineEdit* edVenda;
     QLineEdit* edRecebido;

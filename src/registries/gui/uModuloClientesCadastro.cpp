@@ -16,6 +16,7 @@
 #include "widgets/funcaoCamposPadrao.h"
 #include "registries/gui/uModuloClientesGrupos.h"
 #include "widgets/EstiloEdicao.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -676,4 +677,9 @@ void TformModuloClientesCadastro::done(int r)
     if (!fechar)
         m_clientes->cancelar();
     QDialog::done(r);
+}
+
+TformModuloClientesCadastro::~TformModuloClientesCadastro()
+{
+    desligarFilhos(this);
 }

@@ -20,6 +20,7 @@ class TformModuloClientesCadastro final : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloClientesCadastro(const QString& tituloTabela = {}, QWidget* pai = nullptr);
+    ~TformModuloClientesCadastro() override;
 
     QString TituloTabela;
     bool fechar = false;

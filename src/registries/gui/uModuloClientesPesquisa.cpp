@@ -15,6 +15,7 @@
 #include "security/funcaoVerificarPermissao.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -501,4 +502,9 @@ bool TformModuloClientesPesquisa::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+TformModuloClientesPesquisa::~TformModuloClientesPesquisa()
+{
+    desligarFilhos(this);
 }

@@ -18,6 +18,7 @@ class TformModuloClientesPesquisa final : public QDialog {
     Q_OBJECT
 public:
     explicit TformModuloClientesPesquisa(QWidget* pai = nullptr);
+    ~TformModuloClientesPesquisa() override;
 
     QString TituloTabela;
     QString TituloTabelaPlural;

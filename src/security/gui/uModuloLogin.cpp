@@ -3,6 +3,7 @@
 #include "db/funcaoReiniciarPrograma.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -170,4 +171,9 @@ bool executarLogin(QWidget* pai, bool desabilitarAutoLogin)
         pai->window()->close();
     funcaoEncerrarPrograma();
     return false;
+}
+
+TformModuloLogin::~TformModuloLogin()
+{
+    desligarFilhos(this);
 }

@@ -16,6 +16,7 @@ public:
     // desabilitarAutoLogin: a user switch fills the fields but never presses "Entrar" itself,
     // and a wrong attempt leaves automatic login as it is.
     explicit TformModuloLogin(QWidget* parent = nullptr, bool desabilitarAutoLogin = false);
+    ~TformModuloLogin() override;
 
     // Reads the employees (repairing the table when needed) and fills the fields for an
     // automatic login. Abandonar: the program is restarting or cannot go on; do not show.

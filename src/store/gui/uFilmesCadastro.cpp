@@ -16,6 +16,7 @@
 #include "widgets/EstiloEdicao.h"
 #include "widgets/GradeDataset.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/DesligarFilhos.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -249,7 +250,10 @@ TformFilmesCadastro::TformFilmesCadastro(bool novoFilme, QWidget* pai)
     resize(780, 560);
 }
 
-TformFilmesCadastro::~TformFilmesCadastro() = default;
+TformFilmesCadastro::~TformFilmesCadastro()
+{
+    desligarFilhos(this);
+}
 
 QString TformFilmesCadastro::legenda() const { return programa().legendaMensagem(); }
 
