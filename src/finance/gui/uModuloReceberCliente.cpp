@@ -124,7 +124,6 @@ void TformModuloReceberCliente::montar()
     ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
     ed_pagamento->setEditable(true);
     ed_pagamento->addItems(formasPagamento());
-    ed_pagamento->installEventFilter(this);
     edContaLacamento = new QComboBox(this);
     edContaLacamento->setObjectName(QStringLiteral("edContaLacamento"));
     edContaLacamento->setEditable(true);
@@ -133,7 +132,6 @@ void TformModuloReceberCliente::montar()
     ed_documento = new QLineEdit(this);
     ed_documento->setObjectName(QStringLiteral("ed_documento"));
     ed_documento->setMaxLength(25);
-    ed_documento->installEventFilter(this);
     ed_obs = new QLineEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setMaxLength(255);
@@ -180,6 +178,9 @@ void TformModuloReceberCliente::montar()
     setTabOrder(ed_obs, bntReceber);
     setTabOrder(bntReceber, bntFechar);
     AplicarEventosPadrao(this, true);
+    // After the shared field behaviour, so that this filter sees Enter before it moves on.
+    ed_pagamento->installEventFilter(this);
+    ed_documento->installEventFilter(this);
 
     connect(edReceberAgora, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);
     connect(edJurosReceber, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);

@@ -81,7 +81,6 @@ void TformModuloReceberReceber::montar()
     fpagamento->setEditable(true);
     fpagamento->addItems(formasPagamento());
     fpagamento->setCurrentIndex(-1);
-    fpagamento->installEventFilter(this);
     checkRecibo = new QCheckBox(QStringLiteral("Recibo Impressão Térmica?"), this);
     checkRecibo->setObjectName(QStringLiteral("checkRecibo"));
     checkReciboA4 = new QCheckBox(QStringLiteral("Recibo Impressão A4?"), this);
@@ -113,6 +112,8 @@ void TformModuloReceberReceber::montar()
     setTabOrder(checkReciboA4, bntConfirmar);
     setTabOrder(bntConfirmar, bntCancelar);
     AplicarEventosPadrao(this, true);
+    // After the shared field behaviour, so that this filter sees Enter before it moves on.
+    fpagamento->installEventFilter(this);
 
     connect(checkJuros, &QCheckBox::toggled, this, [this] {
         gravarCheck(checkJuros, kChaveJuros);
