@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 Dinheiro R(const char* t) { return *Dinheiro::doTexto(QString::fromLatin1(t)); }
@@ -156,6 +157,58 @@ private slots:
         janela.adicionar();
         QVERIFY(p.contem(textoCaixaFechado()));
         QCOMPARE(controleAberto, 1);
+    }
+
+    // A double-click unlocks a period's dates for the master only, and its observation for anyone;
+    // leaving (or Enter) writes it; a closing date on an open period is refused.
+    void mestreCorrigeDatasEObservacao()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("BALCAO")), 2);
+        b.criarHolders();
+        QString erro;
+        const auto periodo = abrirCaixaControle(R("10"), QStringLiteral("x"), 1, &erro);
+        QVERIFY2(periodo, qPrintable(erro));
+        const auto coluna = [&](const char* c) { return valor((QByteArray("SELECT ") + c + " FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?").constData(), {*periodo}); };
+
+        b.logar(2, QStringLiteral("BALCAO"));
+        {
+            TformModuloCaixaControle janela;
+            QVERIFY(ativar(&janela));
+            QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+            QVERIFY(janela.DBEdit2->isReadOnly()); // no reaction for others
+            QTest::mouseDClick(janela.edObs, Qt::LeftButton);
+            QVERIFY(!janela.edObs->isReadOnly());
+            janela.edObs->setText(QStringLiteral("troco conferido"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(coluna("CAI_OBS").toString(), QStringLiteral("troco conferido"));
+            QVERIFY(janela.edObs->isReadOnly());
+        }
+
+        b.logar(1, QStringLiteral("MESTRE"));
+        TformModuloCaixaControle janela;
+        QVERIFY(ativar(&janela));
+        QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+        QVERIFY(!janela.DBEdit2->isReadOnly());
+        janela.DBEdit2->setText(QStringLiteral("01/12/2026 08:00:00"));
+        janela.ExibeDados->setFocus(); // leaving writes
+        QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(coluna("CAI_DATAABERTURA").toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        QCOMPARE(janela.DBEdit2->text(), QStringLiteral("01/12/2026 08:00:00"));
+
+        QTest::mouseDClick(janela.DBEdit3, Qt::LeftButton);
+        janela.DBEdit3->setText(QStringLiteral("02/12/2026 18:00:00"));
+        tecla(Qt::Key_Return);
+        QVERIFY(p.contem(QStringLiteral("a data de fechamento é gravada ao fechá-lo")));
+        QVERIFY(coluna("CAI_DATAFECHAMENTO").isNull());
+        QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+        janela.DBEdit2->setText(QStringLiteral("31/02/2026 08:00:00"));
+        tecla(Qt::Key_Return);
+        QVERIFY(p.contem(QStringLiteral("Data e hora inválidas")));
+        QCOMPARE(coluna("CAI_DATAABERTURA").toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
     }
 
     void calculadoraDeTroco()
