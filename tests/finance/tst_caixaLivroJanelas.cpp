@@ -2,6 +2,7 @@
 // summary and the counted cash; the cash book list; the change calculator.
 #include "base/Programa.h"
 #include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
@@ -209,6 +210,59 @@ private slots:
         tecla(Qt::Key_Return);
         QVERIFY(p.contem(QStringLiteral("Data e hora inválidas")));
         QCOMPARE(coluna("CAI_DATAABERTURA").toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    }
+
+    // The client and employee filters pick through the plugged-in searches; giving up the search
+    // goes back to "* TODOS *".
+    void filtrosDeClienteEFuncionario()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("BALCAO")), 2);
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME) VALUES ('ANA')")));
+        const int ana = valor("SELECT MAX(CLI_CODIGO) FROM CLIENTES").toInt();
+        TformBanco* holders = b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        QVERIFY(abrirCaixaControle(R("0"), QStringLiteral("x"), 1, &erro));
+        QVERIFY(emTransacao(
+            [&](Transacao& t, QString* e) {
+                for (int i = 0; i < 4; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = QStringLiteral("VENDAS");
+                    l.entrada = Dinheiro::deReais(1);
+                    l.funcionario = i < 3 ? 1 : 2;
+                    l.cliente = i == 0 ? ana : 0;
+                    l.obs = QStringLiteral("x");
+                    if (!lancarNoCaixa(t, l, e))
+                        return false;
+                }
+                return true;
+            },
+            &erro));
+        bool escolhe = true;
+        ganchos().escolherCliente = [&](QWidget*) {
+            return escolhe && holders->qClientes->abrir() && holders->qClientes->localizar(QStringLiteral("CLI_CODIGO"), ana);
+        };
+        ganchos().escolherFuncionario = [&](QWidget*, int* c, QString* n) {
+            *c = 2;
+            *n = QStringLiteral("BALCAO");
+            return escolhe;
+        };
+        TformModuloCaixaLivro janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #4"));
+        QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
+        QCOMPARE(janela.edClienteNome->text(), QStringLiteral("ANA"));
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
+        escolhe = false;
+        QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
+        QCOMPARE(janela.edClienteNome->text(), QStringLiteral("* TODOS *"));
+        escolhe = true;
+        QTest::mouseDClick(janela.edFuncionarioNome, Qt::LeftButton);
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
+        QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(), QStringLiteral("BALCAO"));
     }
 
     void calculadoraDeTroco()
