@@ -1,15 +1,13 @@
 #include "finance/gui/uModuloReceberEditar.h"
 
 #include "base/Programa.h"
-#include "db/Dataset.h"
-#include "db/TformBanco.h"
 #include "db/Transacao.h"
 #include "finance/Parcelas.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/ReceberGui.h"
-#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
@@ -369,11 +367,13 @@ void TformModuloReceberEditar::confirmar()
 
 void TformModuloReceberEditar::escolherCliente()
 {
-    if (!ganchos().escolherCliente)
+    if (!podeEscolherCliente())
         return;
-    if (ganchos().escolherCliente(this) && formBanco() && !formBanco()->qClientes->vazio()) {
-        ed_codigo_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_CODIGO")));
-        ed_nome_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_NOME")));
+    int codigo = 0;
+    QString nome;
+    if (escolherClienteCodigoNome(this, &codigo, &nome)) {
+        ed_codigo_cliente->setText(QString::number(codigo));
+        ed_nome_cliente->setText(nome);
     } else {
         ed_codigo_cliente->clear();
         ed_nome_cliente->clear();
@@ -382,11 +382,11 @@ void TformModuloReceberEditar::escolherCliente()
 
 void TformModuloReceberEditar::escolherFuncionario()
 {
-    if (ed_funcionario_codigo->isReadOnly() || !ganchos().escolherFuncionario)
+    if (ed_funcionario_codigo->isReadOnly() || !podeEscolherFuncionario())
         return;
     int codigo = 0;
     QString nome;
-    if (ganchos().escolherFuncionario(this, &codigo, &nome)) {
+    if (escolherFuncionarioCodigoNome(this, &codigo, &nome)) {
         ed_funcionario_codigo->setText(QString::number(codigo));
         ed_funcionario_nome->setText(nome);
     }
