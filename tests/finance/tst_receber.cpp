@@ -272,6 +272,10 @@ private slots:
         v.total = QStringLiteral("0,00");
         QCOMPARE(validarParcela(v)->texto, QStringLiteral("ATENÇÃO: O \"Valor Total\" não ser ser igual ou menor a zero!"));
         QVERIFY(validarParcela(v)->informacao);
+        v.total = QStringLiteral("0,004"); // below a cent is nothing once written
+        QCOMPARE(validarParcela(v)->campo, CampoParcela::Total);
+        QCOMPARE(validarPlano(v)->campo, CampoParcela::Total);
+        v.total = QStringLiteral("0,00");
         QCOMPARE(validarPlano(v)->texto, QStringLiteral("Informe o valor total da dívida."));
         v = c;
         v.quantidade = QStringLiteral("0");
@@ -332,8 +336,10 @@ private slots:
         QVERIFY(f.recusa);
         QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("50,01"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
         QCOMPARE(f.texto, textoMaiorQueDivida());
-        QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("0"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
-        QCOMPARE(f.texto, QStringLiteral("Informe um valor positivo."));
+        for (const char* nada : {"0", "0,004", "-1"}) {
+            QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R(nada), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
+            QCOMPARE(f.texto, QStringLiteral("Informe um valor positivo."));
+        }
         QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("1"), R("-1"), QStringLiteral("DINHEIRO"), {}}, 1, &f));
         QCOMPARE(f.texto, QStringLiteral("Os juros não podem ser negativos."));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA")), antes);
