@@ -121,6 +121,13 @@ private slots:
             QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("33,35"));
             QCOMPARE(r->ed_juros_recebidos->text(), QStringLiteral("0,00"));
             QCOMPARE(r->ed_nome_cliente->text(), QStringLiteral("ANA"));
+            // More than what is owed is put back on leaving the field.
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("40"));
+            tecla(Qt::Key_Return);
+            QVERIFY(p.mensagens.last().texto.startsWith(QStringLiteral("ATENÇÃO: O valor recebido deve ser igual ou inferior")));
+            QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("33,35"));
+            QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_valor_recebido"));
             tecla(Qt::Key_Return);
             tecla(Qt::Key_Return);
             QCOMPARE(nomeDoFoco(), QStringLiteral("fpagamento"));
@@ -137,6 +144,18 @@ private slots:
         QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?", {primeira})), R("33,35"));
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_ENTRADA FROM CAIXA")), R("33,35"));
         QCOMPARE(valor("SELECT CAIXA_CLIENTE FROM CAIXA").toInt(), 12);
+
+        // Esc leaves at once; the close box asks first, and "Não" keeps the window.
+        {
+            TformModuloReceberParcelas outra;
+            QVERIFY(ativar(&outra));
+            p.respostas.enqueue(false);
+            outra.close();
+            QVERIFY(outra.isVisible());
+            QVERIFY(p.contem(QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!")));
+            tecla(Qt::Key_Escape);
+            QVERIFY(!outra.isVisible());
+        }
 
         // Received already: refused before the window opens.
         QVERIFY(!abrirReceberReceber(nullptr, primeira));
