@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -244,6 +245,92 @@ private slots:
         const Dinheiro soma = doBanco("SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA");
         QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*periodo}).texto(),
             (Dinheiro::deReais(100) + soma).texto());
+    }
+
+    // A backup taken while four tills book is one consistent moment: restored into a new file,
+    // gfix finds nothing and the balance is the opening plus the entries in the copy.
+    void backupDuranteLancamentos()
+    {
+        const auto s = servidor();
+        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
+        AmbienteTeste amb;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        QString erro;
+        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
+        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
+        const auto periodo = abrirCaixaControle(Dinheiro::deReais(50), QStringLiteral("x"), 1, &erro);
+        QVERIFY2(periodo, qPrintable(erro));
+
+        std::atomic<bool> parar{false};
+        std::atomic<int> confirmados{0}, falhasConexao{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < 4; ++c)
+            threads.emplace_back(caixa(c, [&](const QString& conexao) {
+                for (int i = 0; !parar; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = QStringLiteral("VENDA");
+                    l.funcionario = 1;
+                    l.obs = QStringLiteral("x");
+                    l.entrada = Dinheiro::deCentavos(100 + i);
+                    QString e;
+                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                        ++confirmados;
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        QTRY_VERIFY_WITH_TIMEOUT(confirmados.load() > 40, 60000);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        env.insert(QStringLiteral("ISC_PASSWORD"), s->senha);
+        const QString banco = ::banco().databaseName();
+        const QString fbk = QDir(s->pasta).filePath(QStringLiteral("dados/carga.fbk"));
+        const QString restaurado = QDir(s->pasta).filePath(QStringLiteral("dados/restaurado.fdb"));
+        QFile::remove(fbk);
+        QFile::remove(restaurado);
+        const QString remoto = QStringLiteral("127.0.0.1/") + s->porta + QLatin1Char(':');
+        const auto rodar = [&env](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral("gbak"), args);
+            const bool ok = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()));
+        };
+        const auto backup = rodar({QStringLiteral("-b"), remoto + banco, fbk});
+        const int duranteBackup = confirmados.load();
+        parar = true;
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        QVERIFY2(backup.first, qPrintable(backup.second));
+        const auto restauracao = rodar({QStringLiteral("-c"), fbk, remoto + restaurado});
+        QVERIFY2(restauracao.first, qPrintable(restauracao.second));
+
+        QProcess gfix;
+        gfix.setProcessEnvironment(env);
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), remoto + restaurado});
+        QVERIFY(gfix.waitForFinished(120000));
+        const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
+        QVERIFY2(gfix.exitCode() == 0 && saida.isEmpty(), qPrintable(saida));
+
+        QSqlDatabase copia = QSqlDatabase::cloneDatabase(nomeConexaoBanco(), QStringLiteral("copia"));
+        copia.setDatabaseName(restaurado);
+        QVERIFY2(copia.open(), qPrintable(copia.lastError().text()));
+        {
+            QSqlQuery q(copia);
+            QVERIFY(q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA), "
+                                          "(SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = %1) FROM RDB$DATABASE").arg(*periodo)));
+            QVERIFY(q.next());
+            qInfo("backup com 4 caixas lançando: %d lançamentos na cópia (%d confirmados ao fim do backup)", q.value(0).toInt(), duranteBackup);
+            QVERIFY(q.value(0).toInt() > 0);
+            QCOMPARE(Dinheiro::doBanco(q.value(2)).texto(), (Dinheiro::deReais(50) + Dinheiro::doBanco(q.value(1))).texto());
+        }
+        copia.close();
+        copia = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("copia"));
     }
 };
 
