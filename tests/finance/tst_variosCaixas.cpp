@@ -100,6 +100,46 @@ QThread* caixa(int numero, Trabalho trabalho, std::atomic<int>* falhasConexao)
 
 Dinheiro doBanco(const char* sql, const QVariantList& p = {}) { return Dinheiro::doBanco(valorQuery(QString::fromLatin1(sql), p)); }
 
+LancamentoCaixa venda(Dinheiro entrada, const QString& conta = QStringLiteral("VENDA"))
+{
+    LancamentoCaixa l;
+    l.conta = conta;
+    l.funcionario = 1;
+    l.obs = QStringLiteral("x");
+    l.entrada = entrada;
+    return l;
+}
+
+// One booking as a till makes it: its own transaction on its own connection.
+bool lancar(const QString& conexao, const LancamentoCaixa& l, QString* erro)
+{
+    return emTransacao([&](Transacao& t, QString* e) { return lancarNoCaixa(t, l, e).has_value(); }, erro, conexao);
+}
+
+// A case on the server: the database moved there, MESTRE (1) and an open period.
+struct CasoServidor {
+    AmbienteTeste amb;
+    std::optional<Servidor> s = servidor();
+    std::optional<int> periodo;
+    QString erro;
+
+    explicit CasoServidor(Dinheiro abertura)
+    {
+        if (!s) {
+            erro = QStringLiteral("servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
+            return;
+        }
+        if (!amb.ok()) {
+            erro = amb.erro();
+            return;
+        }
+        if (!usarServidor(amb, *s, &erro) || amb.inserirFuncionario(QStringLiteral("MESTRE")) != 1)
+            return;
+        periodo = abrirCaixaControle(abertura, QStringLiteral("x"), 1, &erro);
+    }
+    bool ok() const { return periodo.has_value(); }
+};
+
 } // namespace
 
 class TstVariosCaixas : public QObject {
@@ -109,16 +149,10 @@ private slots:
     // entry, and the running balances chain in some commit order.
     void bancoDeOitoCaixas()
     {
-        const auto s = servidor();
-        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
-        AmbienteTeste amb;
-        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
-        QString erro;
-        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
         const Dinheiro abertura = Dinheiro::deReais(1000);
-        const auto periodo = abrirCaixaControle(abertura, QStringLiteral("banco"), 1, &erro);
-        QVERIFY2(periodo, qPrintable(erro));
+        CasoServidor caso(abertura);
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
 
         const int caixas = 8, porCaixa = lancamentosPorCaixa(60);
         std::atomic<int> confirmados{0}, recusados{0}, falhasConexao{0};
@@ -130,10 +164,7 @@ private slots:
             threads.emplace_back(caixa(c, [&, c](const QString& conexao) {
                 QRandomGenerator aleatorio(quint32(c + 1));
                 for (int i = 0; i < porCaixa; ++i) {
-                    LancamentoCaixa l;
-                    l.conta = QStringLiteral("CAIXA %1").arg(c);
-                    l.funcionario = 1;
-                    l.obs = QStringLiteral("x");
+                    LancamentoCaixa l = venda(Dinheiro(), QStringLiteral("CAIXA %1").arg(c));
                     const qint64 centavos = 1 + aleatorio.bounded(50000);
                     switch (i % 3) {
                     case 0: l.entrada = Dinheiro::deCentavos(centavos); break;
@@ -143,7 +174,7 @@ private slots:
                         l.jurosRecebidos = Dinheiro::deCentavos(centavos % 700);
                     }
                     QString e;
-                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                    if (lancar(conexao, l, &e))
                         ++confirmados;
                     else if (++recusados == 1)
                         qInfo("primeira desistência: %s", qPrintable(e));
@@ -191,15 +222,10 @@ private slots:
     // closed period's balance is its opening plus its own entries.
     void fecharEnquantoOutrosLancam()
     {
-        const auto s = servidor();
-        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
-        AmbienteTeste amb;
-        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        CasoServidor caso(Dinheiro::deReais(100));
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
         QString erro;
-        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
-        const auto periodo = abrirCaixaControle(Dinheiro::deReais(100), QStringLiteral("x"), 1, &erro);
-        QVERIFY2(periodo, qPrintable(erro));
 
         std::atomic<bool> fechado{false};
         std::atomic<int> confirmados{0}, recusadosFechado{0}, falhasConexao{0};
@@ -208,13 +234,8 @@ private slots:
             threads.emplace_back(caixa(c, [&](const QString& conexao) {
                 // Keep booking until a refusal has been seen after the close.
                 for (int i = 0; i < 5000; ++i) {
-                    LancamentoCaixa l;
-                    l.conta = QStringLiteral("VENDA");
-                    l.funcionario = 1;
-                    l.obs = QStringLiteral("x");
-                    l.entrada = Dinheiro::deCentavos(100 + i);
                     QString e;
-                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                    if (lancar(conexao, venda(Dinheiro::deCentavos(100 + i)), &e))
                         ++confirmados;
                     else if (e == textoCaixaFechado()) {
                         ++recusadosFechado;
@@ -251,15 +272,11 @@ private slots:
     // gfix finds nothing and the balance is the opening plus the entries in the copy.
     void backupDuranteLancamentos()
     {
-        const auto s = servidor();
-        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
-        AmbienteTeste amb;
-        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        CasoServidor caso(Dinheiro::deReais(50));
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
+        const auto& s = caso.s;
         QString erro;
-        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
-        const auto periodo = abrirCaixaControle(Dinheiro::deReais(50), QStringLiteral("x"), 1, &erro);
-        QVERIFY2(periodo, qPrintable(erro));
 
         std::atomic<bool> parar{false};
         std::atomic<int> confirmados{0}, falhasConexao{0};
@@ -267,13 +284,8 @@ private slots:
         for (int c = 0; c < 4; ++c)
             threads.emplace_back(caixa(c, [&](const QString& conexao) {
                 for (int i = 0; !parar; ++i) {
-                    LancamentoCaixa l;
-                    l.conta = QStringLiteral("VENDA");
-                    l.funcionario = 1;
-                    l.obs = QStringLiteral("x");
-                    l.entrada = Dinheiro::deCentavos(100 + i);
                     QString e;
-                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                    if (lancar(conexao, venda(Dinheiro::deCentavos(100 + i)), &e))
                         ++confirmados;
                 }
             }, &falhasConexao));
