@@ -259,15 +259,15 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
     lo->addWidget(checkEmDias, 2, 1);
 
     auto* datas = new QGroupBox(QStringLiteral("Filtro entre Datas (Vencimento/Emissão)..."), painel);
-    const auto data = [datas](const char* nome) {
+    const auto novaData = [datas](const char* nome) {
         auto* d = new QDateEdit(datas);
         d->setObjectName(QString::fromLatin1(nome));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
         return d;
     };
-    datainicial = data("datainicial");
-    datafinal = data("datafinal");
+    datainicial = novaData("datainicial");
+    datafinal = novaData("datafinal");
     btnVencimento = new QPushButton(QStringLiteral("Vencimento"), datas);
     btnVencimento->setObjectName(QStringLiteral("btnVencimento"));
     btnEmissao = new QPushButton(QStringLiteral("Emissão"), datas);
