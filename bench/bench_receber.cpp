@@ -12,6 +12,8 @@
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/Indices.h"
+#include "finance/CaixaControle.h"
+#include "finance/Receber.h"
 #include "finance/ReceberLista.h"
 #include "finance/gui/uModuloReceber.h"
 #include "platform/Plataforma.h"
@@ -187,12 +189,63 @@ int main(int argc, char** argv)
     documento.texto = QStringLiteral("NF%1").arg(parcelas / 2);
     const double documentoDs = medir([&] { direto(consultaListaReceber(clausulaReceber(documento), OrdemReceber{}, 200)); });
 
+    // 3. Receiving one pending instalment in full: the clerk's operation (permission, locked row,
+    // increment, cash entry and balance in one transaction), a different instalment each time.
+    abrirCaixaControle(Dinheiro::deDouble(100), QStringLiteral("bench"), 1, &erro);
+    QList<QPair<int, Dinheiro>> aReceber;
+    {
+        QSqlQuery q(banco());
+        q.exec(QStringLiteral("SELECT FIRST 20 REC_CODIGO, REC_VR_TOTAL - COALESCE(REC_VR_RECEBIDO, 0) FROM RECEBER "
+                              "WHERE COALESCE(REC_VR_RECEBIDO, 0) < REC_VR_TOTAL ORDER BY REC_CODIGO"));
+        while (q.next())
+            aReceber << qMakePair(q.value(0).toInt(), Dinheiro::doBanco(q.value(1)));
+    }
+    int recusados = 0;
+    const double receber = medir([&] {
+        const auto [codigo, valor] = aReceber.takeFirst();
+        Recebimento r;
+        r.parcela = codigo;
+        r.valor = valor;
+        FalhaRecebimento falha;
+        if (!realizarRecebimento(tabelaReceber(), r, 1, &falha)) {
+            ++recusados;
+            std::printf("recebimento: %s\n", qPrintable(falha.texto));
+        }
+    });
+    // The same statements run directly: lock, increment, balance, cash entry, in one transaction.
+    const double receberDireto = medir([&] {
+        const auto [codigo, valor] = aReceber.takeFirst();
+        QSqlDatabase db = banco();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT REC_VR_TOTAL, REC_VR_RECEBIDO, REC_CLIENTE FROM RECEBER WHERE REC_CODIGO = ? WITH LOCK"));
+        q.addBindValue(codigo);
+        q.exec();
+        q.next();
+        q.prepare(QStringLiteral("UPDATE RECEBER SET REC_VR_RECEBIDO = COALESCE(REC_VR_RECEBIDO, 0) + ?, "
+                                 "REC_DT_RECEBIMENTO = CURRENT_DATE, REC_HR_RECEBIMENTO = CURRENT_TIME WHERE REC_CODIGO = ?"));
+        q.addBindValue(valor.paraBanco());
+        q.addBindValue(codigo);
+        q.exec();
+        q.exec(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_SALDOFINAL = CAI_SALDOFINAL + 1 WHERE CAI_STATUS = 0"));
+        q.exec(QStringLiteral("SELECT CAI_CODIGO, CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_STATUS = 0"));
+        q.next();
+        q.prepare(QStringLiteral("INSERT INTO CAIXA (CAIXA_CONTA, CAIXA_DOCUMENTO, CAIXA_DATA, CAIXA_HORA, CAIXA_ENTRADA, "
+                                 "CAIXA_SAIDA, CAIXA_FPAGAMENTO, CAIXA_IDCONTROLE) "
+                                 "VALUES ('RECEBIMENTO', '*', CURRENT_DATE, CURRENT_TIME, ?, 0, 'DINHEIRO', 1)"));
+        q.addBindValue(valor.paraBanco());
+        q.exec();
+        db.commit();
+    });
+
     std::printf("| What | Program | Same SQL run directly |\n|---|---|---|\n");
     std::printf("| \"À RECEBER\" (%d pending): first 200 rows with names by join | %.0f ms | %.0f ms |\n", totalPendentes,
         listaDs, listaDireto);
     std::printf("| receivables window: created and shown on \"À RECEBER\" | %.0f ms | |\n", janela);
     std::printf("| one client's pending instalments (%d rows) | %.0f ms | %.0f ms |\n", linhasCliente, clienteDs, clienteDireto);
+    std::printf("| receiving one instalment in full (lock, increment, cash entry, balance) | %.0f ms | %.0f ms |\n", receber,
+        receberDireto);
     std::printf("| for comparison: overdue due in the last month, first 200 | | %.0f ms |\n", faixaDs);
     std::printf("| for comparison: search by document | | %.0f ms |\n", documentoDs);
-    return 0;
+    return recusados == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "documents/gui/TformRelatorios.h"
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
+#include "finance/CaixaLivro.h"
 #include "finance/ReceberLista.h"
 #include "finance/gui/uModuloReceber.h"
 #include "platform/Ganchos.h"
@@ -356,7 +357,7 @@ private slots:
         int recebeu = 0, editou = 0;
         TformModuloReceber::acoes().receber = [&recebeu](QWidget*, int c) { recebeu = c; return true; };
         TformModuloReceber::acoes().editar = [&editou](QWidget*, int c) { editou = c; return true; };
-        const auto limpar = qScopeGuard([] { TformModuloReceber::acoes() = {}; });
+        const auto limpar = qScopeGuard([] { TformModuloReceber::acoes() = TformModuloReceber::acoesPadrao(); });
 
         TformModuloReceber janela;
         QVERIFY(ativar(&janela));
@@ -430,6 +431,16 @@ private slots:
         pl.limpar();
         janela.btnApagar->click();
         QCOMPARE(pl.textos(), QStringList{QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!")});
+
+        // The real receiving window is behind Enter: with the register closed it refuses.
+        TformModuloReceber::acoes() = TformModuloReceber::acoesPadrao();
+        pl.limpar();
+        janela.exibirTodos();
+        QVERIFY(janela.lista()->localizar(QStringLiteral("REC_CODIGO"), atrasada));
+        QVERIFY(ativar(&janela)); // the preview took the activation with it
+        janela.ExibeDados->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(pl.textos(), QStringList{textoCaixaFechado()});
         janela.reject();
     }
 
@@ -446,7 +457,7 @@ private slots:
         parcela(cliente(QStringLiteral("ANA")), 10, QVariant(), hoje());
         bool adicionou = false;
         TformModuloReceber::acoes().adicionarUm = [&adicionou](QWidget*) { return adicionou = true; };
-        const auto limpar = qScopeGuard([] { TformModuloReceber::acoes() = {}; });
+        const auto limpar = qScopeGuard([] { TformModuloReceber::acoes() = TformModuloReceber::acoesPadrao(); });
         TformModuloReceber janela;
         QVERIFY(ativar(&janela));
         tecla(Qt::Key_F2);

@@ -1,5 +1,6 @@
 #include "finance/gui/uModuloReceber.h"
 
+#include "finance/gui/AbrirReceber.h"
 #include "finance/gui/AbrirReceberLista.h"
 
 #include "base/Programa.h"
@@ -137,9 +138,16 @@ void comReceberCompartilhado(const ConsultaSql& c, const std::function<void(Data
 }
 } // namespace
 
+TformModuloReceber::Acoes TformModuloReceber::acoesPadrao()
+{
+    return Acoes{[](QWidget* pai, int codigo) { return abrirReceberReceber(pai, codigo); },
+        [](QWidget* pai, int codigo) { return abrirReceberEditar(pai, codigo); },
+        [](QWidget* pai) { return abrirReceberEditar(pai, 0); }, [](QWidget* pai) { return abrirReceberParcelas(pai); }};
+}
+
 TformModuloReceber::Acoes& TformModuloReceber::acoes()
 {
-    static Acoes a;
+    static Acoes a = acoesPadrao();
     return a;
 }
 

@@ -57,7 +57,7 @@ public:
     QAction* acReciboTermico;
     QAction* acReciboA4;
 
-    // What the buttons open in the receiving and entry windows; set by the window's opener.
+    // What the buttons open in the receiving and entry windows (tests put their own in).
     struct Acoes {
         std::function<bool(QWidget* pai, int codigo)> receber;
         std::function<bool(QWidget* pai, int codigo)> editar;
@@ -65,6 +65,7 @@ public:
         std::function<bool(QWidget* pai)> adicionarParcelas;
     };
     static Acoes& acoes();
+    static Acoes acoesPadrao();
 
     Dataset* lista() const { return m_lista; }
     const FiltroReceber& filtro() const { return m_filtro; }
