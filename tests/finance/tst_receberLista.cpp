@@ -444,6 +444,43 @@ private slots:
         janela.reject();
     }
 
+    // The client search: cancelled, the list stays; picked, the client's instalments under the
+    // ticked status, the name in the box and the label.
+    void pesquisaPorCliente()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        amb.inserirFuncionario(QStringLiteral("MESTRE"));
+        TformBanco* h = amb.criarHolders();
+        amb.logar(1, QStringLiteral("MESTRE"));
+        const int ana = cliente(QStringLiteral("ANA D'ÁVILA"));
+        const int bia = cliente(QStringLiteral("BIA"));
+        const int daAna = parcela(ana, 10, QVariant(), hoje());
+        parcela(ana, 10, 10.0, hoje());
+        parcela(bia, 20, QVariant(), hoje());
+        bool escolher = false;
+        ganchos().escolherCliente = [&](QWidget*) {
+            if (!escolher)
+                return false;
+            h->qClientes->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_CODIGO = ?"), {ana});
+            return h->qClientes->abrir();
+        };
+        TformModuloReceber janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(janela.lista()->quantidade(), 2);
+        janela.edCliente->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(janela.lista()->quantidade(), 2);
+        QCOMPARE(janela.edCliente->text(), QStringLiteral("CLIQUE AQUI PARA ALTERAR O CLIENTE..."));
+        escolher = true;
+        tecla(Qt::Key_Return);
+        QCOMPARE(janela.lista()->quantidade(), 1);
+        QCOMPARE(janela.lista()->valor(QStringLiteral("REC_CODIGO")).toInt(), daAna);
+        QCOMPARE(janela.edCliente->text(), QStringLiteral("ANA D'ÁVILA"));
+        QCOMPARE(janela.exibindo->text(), QStringLiteral("Exibindo todas as contas A Receber para o cliente: ANA D'ÁVILA."));
+        janela.reject();
+    }
+
     // F2 and "Adicionar" ask for the permission first; "Apagar" too.
     void permissoes()
     {
