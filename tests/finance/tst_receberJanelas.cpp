@@ -1,6 +1,12 @@
 // The receivable windows driven from the keyboard: a plan of three generated and saved, the first
 // instalment received; one amount from a client spread over the client's instalments.
+#include "app/gui/Despachante.h"
 #include "base/Programa.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "finance/Receber.h"
+#include "finance/gui/uModuloReceberEditar.h"
+#include "platform/Ganchos.h"
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/gui/AbrirReceber.h"
@@ -115,6 +121,13 @@ private slots:
             QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("33,35"));
             QCOMPARE(r->ed_juros_recebidos->text(), QStringLiteral("0,00"));
             QCOMPARE(r->ed_nome_cliente->text(), QStringLiteral("ANA"));
+            // More than what is owed is put back on leaving the field.
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("40"));
+            tecla(Qt::Key_Return);
+            QVERIFY(p.mensagens.last().texto.startsWith(QStringLiteral("ATENÇÃO: O valor recebido deve ser igual ou inferior")));
+            QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("33,35"));
+            QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_valor_recebido"));
             tecla(Qt::Key_Return);
             tecla(Qt::Key_Return);
             QCOMPARE(nomeDoFoco(), QStringLiteral("fpagamento"));
@@ -131,6 +144,18 @@ private slots:
         QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?", {primeira})), R("33,35"));
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_ENTRADA FROM CAIXA")), R("33,35"));
         QCOMPARE(valor("SELECT CAIXA_CLIENTE FROM CAIXA").toInt(), 12);
+
+        // Esc leaves at once; the close box asks first, and "Não" keeps the window.
+        {
+            TformModuloReceberParcelas outra;
+            QVERIFY(ativar(&outra));
+            p.respostas.enqueue(false);
+            outra.close();
+            QVERIFY(outra.isVisible());
+            QVERIFY(p.contem(QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!")));
+            tecla(Qt::Key_Escape);
+            QVERIFY(!outra.isVisible());
+        }
 
         // Received already: refused before the window opens.
         QVERIFY(!abrirReceberReceber(nullptr, primeira));
@@ -187,6 +212,103 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
         janela.close(); // something was received: no question
         QVERIFY(!janela.isVisible());
+    }
+
+    void editorNovoECorrecaoSemTocarNoRecebido()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        prepararLoja(b);
+
+        bool viu = false;
+        quandoAbrir<TformModuloReceberEditar>([&](TformModuloReceberEditar* ed) {
+            viu = true;
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
+            QVERIFY(!ed->bntRecibo->isVisible());
+            digitar(QStringLiteral("aluguel"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(ed->ed_parcela->text(), QStringLiteral("1/1"));
+            tecla(Qt::Key_Return);
+            digitar(QStringLiteral("d'1"));
+            tecla(Qt::Key_Return);
+            digitar(QStringLiteral("12"));
+            QCOMPARE(ed->ed_nome_cliente->text(), QStringLiteral("ANA"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_dt_vencimento"));
+            QCOMPARE(ed->ed_dt_vencimento->text(), QDate::currentDate().addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Return); // cost 0
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_valor_total"));
+            tecla(Qt::Key_F4);
+            QCOMPARE(p.mensagens.last().texto, QStringLiteral("Informe o motivo do lançamento."));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_obs"));
+            digitar(QStringLiteral("mensalidade"));
+            tecla(Qt::Key_F4);
+            QCOMPARE(p.mensagens.last().texto, QStringLiteral("ATENÇÃO: O \"Valor Total\" não ser ser igual ou menor a zero!"));
+            QCOMPARE(p.mensagens.last().icone, Icone::Informacao);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_valor_total"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("25"));
+            tecla(Qt::Key_F4);
+        });
+        QVERIFY(abrirReceberEditar(nullptr, 0));
+        QVERIFY(viu);
+        QVERIFY(p.notificacoes.join(QLatin1Char('|')).contains(QStringLiteral("LANÇAMENTO ATUALIZADO")));
+        const int codigo = valor("SELECT MAX(REC_CODIGO) FROM RECEBER").toInt();
+        QCOMPARE(valor("SELECT REC_CONTA FROM RECEBER WHERE REC_CODIGO = ?", {codigo}).toString(), QStringLiteral("ALUGUEL"));
+        QCOMPARE(valor("SELECT REC_DOCUMENTO FROM RECEBER WHERE REC_CODIGO = ?", {codigo}).toString(), QStringLiteral("D'1"));
+        QCOMPARE(valor("SELECT REC_DT_VENCIMENTO FROM RECEBER WHERE REC_CODIGO = ?", {codigo}).toDate(),
+            QDate::currentDate().addMonths(1));
+        QCOMPARE(valor("SELECT REC_FUNCIONARIO FROM RECEBER WHERE REC_CODIGO = ?", {codigo}).toInt(), 1);
+
+        // 10 received, then the total corrected: what was received stays, no cash entry is added.
+        FalhaRecebimento f;
+        QVERIFY2(realizarRecebimento(tabelaReceber(), {codigo, R("10"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f),
+            qPrintable(f.texto));
+        viu = false;
+        quandoAbrir<TformModuloReceberEditar>([&](TformModuloReceberEditar* ed) {
+            viu = true;
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            QVERIFY(ed->bntRecibo->isVisible());
+            QCOMPARE(ed->valor_recebido->text(), QStringLiteral("R$ 10,00"));
+            ed->ed_valor_total->setFocus();
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("30"));
+            tecla(Qt::Key_F5);
+        });
+        QVERIFY(abrirReceberEditar(nullptr, codigo));
+        QVERIFY(viu);
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_TOTAL FROM RECEBER WHERE REC_CODIGO = ?", {codigo})), R("30"));
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?", {codigo})), R("10"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
+    }
+
+    void menuPorClienteAbreAJanelaDoClienteEscolhido()
+    {
+        AmbienteTeste b;
+        prepararLoja(b);
+        ganchos().escolherCliente = [](QWidget*) {
+            Dataset* q = formBanco()->qClientes;
+            q->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_CODIGO = ?"), {12});
+            return q->abrir() && !q->vazio();
+        };
+        QWidget principal;
+        Despachante d(&principal);
+        bool viu = false;
+        quandoAbrir<TformModuloReceberCliente>([&](TformModuloReceberCliente* j) {
+            viu = true;
+            QCOMPARE(j->ed_nome->text(), QStringLiteral("ANA"));
+            QCOMPARE(j->ed_apelido->text(), QStringLiteral("NINA"));
+            // Nothing owed: every input is off and the notice says so.
+            QVERIFY(!j->edReceberAgora->isEnabled());
+            QVERIFY(b.plataforma.notificacoes.join(QLatin1Char('|')).contains(QStringLiteral("NENHUM VALOR PENDENTE")));
+            b.plataforma.respostas.enqueue(true); // "Ainda não foi recebido nenhum valor. Deseja realmente fechar?"
+            tecla(Qt::Key_Escape);
+        });
+        d.executar(QStringLiteral("ContasaReceberporCliente"));
+        QVERIFY(viu);
+        QVERIFY(b.plataforma.contem(QStringLiteral("Ainda não foi recebido nenhum valor. Deseja realmente fechar?")));
     }
 };
 

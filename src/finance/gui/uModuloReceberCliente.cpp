@@ -278,8 +278,8 @@ void TformModuloReceberCliente::receber()
         edReceberAgora->setFocus();
         return;
     }
-    valor_recebido = *valor;
-    juros_recebido = *juros;
+    valor_recebido = valor->arredondadoCentavos();
+    juros_recebido = juros->arredondadoCentavos();
     if (valor_recebido <= Dinheiro()) {
         aviso(QStringLiteral("Informe um valor positivo."));
         return;
@@ -341,7 +341,7 @@ void TformModuloReceberCliente::receber()
     comissao_funcionario = res->comissao;
     edValorDevido->setText(res->restante.moeda());
     mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação concluída com sucesso!"));
-    // Thermal receipt when checkRecibo is ticked: the receipts module.
+    // RECIBO: checkRecibo -> imprimirReciboReceber(this, res->creditos.first().parcela, r.formaPagamento, valor_recebido.moeda(), "receber")
     bntFechar->setFocus();
     fechar = true;
     atualizar();

@@ -190,7 +190,7 @@ void TformModuloReceberEditar::montar()
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberEditar::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(bntRecibo, &QPushButton::clicked, this, [] {
-        // Receipt reprint: wired to the thermal receipt of the receipts module.
+        // RECIBO: imprimirReciboReceber(this, m_codigo, "DINHEIRO", valor_recebido->text(), QString())
     });
     resize(640, 480);
 }
@@ -338,9 +338,9 @@ void TformModuloReceberEditar::confirmar()
     p.dtEmissao = QDate::fromString(c.dtEmissao, kFormatoData);
     p.hrEmissao = QTime::fromString(c.hrEmissao, QStringLiteral("HH:mm:ss"));
     p.dtVencimento = venc;
-    p.custo = *Dinheiro::doTexto(c.custo);
-    p.total = *Dinheiro::doTexto(c.total);
-    p.comissao = *Dinheiro::doTexto(c.comissao);
+    p.custo = Dinheiro::doTexto(c.custo)->arredondadoCentavos();
+    p.total = Dinheiro::doTexto(c.total)->arredondadoCentavos();
+    p.comissao = Dinheiro::doTexto(c.comissao)->arredondadoCentavos();
     p.funcionario = c.funcionario.toInt();
     p.obs = c.obs;
     QString erro;

@@ -209,13 +209,15 @@ void TformModuloReceberReceber::confirmar()
         fpagamento->setFocus();
         return;
     }
-    const auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
-    const auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
+    auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
+    auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("O valor informado não é válido!"));
         ed_valor_recebido->setFocus();
         return;
     }
+    valor = valor->arredondadoCentavos();
+    juros = juros->arredondadoCentavos();
     if (*valor > m_devido) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida());
         ed_valor_recebido->setFocus();
@@ -244,7 +246,7 @@ void TformModuloReceberReceber::confirmar()
     }
     notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO REALIZADO"),
         QStringLiteral("Operação de recebimento registrada com sucesso!"));
-    // Receipt after the money is in (thermal when checkRecibo, A4 when checkReciboA4): the receipts module.
+    // RECIBO: checkRecibo -> imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), "receber"); checkReciboA4 -> abrirReciboA4DoReceber(this, m_codigo)
     fechar = true;
     accept();
 }
