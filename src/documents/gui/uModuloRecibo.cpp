@@ -135,7 +135,7 @@ TformModuloRecibo::TformModuloRecibo(QWidget* parent, const std::optional<Preenc
     connect(checkNumeroManual, &QCheckBox::toggled, this, &TformModuloRecibo::numeroManualMudou);
     connect(ed_valor, &QLineEdit::textChanged, this, &TformModuloRecibo::atualizarExtenso);
     connect(bntConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    ed_nome->lineEdit()->installEventFilter(this);
+    ed_nome->installEventFilter(this);
     ed_valor->installEventFilter(this);
     ed_nome->setFocus();
 }
@@ -195,7 +195,7 @@ void TformModuloRecibo::sairDoNome()
 
 bool TformModuloRecibo::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ed_nome->lineEdit() && e->type() == QEvent::FocusOut)
+    if (o == ed_nome && e->type() == QEvent::FocusOut)
         sairDoNome();
     else if (o == ed_valor && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         atualizarExtenso();
