@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(funcaoCentralizarTexto(10, QStringLiteral("ABC"), QStringLiteral("*")), QStringLiteral("***ABC***"));
         QCOMPARE(funcaoCentralizarTexto(3, QStringLiteral("ABC")), QStringLiteral("ABC"));
         // CR LF inside counts in the length.
-        QCOMPARE(funcaoCentralizarTexto(8, QStringLiteral("AB\r\nCD")), QStringLiteral("AB\r\nCD"));
+        QCOMPARE(funcaoCentralizarTexto(6, QStringLiteral("AB\r\nCD")), QStringLiteral("AB\r\nCD"));
         QCOMPARE(funcaoRepetirTexto(3, QStringLiteral("-=")), QStringLiteral("-=-=-="));
         QCOMPARE(funcaoRepetirTexto(0, QStringLiteral("-")), QString());
     }

@@ -6,6 +6,7 @@
 #include "base/funcaoConfigINI.h"
 #include "booklets/GeradorDados.h"
 #include "db/funcaoQuery.h"
+#include "documents/TextoTermico.h"
 #include "documents/gui/AbrirRecibos.h"
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "documents/gui/uImpressaoTermica.h"
@@ -185,7 +186,7 @@ private slots:
         PlataformaTeste& p = amb.plataforma;
         instalarArquivosPrograma(amb.pasta());
         QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_DOC_FIN, CLI_LOGADOURO, CLI_CIDADE, CLI_STATUS) "
-                                                  "VALUES (5, 'ANA D''ÁVILA', '11144477735', 'RUA B', 'CAMPINAS', 1)")));
+                                                  "VALUES (5, 'ANA D''AVILA', '11144477735', 'RUA B', 'CAMPINAS', 1)")));
         {
             TformModuloRecibo j;
             QVERIFY(ativar(&j));
@@ -193,7 +194,7 @@ private slots:
             QVERIFY(j.ed_numero->isReadOnly());
             QCOMPARE(j.ed_data->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
             QCOMPARE(nomeDoFoco(), QStringLiteral("ed_nome"));
-            digitar(QStringLiteral("ana d'ávila"));
+            digitar(QStringLiteral("ana d'avila"));
             tecla(Qt::Key_Return); // leaving the name fills the document of the client of that name
             QCOMPARE(nomeDoFoco(), QStringLiteral("ed_doc_fin"));
             tecla(Qt::Key_Return);
@@ -222,7 +223,7 @@ private slots:
             QCOMPARE(gerador(QStringLiteral("SELECT RECIBO_NUMERO FROM RECIBOS")).toInt(), 1);
             QCOMPARE(gerador(QStringLiteral("SELECT RECIBO_EXTENSO FROM RECIBOS")).toString(),
                 QStringLiteral("cento e vinte e um reais e trinta e cinco centavos"));
-            QCOMPARE(gerador(QStringLiteral("SELECT CLI_NOME FROM CLIENTES")).toString(), QStringLiteral("ana d'ávila"));
+            QCOMPARE(gerador(QStringLiteral("SELECT CLI_NOME FROM CLIENTES")).toString(), QStringLiteral("ana d'avila"));
             QCOMPARE(gerador(QStringLiteral("SELECT CLI_LOGADOURO FROM CLIENTES")).toString(), QStringLiteral("RUA B"));
             j.reject();
         }

@@ -10,6 +10,7 @@
 #include "widgets/DesligarFilhos.h"
 #include "widgets/funcaoCamposPadrao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -135,7 +136,13 @@ TformModuloRecibo::TformModuloRecibo(QWidget* parent, const std::optional<Preenc
     connect(checkNumeroManual, &QCheckBox::toggled, this, &TformModuloRecibo::numeroManualMudou);
     connect(ed_valor, &QLineEdit::textChanged, this, &TformModuloRecibo::atualizarExtenso);
     connect(bntConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    ed_nome->installEventFilter(this);
+    // Leaving the name for another control of this window (the completion list taking the keys
+    // for a moment is not leaving it).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if ((antes == ed_nome || antes == ed_nome->lineEdit()) && agora && agora != ed_nome->lineEdit()
+            && agora->window() == this)
+            sairDoNome();
+    });
     ed_valor->installEventFilter(this);
     ed_nome->setFocus();
 }
@@ -189,15 +196,15 @@ void TformModuloRecibo::sairDoNome()
     m_pagador.cep = c.cep;
     m_pagador.cidade = c.cidade;
     m_pagador.estado = c.estado;
-    ed_doc_fin->setText(c.docFin);
-    m_documento->sair(false);
+    // The field shows bare digits while it has the focus and its printed form otherwise.
+    ed_doc_fin->setText(funcaoSoNumeros(c.docFin));
+    if (!ed_doc_fin->hasFocus())
+        m_documento->sair(false);
 }
 
 bool TformModuloRecibo::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ed_nome && e->type() == QEvent::FocusOut)
-        sairDoNome();
-    else if (o == ed_valor && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+    if (o == ed_valor && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
         atualizarExtenso();
     return QDialog::eventFilter(o, e);
 }

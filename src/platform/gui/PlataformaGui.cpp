@@ -88,7 +88,6 @@ public:
         if (!atual.isEmpty())
             impressora.setPrinterName(atual);
         QPrintDialog dlg(&impressora, janelaAtiva());
-        dlg.setOptions(QAbstractPrintDialog::None);
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return impressora.printerName();
