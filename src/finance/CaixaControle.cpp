@@ -2,8 +2,10 @@
 
 #include "db/Conexao.h"
 #include "db/Transacao.h"
+#include "db/TravarLinha.h"
 #include "finance/CaixaLivro.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -320,6 +322,49 @@ ResultadoEdicaoSaldo editarSaldoFinal(int periodo, Dinheiro mostrado, Dinheiro n
         return ResultadoEdicaoSaldo::Mudou;
     }
     return ResultadoEdicaoSaldo::Gravado;
+}
+
+bool editarCampoPeriodo(int periodo, CampoPeriodo campo, const QString& texto, QString* erro)
+{
+    if (campo == CampoPeriodo::Obs)
+        return emTransacao(
+            [&](Transacao& t, QString* err) {
+                return travarLinha(t, QStringLiteral("CAIXA_CONTROLE"), periodo, err)
+                    && t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_OBS = ? WHERE CAI_CODIGO = ?"),
+                        {texto.trimmed().left(255), periodo}, err);
+            },
+            erro);
+    const QDateTime quando = QDateTime::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!quando.isValid()) {
+        preencher(erro, QStringLiteral("Data e hora inválidas. Digite no formato dd/mm/aaaa hh:mm:ss."));
+        return false;
+    }
+    return emTransacao(
+        [&](Transacao& t, QString* err) {
+            QSqlQuery q(t.db());
+            if (!travarLinha(t, QStringLiteral("CAIXA_CONTROLE"), periodo, err)
+                || !t.consultar(q, QStringLiteral("SELECT CAI_STATUS, CAI_DATAABERTURA, CAI_DATAFECHAMENTO FROM "
+                                                  "CAIXA_CONTROLE WHERE CAI_CODIGO = ?"),
+                    {periodo}, err)
+                || !q.isValid())
+                return false;
+            const bool aberto = q.value(0).toInt() == 0;
+            const QDateTime abertura = campo == CampoPeriodo::DataAbertura ? quando : q.value(1).toDateTime();
+            const QDateTime fechamento = campo == CampoPeriodo::DataFechamento ? quando : q.value(2).toDateTime();
+            if (campo == CampoPeriodo::DataFechamento && aberto) {
+                preencher(err, QStringLiteral("O caixa ainda está aberto: a data de fechamento é gravada ao fechá-lo."));
+                return false;
+            }
+            if (!aberto && fechamento.isValid() && fechamento < abertura) {
+                preencher(err, QStringLiteral("A data de fechamento não pode ser anterior à de abertura."));
+                return false;
+            }
+            const QString coluna = campo == CampoPeriodo::DataAbertura ? QStringLiteral("CAI_DATAABERTURA")
+                                                                   : QStringLiteral("CAI_DATAFECHAMENTO");
+            return t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET ") + coluna + QStringLiteral(" = ? WHERE CAI_CODIGO = ?"),
+                {quando, periodo}, err);
+        },
+        erro);
 }
 
 ConsultaSql consultaHistoricoCaixa(const FiltroHistoricoCaixa& f)

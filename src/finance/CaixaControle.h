@@ -76,6 +76,12 @@ QString textoSaldosIniciaisJaLancados();
 enum class ResultadoEdicaoSaldo { Gravado, Mudou, Erro };
 ResultadoEdicaoSaldo editarSaldoFinal(int periodo, Dinheiro mostrado, Dinheiro novo, QString* erro);
 
+// The master's corrections of a period's opening or closing date and time (typed as
+// dd/mm/yyyy hh:mm:ss) and of its observation. A closing date needs a closed period and cannot
+// come before the opening; an empty or unreadable date is refused.
+enum class CampoPeriodo { DataAbertura, DataFechamento, Obs };
+bool editarCampoPeriodo(int periodo, CampoPeriodo campo, const QString& texto, QString* erro);
+
 // History filter.
 struct FiltroHistoricoCaixa {
     bool porData = false;

@@ -2,6 +2,7 @@
 // summary and the counted cash; the cash book list; the change calculator.
 #include "base/Programa.h"
 #include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 Dinheiro R(const char* t) { return *Dinheiro::doTexto(QString::fromLatin1(t)); }
@@ -156,6 +158,111 @@ private slots:
         janela.adicionar();
         QVERIFY(p.contem(textoCaixaFechado()));
         QCOMPARE(controleAberto, 1);
+    }
+
+    // A double-click unlocks a period's dates for the master only, and its observation for anyone;
+    // leaving (or Enter) writes it; a closing date on an open period is refused.
+    void mestreCorrigeDatasEObservacao()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("BALCAO")), 2);
+        b.criarHolders();
+        QString erro;
+        const auto periodo = abrirCaixaControle(R("10"), QStringLiteral("x"), 1, &erro);
+        QVERIFY2(periodo, qPrintable(erro));
+        const auto coluna = [&](const char* c) { return valor((QByteArray("SELECT ") + c + " FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?").constData(), {*periodo}); };
+
+        b.logar(2, QStringLiteral("BALCAO"));
+        {
+            TformModuloCaixaControle janela;
+            QVERIFY(ativar(&janela));
+            QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+            QVERIFY(janela.DBEdit2->isReadOnly()); // no reaction for others
+            QTest::mouseDClick(janela.edObs, Qt::LeftButton);
+            QVERIFY(!janela.edObs->isReadOnly());
+            janela.edObs->setText(QStringLiteral("troco conferido"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(coluna("CAI_OBS").toString(), QStringLiteral("troco conferido"));
+            QVERIFY(janela.edObs->isReadOnly());
+        }
+
+        b.logar(1, QStringLiteral("MESTRE"));
+        TformModuloCaixaControle janela;
+        QVERIFY(ativar(&janela));
+        QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+        QVERIFY(!janela.DBEdit2->isReadOnly());
+        janela.DBEdit2->setText(QStringLiteral("01/12/2026 08:00:00"));
+        janela.ExibeDados->setFocus(); // leaving writes
+        QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(coluna("CAI_DATAABERTURA").toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        QCOMPARE(janela.DBEdit2->text(), QStringLiteral("01/12/2026 08:00:00"));
+
+        QTest::mouseDClick(janela.DBEdit3, Qt::LeftButton);
+        janela.DBEdit3->setText(QStringLiteral("02/12/2026 18:00:00"));
+        tecla(Qt::Key_Return);
+        QVERIFY(p.contem(QStringLiteral("a data de fechamento é gravada ao fechá-lo")));
+        QVERIFY(coluna("CAI_DATAFECHAMENTO").isNull());
+        QTest::mouseDClick(janela.DBEdit2, Qt::LeftButton);
+        janela.DBEdit2->setText(QStringLiteral("31/02/2026 08:00:00"));
+        tecla(Qt::Key_Return);
+        QVERIFY(p.contem(QStringLiteral("Data e hora inválidas")));
+        QCOMPARE(coluna("CAI_DATAABERTURA").toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+    }
+
+    // The client and employee filters pick through the plugged-in searches; giving up the search
+    // goes back to "* TODOS *".
+    void filtrosDeClienteEFuncionario()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("BALCAO")), 2);
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME) VALUES ('ANA')")));
+        const int ana = valor("SELECT MAX(CLI_CODIGO) FROM CLIENTES").toInt();
+        TformBanco* holders = b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        QVERIFY(abrirCaixaControle(R("0"), QStringLiteral("x"), 1, &erro));
+        QVERIFY(emTransacao(
+            [&](Transacao& t, QString* e) {
+                for (int i = 0; i < 4; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = QStringLiteral("VENDAS");
+                    l.entrada = Dinheiro::deReais(1);
+                    l.funcionario = i < 3 ? 1 : 2;
+                    l.cliente = i == 0 ? ana : 0;
+                    l.obs = QStringLiteral("x");
+                    if (!lancarNoCaixa(t, l, e))
+                        return false;
+                }
+                return true;
+            },
+            &erro));
+        bool escolhe = true;
+        ganchos().escolherCliente = [&](QWidget*) {
+            return escolhe && holders->qClientes->abrir() && holders->qClientes->localizar(QStringLiteral("CLI_CODIGO"), ana);
+        };
+        ganchos().escolherFuncionario = [&](QWidget*, int* c, QString* n) {
+            *c = 2;
+            *n = QStringLiteral("BALCAO");
+            return escolhe;
+        };
+        TformModuloCaixaLivro janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #4"));
+        QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
+        QCOMPARE(janela.edClienteNome->text(), QStringLiteral("ANA"));
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
+        escolhe = false;
+        QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
+        QCOMPARE(janela.edClienteNome->text(), QStringLiteral("* TODOS *"));
+        escolhe = true;
+        QTest::mouseDClick(janela.edFuncionarioNome, Qt::LeftButton);
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
+        QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(), QStringLiteral("BALCAO"));
     }
 
     void calculadoraDeTroco()

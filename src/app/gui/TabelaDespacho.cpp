@@ -1,3 +1,4 @@
+#include "security/gui/uEscolherFuncionario.h"
 #include "app/gui/TabelaDespacho.h"
 
 #include "app/gui/AberturasComuns.h"
@@ -36,6 +37,10 @@ QList<EntradaDespacho> tabelaDespacho()
     // Every "pick a client first" entry picks in the client search, unless a test scripted it.
     if (!ganchos().escolherCliente)
         ganchos().escolherCliente = [](QWidget* pai) { return ::escolherCliente(pai); };
+    if (!ganchos().escolherFuncionario)
+        ganchos().escolherFuncionario = [](QWidget* pai, int* codigo, QString* nome) {
+            return ::escolherFuncionario(pai, codigo, nome);
+        };
 
     return {
         entrada(cad, "MenuFilmes", "Filmes...").atalho(QKeySequence(QStringLiteral("Ctrl+F2")))

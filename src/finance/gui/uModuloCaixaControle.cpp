@@ -35,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 std::function<void(QWidget*, const QString&, const QString&)> TformModuloCaixaControle::imprimirTexto = imprimirTextoSimples;
 
@@ -78,8 +79,10 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     connect(Label5, &QLabel::linkActivated, this, &TformModuloCaixaControle::anterior);
     DBEdit2 = edicao("DBEdit2");
     DBEdit3 = edicao("DBEdit3");
-    for (QLineEdit* e : {DBEdit2, DBEdit3})
+    for (QLineEdit* e : {DBEdit2, DBEdit3}) {
         travar(e, true);
+        e->installEventFilter(this);
+    }
     edCaixaFinal = edicao("edCaixaFinal");
     edCaixaFinal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edCaixaFinal->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,6 +94,7 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     });
     edObs = edicao("edObs");
     edObs->setMaxLength(255);
+    edObs->installEventFilter(this);
     edContado = edicao("edContado");
     edContado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edContado->setToolTip(QStringLiteral("Opcional: o dinheiro contado na gaveta ao fechar; o fechamento mostra a sobra ou a falta."));
@@ -246,6 +250,7 @@ void TformModuloCaixaControle::verificarEstado()
     const int aberto = funcaoCaixaVerificarAberto();
     m_aberto = programa().caixaAberto;
     m_editandoSaldo = false;
+    m_campoEditado = nullptr;
     travar(edCaixaFinal, true);
     if (m_aberto) {
         carregarPeriodo(aberto);
@@ -452,8 +457,53 @@ void TformModuloCaixaControle::relatorio(int tipo)
     mostrarRelatorioCaixa(this, ConsultaSql{QStringLiteral(" WHERE CAIXA_IDCONTROLE = ?"), {m_periodo}}, RelatorioCaixa(tipo));
 }
 
+void TformModuloCaixaControle::destravarCampo(QLineEdit* e)
+{
+    if (m_periodo <= 0 || m_campoEditado == e)
+        return;
+    // The dates are the master's alone, and silently so; the observation is anyone's.
+    if (e != edObs && programa().funcionarioCodigo != 1)
+        return;
+    if (e == edObs && !edObs->isReadOnly())
+        return; // already editable: the text of the next opening
+    m_campoEditado = e;
+    travar(e, false);
+    e->setFocus();
+    e->selectAll();
+}
+
+void TformModuloCaixaControle::gravarCampoEditado()
+{
+    QLineEdit* e = std::exchange(m_campoEditado, nullptr);
+    if (!e)
+        return;
+    travar(e, true);
+    const CampoPeriodo campo = e == DBEdit2 ? CampoPeriodo::DataAbertura
+        : e == DBEdit3                     ? CampoPeriodo::DataFechamento
+                                           : CampoPeriodo::Obs;
+    QString erro;
+    if (!editarCampoPeriodo(m_periodo, campo, e->text(), &erro))
+        mensagem(Icone::Aviso, kMensagem, erro);
+    carregarPeriodo(m_periodo);
+}
+
 bool TformModuloCaixaControle::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == DBEdit2 || o == DBEdit3 || o == edObs) && e->type() == QEvent::MouseButtonDblClick)
+        destravarCampo(static_cast<QLineEdit*>(o));
+    if (o == m_campoEditado && o) {
+        if (e->type() == QEvent::FocusOut) {
+            gravarCampoEditado();
+            return false;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                gravarCampoEditado();
+                return true;
+            }
+        }
+    }
     if (o == edStatusCaixa && e->type() == QEvent::FocusIn) {
         edSaldoInicial->setFocus();
         return false;

@@ -66,6 +66,8 @@ protected:
     void done(int r) override;
 
 private:
+    void destravarCampo(QLineEdit* e);
+    void gravarCampoEditado();
     void carregarPeriodo(int codigo);
     void carregarLancamentos();
     void pintarStatus(const QString& texto, const QColor& cor);
@@ -75,6 +77,7 @@ private:
     Dinheiro m_saldoFinalMostrado;
     bool m_aberto = false;
     bool m_editandoSaldo = false;
+    QLineEdit* m_campoEditado = nullptr; // a date or the observation unlocked by a double-click
     bool m_mostrado = false;
 };
 

@@ -12,6 +12,7 @@
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/EscolherRegistro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,7 @@ void TformModuloCaixaEditar::montar()
     ed_saldo_caixa = campoValor(this, "ed_saldo_caixa");
     ed_comissao = campoValor(this, "ed_comissao");
     ed_funcionario_codigo = new QLineEdit(this);
+    ed_funcionario_codigo->installEventFilter(this);
     ed_funcionario_codigo->setObjectName(QStringLiteral("ed_funcionario_codigo"));
     ed_funcionario = new QComboBox(this);
     ed_funcionario->setObjectName(QStringLiteral("ed_funcionario"));
@@ -113,7 +115,10 @@ void TformModuloCaixaEditar::montar()
     // The client and supplier searches are not part of the program yet.
     btnCliente = new QPushButton(QStringLiteral("[F9]"), this);
     btnCliente->setObjectName(QStringLiteral("btnCliente"));
-    btnCliente->setEnabled(false);
+    btnCliente->setEnabled(podeEscolherCliente());
+    btnCliente->setFocusPolicy(Qt::NoFocus);
+    connect(btnCliente, &QPushButton::clicked, this, &TformModuloCaixaEditar::escolherCliente);
+    edClienteNome->installEventFilter(this);
     btnFornecedor = new QPushButton(QStringLiteral("[F10]"), this);
     btnFornecedor->setObjectName(QStringLiteral("btnFornecedor"));
     btnFornecedor->setEnabled(false);
@@ -370,6 +375,10 @@ void TformModuloCaixaEditar::atualizarSaldoAoVivo()
 
 bool TformModuloCaixaEditar::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonDblClick && (o == edClienteNome || o == ed_funcionario_codigo)) {
+        o == edClienteNome ? escolherCliente() : escolherFuncionario();
+        return true;
+    }
     if (o == ed_saida && e->type() == QEvent::FocusIn && valorDe(ed_saida) <= Dinheiro())
         copiarCustoParaSaida();
     if (o == ed_Vr_Custo && e->type() == QEvent::FocusOut && !checkSaida->isChecked())
@@ -389,9 +398,13 @@ void TformModuloCaixaEditar::keyPressEvent(QKeyEvent* e)
         reject();
         return;
     case Qt::Key_F9:
-    case Qt::Key_F10:
+        escolherCliente();
+        return;
     case Qt::Key_F11:
-        return; // the pickers come with their modules
+        escolherFuncionario();
+        return;
+    case Qt::Key_F10:
+        return; // the supplier search is not part of the program yet
     default:
         QDialog::keyPressEvent(e);
     }
@@ -479,4 +492,24 @@ void TformModuloCaixaEditar::confirmar()
 TformModuloCaixaEditar::~TformModuloCaixaEditar()
 {
     desligarFilhos(this);
+}
+
+void TformModuloCaixaEditar::escolherCliente()
+{
+    int codigo = 0;
+    QString nome;
+    if (!escolherClienteCodigoNome(this, &codigo, &nome))
+        return;
+    m_cliente = codigo;
+    edClienteNome->setText(nome);
+}
+
+void TformModuloCaixaEditar::escolherFuncionario()
+{
+    int codigo = 0;
+    QString nome;
+    if (ed_funcionario_codigo->isReadOnly() || !escolherFuncionarioCodigoNome(this, &codigo, &nome))
+        return;
+    ed_funcionario_codigo->setText(QString::number(codigo));
+    ed_funcionario->setCurrentIndex(ed_funcionario->findData(codigo));
 }

@@ -67,6 +67,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void escolherCliente();
+    void escolherFuncionario();
     void montar();
     void carregarFuncionarios();
     void aplicarCheck(QCheckBox* c, QWidget* campo, bool gravar);

@@ -16,6 +16,7 @@
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/AbrirPedirSenha.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/EscolherRegistro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,8 +61,6 @@ QLineEdit* escolhaTodos(QWidget* pai, const char* nome)
     auto* e = new QLineEdit(QStringLiteral("* TODOS *"), pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(true);
-    // The client, employee and supplier searches are not part of the program yet.
-    e->setEnabled(false);
     return e;
 }
 } // namespace
@@ -243,15 +244,52 @@ void TformModuloCaixaLivro::montarFiltros()
     l->addWidget(checFPagamentoExpressaoExata);
     l->addWidget(edOBS);
     l->addWidget(new QLabel(QStringLiteral("Cliente:"), painelFiltros));
-    l->addWidget(edClienteNome);
+    l->addWidget(linhaEscolha(edClienteNome, podeEscolherCliente()));
     l->addWidget(new QLabel(QStringLiteral("Funcionário:"), painelFiltros));
-    l->addWidget(edFuncionarioNome);
+    l->addWidget(linhaEscolha(edFuncionarioNome, podeEscolherFuncionario()));
     l->addWidget(new QLabel(QStringLiteral("Fornecedor:"), painelFiltros));
-    l->addWidget(edFornecedorNome);
+    // The supplier search is not part of the program yet.
+    l->addWidget(linhaEscolha(edFornecedorNome, false));
     l->addWidget(btnFiltrar);
     l->addWidget(lbtotal);
     l->addStretch(1);
     connect(btnFiltrar, &QPushButton::clicked, this, &TformModuloCaixaLivro::filtrar);
+}
+
+QWidget* TformModuloCaixaLivro::linhaEscolha(QLineEdit* caixa, bool disponivel)
+{
+    auto* linha = new QWidget(painelFiltros);
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* botao = new QToolButton(linha);
+    botao->setObjectName(caixa->objectName().replace(QStringLiteral("ed"), QStringLiteral("Image")).remove(QStringLiteral("Nome")));
+    botao->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    botao->setToolTip(QStringLiteral("Pesquisar..."));
+    botao->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(caixa, 1);
+    h->addWidget(botao);
+    caixa->setEnabled(disponivel);
+    botao->setEnabled(disponivel);
+    if (disponivel) {
+        caixa->installEventFilter(this);
+        connect(botao, &QToolButton::clicked, this, [this, caixa] { escolherFiltro(caixa); });
+    }
+    return linha;
+}
+
+void TformModuloCaixaLivro::escolherFiltro(QLineEdit* caixa)
+{
+    int codigo = 0;
+    QString nome;
+    const bool escolhido = caixa == edClienteNome ? escolherClienteCodigoNome(this, &codigo, &nome)
+                                                  : escolherFuncionarioCodigoNome(this, &codigo, &nome);
+    if (!escolhido) {
+        codigo = 0;
+        nome = QStringLiteral("* TODOS *");
+    }
+    (caixa == edClienteNome ? m_filtroCliente : m_filtroFuncionario) = codigo;
+    caixa->setText(nome);
+    filtrar();
 }
 
 void TformModuloCaixaLivro::showEvent(QShowEvent* e)
@@ -290,6 +328,8 @@ FiltroCaixaLivro TformModuloCaixaLivro::filtroAtual() const
     f.formaPagamento = edFormaPagamento->currentText();
     f.formaExata = checFPagamentoExpressaoExata->isChecked();
     f.obs = edOBS->text();
+    f.cliente = m_filtroCliente;
+    f.funcionario = m_filtroFuncionario;
     return f;
 }
 
@@ -396,6 +436,10 @@ void TformModuloCaixaLivro::relatorio(RelatorioCaixa r) { mostrarRelatorioCaixa(
 
 bool TformModuloCaixaLivro::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == edClienteNome || o == edFuncionarioNome) && e->type() == QEvent::MouseButtonDblClick) {
+        escolherFiltro(static_cast<QLineEdit*>(o));
+        return true;
+    }
     if ((o == edConta || o == edFormaPagamento) && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         preencherLista(static_cast<QComboBox*>(o));
     if (e->type() == QEvent::KeyPress) {

@@ -73,9 +73,12 @@ private:
     void buscarMais();
     void mostrarQuantidade(int total);
     bool vazioAvisar();
+    void escolherFiltro(QLineEdit* caixa);
+    QWidget* linhaEscolha(QLineEdit* caixa, bool disponivel);
     Dataset* m_lista;
     ConsultaSql m_clausula;
     int m_limite = 0;
     int m_total = 0;
+    int m_filtroCliente = 0, m_filtroFuncionario = 0;
     bool m_mostrado = false;
 };

@@ -1,0 +1,31 @@
+#include "widgets/EscolherRegistro.h"
+
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "platform/Ganchos.h"
+
+bool podeEscolherCliente() { return bool(ganchos().escolherCliente) && formBanco(); }
+bool podeEscolherFuncionario() { return bool(ganchos().escolherFuncionario); }
+
+bool escolherClienteCodigoNome(QWidget* pai, int* codigo, QString* nome)
+{
+    if (!podeEscolherCliente() || !ganchos().escolherCliente(pai))
+        return false;
+    const Dataset* q = formBanco()->qClientes;
+    if (q->vazio())
+        return false;
+    *codigo = q->valor(QStringLiteral("CLI_CODIGO")).toInt();
+    *nome = q->valor(QStringLiteral("CLI_NOME")).toString();
+    return *codigo > 0;
+}
+
+bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome)
+{
+    int c = 0;
+    QString n;
+    if (!podeEscolherFuncionario() || !ganchos().escolherFuncionario(pai, &c, &n) || c <= 0)
+        return false;
+    *codigo = c;
+    *nome = n;
+    return true;
+}
