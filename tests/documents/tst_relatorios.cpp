@@ -510,7 +510,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 14);
+        QCOMPARE(modelos, 17);
         QVERIFY(p.mensagens.isEmpty());
     }
 
