@@ -11,6 +11,7 @@
 #include "documents/ReciboReceber.h"
 #include "documents/TextoTermico.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
+#include "documents/relatorio/ExportarRelatorio.h"
 #include "support/AmbienteTeste.h"
 
 #include <QSqlQuery>
@@ -385,6 +386,9 @@ private slots:
             QVERIFY(tudo.contains(QStringLiteral("00058")));
             QVERIFY(tudo.contains(QStringLiteral("CAMPINAS, 13/12/2026")));
             QVERIFY(tudo.contains(QStringLiteral("LOCADORA X LTDA")));
+            // VV_RELATORIO_PNG=folder: pictures of the two receipts to look at by eye.
+            if (const QString pasta = qEnvironmentVariable("VV_RELATORIO_PNG"); !pasta.isEmpty())
+                exportarPng(*doc, pasta + QStringLiteral("/Recibo0%1.png").arg(modelo + 1), 80);
         }
         QCOMPARE(modeloReciboA4(1), QStringLiteral("relatorios\\gerador\\Recibo02.fr3"));
         QCOMPARE(modeloReciboA4(7), QStringLiteral("relatorios\\gerador\\Recibo01.fr3"));
