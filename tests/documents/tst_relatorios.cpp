@@ -487,6 +487,9 @@ private slots:
         while (it.hasNext()) {
             const QString arquivo = it.next();
             const QString relativo = QDir(amb.pasta()).relativeFilePath(arquivo);
+            // The A4 receipts take the booklet generator's datasets (tests/documents/tst_recibos).
+            if (relativo.contains(QStringLiteral("/gerador/")))
+                continue;
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();

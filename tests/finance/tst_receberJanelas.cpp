@@ -13,6 +13,7 @@
 #include "finance/gui/uModuloReceberCliente.h"
 #include "finance/gui/uModuloReceberParcelas.h"
 #include "finance/gui/uModuloReceberReceber.h"
+#include "documents/gui/uImpressaoTermica.h"
 #include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
@@ -134,11 +135,29 @@ private slots:
             r->fpagamento->setCurrentText(QString());
             tecla(Qt::Key_Return);
             QCOMPARE(r->fpagamento->currentText(), QStringLiteral("DINHEIRO"));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("checkRecibo"));
+            tecla(Qt::Key_Space); // with the thermal receipt
+            QVERIFY(r->checkRecibo->isChecked());
             p.respostas.enqueue(true);
+            // No printer chosen yet for receipts: the choice is offered once, then F6 prints.
+            p.impressorasEscolhidas.enqueue(QStringLiteral("Termica Balcao"));
+            quandoAbrir<TformImpressaoTermica>([](TformImpressaoTermica* t) {
+                QCOMPARE(t->OrigemID, QStringLiteral("receber"));
+                t->memo1->setFocus();
+                tecla(Qt::Key_F6);
+            });
             r->bntConfirmar->click();
         });
         QVERIFY(abrirReceberReceber(nullptr, primeira));
         QVERIFY(viu);
+        QCOMPARE(p.impressos.size(), 1);
+        QCOMPARE(p.impressos[0].impressora, QStringLiteral("Termica Balcao"));
+        const QStringList recibo = p.impressos[0].texto.split(QLatin1Char('\n'));
+        QVERIFY2(recibo.contains(QStringLiteral("Cliente: ANA")), qPrintable(p.impressos[0].texto));
+        QVERIFY(recibo.contains(QStringLiteral("Forma: DINHEIRO")));
+        QVERIFY(recibo.contains(QStringLiteral("Valor Pago: 33,35")));
+        QVERIFY(recibo.contains(QStringLiteral("Total Restante: R$ 66,65")));
+        QVERIFY(recibo.contains(QStringLiteral("Atendente: MESTRE")));
         QVERIFY(p.contem(QStringLiteral("Confirmar Recebimento de: R$ 33,35 e Juros: R$ 0,00 do cliente: ANA")));
         QVERIFY(p.notificacoes.join(QLatin1Char('|')).contains(QStringLiteral("LANÇAMENTO REALIZADO")));
         QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?", {primeira})), R("33,35"));

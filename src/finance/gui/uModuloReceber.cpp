@@ -1,5 +1,6 @@
 #include "finance/gui/uModuloReceber.h"
 
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/gui/AbrirReceber.h"
 #include "finance/gui/AbrirReceberLista.h"
 
@@ -354,7 +355,16 @@ void TformModuloReceber::montarMenus()
     menuDocumentos = new QMenu(this);
     acReciboTermico = menuDocumentos->addAction(QStringLiteral("Recibo Impressão Térmica..."));
     acReciboA4 = menuDocumentos->addAction(QStringLiteral("Recibo Impressão A4..."));
-    // recibos: acReciboTermico and acReciboA4 are connected to the receipt windows here.
+    connect(acReciboTermico, &QAction::triggered, this, [this] {
+        if (m_lista->vazio())
+            return;
+        imprimirReciboReceber(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt(), QStringLiteral("DINHEIRO"),
+            Dinheiro::doBanco(m_lista->valor(QStringLiteral("REC_VR_TOTAL"))).moeda(), QStringLiteral("receber"));
+    });
+    connect(acReciboA4, &QAction::triggered, this, [this] {
+        if (!m_lista->vazio())
+            abrirReciboA4DoReceber(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt());
+    });
     menuDocumentos->addSeparator();
     menuDocumentos->addAction(QStringLiteral("Duplicatas p/ Todos..."), this, [this] { documentoTodos(D::Duplicata); });
     menuDocumentos->addAction(QStringLiteral("Carnês p/ Todos..."), this, [this] { documentoTodos(D::Carne); });

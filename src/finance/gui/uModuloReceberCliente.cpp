@@ -4,6 +4,7 @@
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
@@ -341,7 +342,9 @@ void TformModuloReceberCliente::receber()
     comissao_funcionario = res->comissao;
     edValorDevido->setText(res->restante.moeda());
     mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação concluída com sucesso!"));
-    // RECIBO: checkRecibo -> imprimirReciboReceber(this, res->creditos.first().parcela, r.formaPagamento, valor_recebido.moeda(), "receber")
+    if (checkRecibo->isChecked() && !res->creditos.isEmpty())
+        imprimirReciboReceber(this, res->creditos.first().parcela, r.formaPagamento, valor_recebido.moeda(),
+            QStringLiteral("receber"));
     bntFechar->setFocus();
     fechar = true;
     atualizar();

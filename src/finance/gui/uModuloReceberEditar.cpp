@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "db/Transacao.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/Parcelas.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/ReceberGui.h"
@@ -189,8 +190,8 @@ void TformModuloReceberEditar::montar()
         [this](const QString& t) { ed_funcionario_nome->setText(nomeFuncionario(t.toInt())); });
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberEditar::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bntRecibo, &QPushButton::clicked, this, [] {
-        // RECIBO: imprimirReciboReceber(this, m_codigo, "DINHEIRO", valor_recebido->text(), QString())
+    connect(bntRecibo, &QPushButton::clicked, this, [this] {
+        imprimirReciboReceber(this, m_codigo, QStringLiteral("DINHEIRO"), valor_recebido->text(), QString());
     });
     resize(640, 480);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
@@ -246,7 +247,11 @@ void TformModuloReceberReceber::confirmar()
     }
     notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO REALIZADO"),
         QStringLiteral("Operação de recebimento registrada com sucesso!"));
-    // RECIBO: checkRecibo -> imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), "receber"); checkReciboA4 -> abrirReciboA4DoReceber(this, m_codigo)
+    // The money is in: a receipt that cannot be printed says so itself.
+    if (checkRecibo->isChecked())
+        imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), QStringLiteral("receber"));
+    else if (checkReciboA4->isChecked())
+        abrirReciboA4DoReceber(this, m_codigo);
     fechar = true;
     accept();
 }
