@@ -122,6 +122,7 @@ private slots:
             QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("33,35"));
             QCOMPARE(r->ed_juros_recebidos->text(), QStringLiteral("0,00"));
             QCOMPARE(r->ed_nome_cliente->text(), QStringLiteral("ANA"));
+            capturarSePedido(r, "receber-parcela");
             // More than what is owed is put back on leaving the field.
             tecla(Qt::Key_A, Qt::ControlModifier);
             digitar(QStringLiteral("40"));
@@ -143,6 +144,7 @@ private slots:
             p.impressorasEscolhidas.enqueue(QStringLiteral("Termica Balcao"));
             quandoAbrir<TformImpressaoTermica>([](TformImpressaoTermica* t) {
                 QCOMPARE(t->OrigemID, QStringLiteral("receber"));
+                capturarSePedido(t, "impressao-termica-recibo");
                 t->memo1->setFocus();
                 tecla(Qt::Key_F6);
             });

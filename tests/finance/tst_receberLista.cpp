@@ -369,6 +369,7 @@ private slots:
         QCOMPARE(janela.exibindo->text(), QStringLiteral("Exibindo todas as contas A Receber."));
         QCOMPARE(janela.lista()->quantidade(), 2);
         QCOMPARE(nomeDoFoco(), QStringLiteral("datainicial"));
+        capturarSePedido(&janela, "contas-a-receber");
 
         // "Recebidas" by the keyboard; then "Todas" disables the other boxes.
         janela.checkRecebidas->setFocus();
