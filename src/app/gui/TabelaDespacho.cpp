@@ -5,7 +5,10 @@
 #include "app/gui/Despachante.h"
 #include "app/gui/uModuloConfig.h"
 #include "base/EnderecoFabricante.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "finance/gui/AbrirCaixa.h"
+#include "finance/gui/AbrirReceber.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "help/gui/uModuloAjuda.h"
@@ -98,7 +101,11 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(fin, "MenuReceber", "Contas a Receber...")
             .permissao({QStringLiteral("ConsultarContasReceber")}, L::A),                         // PLUG: TformModuloReceber
         entrada(fin, "ContasaReceberporCliente", "Contas a Receber por Cliente...")
-            .comCaixa().escolhe(Escolha::Cliente),                                                 // PLUG: TformModuloReceberCliente
+            .comCaixa().escolhe(Escolha::Cliente)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qClientes->vazio())
+                    abrirReceberCliente(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
+            }),
         entrada(fin, "MenuPagar", "Contas a Pagar...")
             .permissao({QStringLiteral("ConsultarContasPagar")}, L::A),                           // PLUG: TformModuloPagar
         entrada(fin, "ContasaPagarporFornecedor", "Contas a Pagar por Fornecedor...")

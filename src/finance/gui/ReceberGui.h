@@ -1,0 +1,26 @@
+#pragma once
+// What the receivable windows share: money boxes that tidy their text on leaving, the field
+// check boxes that grey a field out, and the remembered check-box keys.
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+// A money box: right-aligned, "0,00" to start, the money key filter, its text selected on entry
+// (and "R$ " dropped); on leaving, empty becomes "0,00" and the number is rewritten with two
+// decimals and no thousands points (prefixed by "R$ " when comPrefixo); a text that is not a
+// number says "ATENÇÃO: Valor parece inválido.".
+QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool pontoVirgula = false, bool comPrefixo = false);
+
+// Ticked: the field is a tab stop in the edit colour; unticked: grey and skipped.
+void aplicarCheckCampo(QCheckBox* check, QWidget* campo);
+
+// Settings keys of the three check boxes the plan window and the editor share.
+inline QString chaveCheckDocumento() { return QStringLiteral("formModuloReceberEditarcheckDocumento"); }
+inline QString chaveCheckCusto() { return QStringLiteral("formModuloReceberEditarcheckEditarCusto"); }
+inline QString chaveCheckComissao() { return QStringLiteral("formModuloReceberEditarcheckComissao"); }
+// A stored "false" unticks; anything else ticks.
+void restaurarCheck(QCheckBox* check, const QString& chave);
+void gravarCheck(QCheckBox* check, const QString& chave);

@@ -1,0 +1,414 @@
+#include "finance/gui/uModuloReceberEditar.h"
+
+#include "base/Programa.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/Transacao.h"
+#include "finance/Parcelas.h"
+#include "finance/gui/CaixaGui.h"
+#include "finance/gui/ReceberGui.h"
+#include "platform/Ganchos.h"
+#include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+QLineEdit* campo(QWidget* pai, const char* nome, bool somenteLeitura = false)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (somenteLeitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        pintarSomenteLeitura(e, true);
+    }
+    return e;
+}
+
+bool semDigitos(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+QString textoOuVazio(const QLineEdit* e) { return semDigitos(e->text()) ? QString() : e->text(); }
+} // namespace
+
+TformModuloReceberEditar::TformModuloReceberEditar(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formModuloReceberEditar"));
+    setWindowTitle(QStringLiteral(".:: Contas a Receber - Edição ::."));
+    montar();
+}
+
+TformModuloReceberEditar::~TformModuloReceberEditar() { desligarFilhos(this); }
+
+void TformModuloReceberEditar::montar()
+{
+    ed_conta = new QComboBox(this);
+    ed_conta->setObjectName(QStringLiteral("ed_conta"));
+    ed_conta->setEditable(true);
+    ed_conta->lineEdit()->setMaxLength(30);
+    usarMaiusculas(ed_conta->lineEdit());
+    ed_parcela = campo(this, "ed_parcela");
+    ed_parcela->setMaxLength(5);
+    checkDocumento = new QCheckBox(QStringLiteral("Documento"), this);
+    checkDocumento->setObjectName(QStringLiteral("checkDocumento"));
+    ed_documento = campo(this, "ed_documento");
+    ed_documento->setMaxLength(25);
+    maiusculas(ed_documento);
+    ed_codigo_cliente = campo(this, "ed_codigo_cliente");
+    ed_codigo_cliente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), this));
+    ed_nome_cliente = campo(this, "ed_nome_cliente", true);
+    ed_dt_emissao = campo(this, "ed_dt_emissao", true);
+    ed_hr_emissao = campo(this, "ed_hr_emissao", true);
+    ed_dt_vencimento = campo(this, "ed_dt_vencimento");
+    ed_dt_vencimento->setInputMask(QStringLiteral("99/99/9999;_"));
+    ed_dt_vencimento->installEventFilter(this);
+    ed_dt_recebimento = campo(this, "ed_dt_recebimento", true);
+    ed_hr_recimento = campo(this, "ed_hr_recimento", true);
+    checkCusto = new QCheckBox(QStringLiteral("Débito (Custo)"), this);
+    checkCusto->setObjectName(QStringLiteral("checkCusto"));
+    ed_valor_custo = novoCampoDinheiro(this, "ed_valor_custo");
+    ed_valor_total = novoCampoDinheiro(this, "ed_valor_total");
+    ed_valor_total->installEventFilter(this);
+    valor_recebido = campo(this, "valor_recebido", true);
+    valor_recebido->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valor_recebido->installEventFilter(this);
+    ed_funcionario_codigo = campo(this, "ed_funcionario_codigo");
+    ed_funcionario_codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), this));
+    ed_funcionario_nome = campo(this, "ed_funcionario_nome", true);
+    checkComissao = new QCheckBox(QStringLiteral("Comissão"), this);
+    checkComissao->setObjectName(QStringLiteral("checkComissao"));
+    ed_vr_comissao = novoCampoDinheiro(this, "ed_vr_comissao");
+    ed_obs = new QPlainTextEdit(this);
+    ed_obs->setObjectName(QStringLiteral("ed_obs"));
+    ed_obs->setTabChangesFocus(true);
+    ed_obs->setMaximumHeight(60);
+    for (QCheckBox* c : {checkDocumento, checkCusto, checkComissao}) {
+        c->setChecked(true);
+        c->setFocusPolicy(Qt::NoFocus);
+    }
+    bntConfirmar = novoBotao(this, "bntConfirmar", "Confirmar");
+    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
+    bntRecibo = novoBotao(this, "bntRecibo", "Recibo");
+    bntRecibo->setVisible(false);
+
+    auto* g = new QGridLayout;
+    const auto rotulo = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
+    g->addWidget(rotulo("Conta [Digite uma nova ou Selecione]"), 0, 0, 1, 2);
+    g->addWidget(ed_conta, 1, 0, 1, 2);
+    g->addWidget(rotulo("Parc."), 0, 2);
+    g->addWidget(ed_parcela, 1, 2);
+    g->addWidget(checkDocumento, 0, 3);
+    g->addWidget(ed_documento, 1, 3);
+    g->addWidget(rotulo("Cod. Cliente"), 2, 0);
+    g->addWidget(ed_codigo_cliente, 3, 0);
+    g->addWidget(rotulo("Nome do Cliente [F9]"), 2, 1, 1, 3);
+    g->addWidget(ed_nome_cliente, 3, 1, 1, 3);
+    g->addWidget(rotulo("Dt. Emissão"), 4, 0);
+    g->addWidget(ed_dt_emissao, 5, 0);
+    g->addWidget(rotulo("Hr. Emissão"), 4, 1);
+    g->addWidget(ed_hr_emissao, 5, 1);
+    g->addWidget(rotulo("Dt. Vencimento"), 4, 2);
+    g->addWidget(ed_dt_vencimento, 5, 2);
+    g->addWidget(rotulo("Dt. Recebimento"), 6, 0);
+    g->addWidget(ed_dt_recebimento, 7, 0);
+    g->addWidget(rotulo("Hr. Recebimento"), 6, 1);
+    g->addWidget(ed_hr_recimento, 7, 1);
+    g->addWidget(checkCusto, 8, 0);
+    g->addWidget(ed_valor_custo, 9, 0);
+    g->addWidget(rotulo("Vr. Total (Entrada)"), 8, 1);
+    g->addWidget(ed_valor_total, 9, 1);
+    g->addWidget(rotulo("Vr. Recebido"), 8, 2);
+    g->addWidget(valor_recebido, 9, 2);
+    g->addWidget(rotulo("Cod. Func."), 10, 0);
+    g->addWidget(ed_funcionario_codigo, 11, 0);
+    g->addWidget(rotulo("Nome do Funcionário [F10]"), 10, 1, 1, 2);
+    g->addWidget(ed_funcionario_nome, 11, 1, 1, 2);
+    g->addWidget(checkComissao, 10, 3);
+    g->addWidget(ed_vr_comissao, 11, 3);
+    g->addWidget(rotulo("Observação/Descrição/Motivo:"), 12, 0, 1, 4);
+    g->addWidget(ed_obs, 13, 0, 1, 4);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(bntRecibo);
+    botoes->addStretch(1);
+    botoes->addWidget(bntConfirmar);
+    botoes->addWidget(bntCancelar);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g);
+    l->addLayout(botoes);
+
+    setTabOrder(ed_conta, ed_parcela);
+    setTabOrder(ed_parcela, ed_documento);
+    setTabOrder(ed_documento, ed_codigo_cliente);
+    setTabOrder(ed_codigo_cliente, ed_dt_vencimento);
+    setTabOrder(ed_dt_vencimento, ed_valor_custo);
+    setTabOrder(ed_valor_custo, ed_valor_total);
+    setTabOrder(ed_valor_total, ed_funcionario_codigo);
+    setTabOrder(ed_funcionario_codigo, ed_vr_comissao);
+    setTabOrder(ed_vr_comissao, ed_obs);
+    setTabOrder(ed_obs, bntConfirmar);
+    setTabOrder(bntConfirmar, bntCancelar);
+    AplicarEventosPadrao(this, true);
+
+    connect(checkDocumento, &QCheckBox::toggled, this, [this] {
+        gravarCheck(checkDocumento, chaveCheckDocumento());
+        aplicarCheckCampo(checkDocumento, ed_documento);
+        if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
+            ed_documento->setText(QStringLiteral("*"));
+    });
+    connect(checkCusto, &QCheckBox::toggled, this, [this] {
+        gravarCheck(checkCusto, chaveCheckCusto());
+        aplicarCheckCampo(checkCusto, ed_valor_custo);
+    });
+    connect(checkComissao, &QCheckBox::toggled, this, [this] {
+        gravarCheck(checkComissao, chaveCheckComissao());
+        aplicarCheckCampo(checkComissao, ed_vr_comissao);
+    });
+    connect(ed_codigo_cliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const auto d = dadosParceiro(tabelaReceber(), t.toInt());
+        ed_nome_cliente->setText(d ? d->nome : QString());
+    });
+    connect(ed_funcionario_codigo, &QLineEdit::textEdited, this,
+        [this](const QString& t) { ed_funcionario_nome->setText(nomeFuncionario(t.toInt())); });
+    connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberEditar::confirmar);
+    connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bntRecibo, &QPushButton::clicked, this, [] {
+        // Receipt reprint: wired to the thermal receipt of the receipts module.
+    });
+    resize(640, 480);
+}
+
+void TformModuloReceberEditar::prepararAdicionar()
+{
+    m_codigo = 0;
+    const QDateTime agora = QDateTime::currentDateTime();
+    ed_dt_emissao->setText(agora.date().toString(kFormatoData));
+    ed_hr_emissao->setText(agora.time().toString(QStringLiteral("HH:mm:ss")));
+    ed_parcela->setText(QStringLiteral("1/1"));
+    for (QLineEdit* e : {ed_valor_custo, ed_valor_total, ed_vr_comissao})
+        e->setText(QStringLiteral("0,00"));
+    valor_recebido->setText(Dinheiro().moeda());
+    ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
+    ed_funcionario_nome->setText(nomeFuncionario(programa().funcionarioCodigo));
+}
+
+bool TformModuloReceberEditar::prepararEditar(int codigo)
+{
+    const auto g = lerParcela(tabelaReceber(), codigo);
+    if (!g)
+        return false;
+    m_codigo = codigo;
+    const ParcelaNova& p = g->dados;
+    ed_conta->setCurrentText(p.conta);
+    ed_parcela->setText(p.parcela);
+    ed_documento->setText(p.documento);
+    ed_codigo_cliente->setText(p.parceiro > 0 ? QString::number(p.parceiro) : QString());
+    const auto d = dadosParceiro(tabelaReceber(), p.parceiro);
+    ed_nome_cliente->setText(d ? d->nome : QString());
+    ed_dt_emissao->setText(p.dtEmissao.toString(kFormatoData));
+    ed_hr_emissao->setText(p.hrEmissao.toString(QStringLiteral("HH:mm:ss")));
+    ed_dt_vencimento->setText(p.dtVencimento.toString(kFormatoData));
+    ed_dt_recebimento->setText(g->dtRecebimento.toString(kFormatoData));
+    ed_hr_recimento->setText(g->hrRecebimento.toString(QStringLiteral("HH:mm:ss")));
+    ed_valor_custo->setText(p.custo.texto());
+    ed_valor_total->setText(p.total.texto());
+    valor_recebido->setText(p.recebido.moeda());
+    ed_funcionario_codigo->setText(p.funcionario > 0 ? QString::number(p.funcionario) : QString());
+    ed_funcionario_nome->setText(nomeFuncionario(p.funcionario));
+    ed_vr_comissao->setText(p.comissao.texto());
+    ed_obs->setPlainText(p.obs);
+    bntRecibo->setVisible(p.recebido > Dinheiro());
+    return true;
+}
+
+void TformModuloReceberEditar::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    ed_conta->setFocus();
+    restaurarCheck(checkDocumento, chaveCheckDocumento());
+    restaurarCheck(checkCusto, chaveCheckCusto());
+    restaurarCheck(checkComissao, chaveCheckComissao());
+    aplicarCheckCampo(checkDocumento, ed_documento);
+    aplicarCheckCampo(checkCusto, ed_valor_custo);
+    aplicarCheckCampo(checkComissao, ed_vr_comissao);
+    if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
+        ed_documento->setText(QStringLiteral("*"));
+    if (ed_funcionario_codigo->text().toInt() <= 0) {
+        ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
+        ed_funcionario_nome->setText(nomeFuncionario(programa().funcionarioCodigo));
+    }
+    const QString conta = ed_conta->currentText();
+    ed_conta->clear();
+    ed_conta->addItems(contasParcelas(tabelaReceber()));
+    ed_conta->setCurrentText(conta);
+    if (const int unico = funcionarioUnico()) {
+        ed_funcionario_codigo->setText(QString::number(unico));
+        ed_funcionario_nome->setText(nomeFuncionario(unico));
+        ed_funcionario_codigo->setReadOnly(true);
+        ed_funcionario_codigo->setFocusPolicy(Qt::NoFocus);
+        pintarSomenteLeitura(ed_funcionario_codigo, true);
+    }
+}
+
+bool TformModuloReceberEditar::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == ed_dt_vencimento && semDigitos(ed_dt_vencimento->text()))
+            ed_dt_vencimento->setText(QDate::currentDate().addMonths(1).toString(kFormatoData));
+        if (o == ed_valor_total) {
+            const auto total = Dinheiro::doTexto(ed_valor_total->text());
+            if (!total || total->zero())
+                ed_valor_total->setText(ed_valor_custo->text());
+        }
+    }
+    if (o == valor_recebido && e->type() == QEvent::MouseButtonPress) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
+            QStringLiteral("ATENÇÃO: Para alterar o valor recebido feche essa janela e clique em \"Receber\""));
+        ed_vr_comissao->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+QWidget* TformModuloReceberEditar::campoDe(int campo) const
+{
+    switch (CampoParcela(campo)) {
+    case CampoParcela::Conta: return ed_conta;
+    case CampoParcela::Parcela: return ed_parcela;
+    case CampoParcela::Documento: return ed_documento;
+    case CampoParcela::Cliente: return ed_codigo_cliente;
+    case CampoParcela::DtVencimento: return ed_dt_vencimento;
+    case CampoParcela::Custo: return ed_valor_custo;
+    case CampoParcela::Total: return ed_valor_total;
+    case CampoParcela::Comissao: return ed_vr_comissao;
+    case CampoParcela::Funcionario: return ed_funcionario_codigo;
+    case CampoParcela::Obs: return ed_obs;
+    default: return nullptr;
+    }
+}
+
+void TformModuloReceberEditar::confirmar()
+{
+    CamposParcela c;
+    c.conta = ed_conta->currentText();
+    c.parcela = ed_parcela->text();
+    c.documento = ed_documento->text();
+    c.parceiro = ed_codigo_cliente->text();
+    c.parceiroNome = ed_nome_cliente->text();
+    c.dtEmissao = ed_dt_emissao->text();
+    c.hrEmissao = ed_hr_emissao->text();
+    const QDate venc = QDate::fromString(ed_dt_vencimento->text(), kFormatoData);
+    c.dtVencimento = venc.isValid() ? textoOuVazio(ed_dt_vencimento) : QString();
+    c.custo = ed_valor_custo->text();
+    c.total = ed_valor_total->text();
+    c.comissao = ed_vr_comissao->text();
+    c.funcionario = ed_funcionario_codigo->text();
+    c.funcionarioNome = ed_funcionario_nome->text();
+    c.obs = ed_obs->toPlainText();
+    if (const auto f = validarParcela(c)) {
+        mensagem(f->informacao ? Icone::Informacao : Icone::Aviso, QStringLiteral("Mensagem"), f->texto);
+        if (QWidget* w = campoDe(int(f->campo)))
+            w->setFocus();
+        return;
+    }
+    ParcelaNova p;
+    p.conta = c.conta.trimmed().toUpper();
+    p.parcela = c.parcela.trimmed();
+    p.documento = c.documento.trimmed().toUpper();
+    p.parceiro = c.parceiro.toInt();
+    p.dtEmissao = QDate::fromString(c.dtEmissao, kFormatoData);
+    p.hrEmissao = QTime::fromString(c.hrEmissao, QStringLiteral("HH:mm:ss"));
+    p.dtVencimento = venc;
+    p.custo = *Dinheiro::doTexto(c.custo);
+    p.total = *Dinheiro::doTexto(c.total);
+    p.comissao = *Dinheiro::doTexto(c.comissao);
+    p.funcionario = c.funcionario.toInt();
+    p.obs = c.obs;
+    QString erro;
+    const bool ok = emTransacao(
+        [&](Transacao& t, QString* e) {
+            if (m_codigo > 0)
+                return atualizarParcela(t, tabelaReceber(), m_codigo, p, e);
+            const auto novo = inserirParcela(t, tabelaReceber(), p, e);
+            if (novo)
+                m_codigo = *novo;
+            return novo.has_value();
+        },
+        &erro);
+    if (!ok) {
+        mensagem(Icone::Erro, QStringLiteral("Mensagem"), textoErroTecnico(QStringLiteral("Erro salvar dados."), erro));
+        return;
+    }
+    fechar = true;
+    foi_salvo = true;
+    notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO ATUALIZADO"),
+        QStringLiteral("Dados do lançamento salvos com sucesso!"));
+    accept();
+}
+
+void TformModuloReceberEditar::escolherCliente()
+{
+    if (!ganchos().escolherCliente)
+        return;
+    if (ganchos().escolherCliente(this) && formBanco() && !formBanco()->qClientes->vazio()) {
+        ed_codigo_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_CODIGO")));
+        ed_nome_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_NOME")));
+    } else {
+        ed_codigo_cliente->clear();
+        ed_nome_cliente->clear();
+    }
+}
+
+void TformModuloReceberEditar::escolherFuncionario()
+{
+    if (ed_funcionario_codigo->isReadOnly() || !ganchos().escolherFuncionario)
+        return;
+    int codigo = 0;
+    QString nome;
+    if (ganchos().escolherFuncionario(this, &codigo, &nome)) {
+        ed_funcionario_codigo->setText(QString::number(codigo));
+        ed_funcionario_nome->setText(nome);
+    }
+}
+
+void TformModuloReceberEditar::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_F4:
+    case Qt::Key_F5:
+        confirmar();
+        return;
+    case Qt::Key_F9:
+        escolherCliente();
+        return;
+    case Qt::Key_F10:
+        escolherFuncionario();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The receivable editor: one new instalment, or an existing one corrected (never what was
+// received on it: that only changes by receiving).
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TformModuloReceberEditar : public QDialog {
+    Q_OBJECT
+public:
+    explicit TformModuloReceberEditar(QWidget* parent = nullptr);
+    ~TformModuloReceberEditar() override;
+
+    // Before showing: a new instalment "1/1" of the logged-in employee, or the one to correct.
+    void prepararAdicionar();
+    bool prepararEditar(int codigo);
+
+    bool fechar = false;
+    bool foi_salvo = false;
+    int codigo() const { return m_codigo; }
+
+    QComboBox* ed_conta;
+    QLineEdit* ed_parcela;
+    QCheckBox* checkDocumento;
+    QLineEdit* ed_documento;
+    QLineEdit* ed_codigo_cliente;
+    QLineEdit* ed_nome_cliente;
+    QLineEdit* ed_dt_emissao;
+    QLineEdit* ed_hr_emissao;
+    QLineEdit* ed_dt_vencimento;
+    QLineEdit* ed_dt_recebimento;
+    QLineEdit* ed_hr_recimento;
+    QCheckBox* checkCusto;
+    QLineEdit* ed_valor_custo;
+    QLineEdit* ed_valor_total;
+    QLineEdit* valor_recebido;
+    QLineEdit* ed_funcionario_codigo;
+    QLineEdit* ed_funcionario_nome;
+    QCheckBox* checkComissao;
+    QLineEdit* ed_vr_comissao;
+    QPlainTextEdit* ed_obs;
+    QPushButton* bntConfirmar;
+    QPushButton* bntCancelar;
+    QPushButton* bntRecibo;
+
+    void confirmar();
+    void escolherCliente();
+    void escolherFuncionario();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void montar();
+    QWidget* campoDe(int campo) const;
+    int m_codigo = 0;
+};

@@ -1,0 +1,258 @@
+#include "finance/gui/uModuloReceberReceber.h"
+
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
+#include "finance/CaixaLivro.h"
+#include "finance/Parcelas.h"
+#include "finance/Receber.h"
+#include "finance/gui/CaixaGui.h"
+#include "finance/gui/ReceberGui.h"
+#include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+#include "db/funcaoConfig.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSecao = QStringLiteral("formModuloReceberCliente");
+const QString kChaveJuros = QStringLiteral("formModuloReceberRecebercheckJuros");
+
+QString textoCaixa(const QLineEdit* e) { return e->text().startsWith(QStringLiteral("R$")) ? e->text().mid(2).trimmed() : e->text().trimmed(); }
+} // namespace
+
+TformModuloReceberReceber::TformModuloReceberReceber(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formModuloReceberReceber"));
+    setWindowTitle(QStringLiteral(".:: Contas a Receber - Realizar Recebimento ::."));
+    montar();
+}
+
+TformModuloReceberReceber::~TformModuloReceberReceber() { desligarFilhos(this); }
+
+void TformModuloReceberReceber::montar()
+{
+    boxInformacoes = new QGroupBox(QStringLiteral("Informações da Conta"), this);
+    boxInformacoes->setObjectName(QStringLiteral("boxInformacoes"));
+    boxInformacoes->setEnabled(false);
+    auto* gi = new QGridLayout(boxInformacoes);
+    int n = 0;
+    const auto info = [&](const char* nome, const char* rotulo) {
+        auto* e = new QLineEdit(boxInformacoes);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        gi->addWidget(new QLabel(QString::fromUtf8(rotulo), boxInformacoes), (n / 4) * 2, n % 4);
+        gi->addWidget(e, (n / 4) * 2 + 1, n % 4);
+        ++n;
+        return e;
+    };
+    ed_conta = info("ed_conta", "Conta");
+    ed_parcela = info("ed_parcela", "Parc.");
+    ed_documento = info("ed_documento", "Documento");
+    ed_nome_cliente = info("ed_nome_cliente", "Nome do Cliente");
+    ed_dt_emissao = info("ed_dt_emissao", "Dt. Emissão");
+    ed_hr_emissao = info("ed_hr_emissao", "Hr. Emissão");
+    ed_dt_vencimento = info("ed_dt_vencimento", "Dt. Vencimento");
+    ed_vr_total = info("ed_vr_total", "Vr. Total");
+    ed_funcionario_nome = info("ed_funcionario_nome", "Nome do Funcionario");
+    ed_comissao = info("ed_comissao", "Comissão");
+
+    ed_valor_recebido = novoCampoDinheiro(this, "ed_valor_recebido");
+    ed_valor_recebido->installEventFilter(this);
+    checkJuros = new QCheckBox(QStringLiteral("Juros Recebidos:"), this);
+    checkJuros->setObjectName(QStringLiteral("checkJuros"));
+    checkJuros->setChecked(true);
+    checkJuros->setFocusPolicy(Qt::NoFocus);
+    ed_juros_recebidos = novoCampoDinheiro(this, "ed_juros_recebidos");
+    fpagamento = new QComboBox(this);
+    fpagamento->setObjectName(QStringLiteral("fpagamento"));
+    fpagamento->setEditable(true);
+    fpagamento->addItems(formasPagamento());
+    fpagamento->setCurrentIndex(-1);
+    fpagamento->installEventFilter(this);
+    checkRecibo = new QCheckBox(QStringLiteral("Recibo Impressão Térmica?"), this);
+    checkRecibo->setObjectName(QStringLiteral("checkRecibo"));
+    checkReciboA4 = new QCheckBox(QStringLiteral("Recibo Impressão A4?"), this);
+    checkReciboA4->setObjectName(QStringLiteral("checkReciboA4"));
+    bntConfirmar = novoBotao(this, "bntConfirmar", "Confirmar");
+    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
+
+    auto* f = new QFormLayout;
+    f->addRow(new QLabel(QStringLiteral("Valor Recebido:"), this), ed_valor_recebido);
+    f->addRow(checkJuros, ed_juros_recebidos);
+    f->addRow(new QLabel(QStringLiteral("Forma de Pagamento:"), this), fpagamento);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(checkRecibo);
+    checks->addWidget(checkReciboA4);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(bntConfirmar);
+    botoes->addWidget(bntCancelar);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(boxInformacoes);
+    l->addLayout(f);
+    l->addLayout(checks);
+    l->addLayout(botoes);
+
+    setTabOrder(ed_valor_recebido, ed_juros_recebidos);
+    setTabOrder(ed_juros_recebidos, fpagamento);
+    setTabOrder(fpagamento, checkRecibo);
+    setTabOrder(checkRecibo, checkReciboA4);
+    setTabOrder(checkReciboA4, bntConfirmar);
+    setTabOrder(bntConfirmar, bntCancelar);
+    AplicarEventosPadrao(this, true);
+
+    connect(checkJuros, &QCheckBox::toggled, this, [this] {
+        gravarCheck(checkJuros, kChaveJuros);
+        aplicarCheckCampo(checkJuros, ed_juros_recebidos);
+    });
+    connect(checkRecibo, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado)
+            checkReciboA4->setChecked(false);
+        funcaoConfigINIGravar(kSecao, QStringLiteral("checkRecibo"), marcado ? QStringLiteral("true") : QStringLiteral("false"),
+            configLocal());
+    });
+    connect(checkReciboA4, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado)
+            checkRecibo->setChecked(false);
+        funcaoConfigINIGravar(kSecao, QStringLiteral("checkReciboA4"),
+            marcado ? QStringLiteral("true") : QStringLiteral("false"), configLocal());
+    });
+    connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberReceber::confirmar);
+    connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(620, 400);
+}
+
+bool TformModuloReceberReceber::preparar(int codigo)
+{
+    const auto g = lerParcela(tabelaReceber(), codigo);
+    if (!g)
+        return false;
+    m_codigo = codigo;
+    const ParcelaNova& p = g->dados;
+    ed_conta->setText(p.conta);
+    ed_parcela->setText(p.parcela);
+    ed_documento->setText(p.documento);
+    const auto d = dadosParceiro(tabelaReceber(), p.parceiro);
+    ed_nome_cliente->setText(d ? d->nome : QString());
+    ed_dt_emissao->setText(p.dtEmissao.toString(QStringLiteral("dd/MM/yyyy")));
+    ed_hr_emissao->setText(p.hrEmissao.toString(QStringLiteral("HH:mm:ss")));
+    ed_dt_vencimento->setText(p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")));
+    ed_vr_total->setText(p.total.moeda());
+    ed_funcionario_nome->setText(nomeFuncionario(p.funcionario));
+    ed_comissao->setText(p.comissao.moeda());
+    m_devido = p.total - p.recebido;
+    ed_valor_recebido->setText(m_devido.texto());
+    ed_juros_recebidos->setText(jurosAtraso(m_devido, taxaJurosAtraso(), p.dtVencimento, QDate::currentDate()).texto());
+    return true;
+}
+
+void TformModuloReceberReceber::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    {
+        QSignalBlocker b(checkJuros);
+        checkJuros->setChecked(funcaoPegaConfig(kChaveJuros) != QStringLiteral("false"));
+    }
+    aplicarCheckCampo(checkJuros, ed_juros_recebidos);
+    {
+        QSignalBlocker b1(checkRecibo), b2(checkReciboA4);
+        checkRecibo->setChecked(funcaoConfigINILer(kSecao, QStringLiteral("checkRecibo"), configLocal()) == QStringLiteral("true"));
+        checkReciboA4->setChecked(!checkRecibo->isChecked()
+            && funcaoConfigINILer(kSecao, QStringLiteral("checkReciboA4"), configLocal()) == QStringLiteral("true"));
+    }
+    ed_valor_recebido->setFocus();
+}
+
+bool TformModuloReceberReceber::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ed_valor_recebido && e->type() == QEvent::FocusOut) {
+        const auto v = Dinheiro::doTexto(ed_valor_recebido->text());
+        if (v && *v > m_devido) {
+            mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
+                QStringLiteral("ATENÇÃO: O valor recebido deve ser igual ou inferior ao valor da dívida! Em caso de juros ou "
+                               "multas use o campo de juros."));
+            ed_valor_recebido->setText(m_devido.texto());
+            QTimer::singleShot(0, ed_valor_recebido, [this] {
+                ed_valor_recebido->setFocus();
+                ed_valor_recebido->selectAll();
+            });
+        }
+    }
+    if (o == fpagamento && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && fpagamento->currentText().trimmed().isEmpty())
+            fpagamento->setCurrentText(QStringLiteral("DINHEIRO"));
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TformModuloReceberReceber::confirmar()
+{
+    if (fpagamento->currentText().trimmed().isEmpty()) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("Informe a forma de pagamento."));
+        fpagamento->setFocus();
+        return;
+    }
+    const auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
+    const auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
+    if (!valor || !juros) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("O valor informado não é válido!"));
+        ed_valor_recebido->setFocus();
+        return;
+    }
+    if (*valor > m_devido) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida());
+        ed_valor_recebido->setFocus();
+        return;
+    }
+    if (!pergunta(QStringLiteral("Mensagem"),
+            QStringLiteral("Confirmar Recebimento de: R$ ") + textoCaixa(ed_valor_recebido) + QStringLiteral(" e Juros: R$ ")
+                + juros->texto() + QStringLiteral(" do cliente: ") + ed_nome_cliente->text()))
+        return;
+    Recebimento r;
+    r.parcela = m_codigo;
+    r.valor = *valor;
+    r.juros = *juros;
+    r.formaPagamento = fpagamento->currentText().trimmed().toUpper();
+    FalhaRecebimento falha;
+    const auto res = realizarRecebimento(tabelaReceber(), r, programa().funcionarioCodigo, &falha);
+    if (!res) {
+        if (falha.texto == textoCaixaFechado())
+            recusarCaixaFechado(true);
+        else if (falha.recusa)
+            mensagem(Icone::Aviso, QStringLiteral("Mensagem"), falha.texto);
+        else
+            mensagem(Icone::Erro, QStringLiteral("Mensagem"),
+                textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar receber."), falha.texto));
+        return;
+    }
+    notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO REALIZADO"),
+        QStringLiteral("Operação de recebimento registrada com sucesso!"));
+    // Receipt after the money is in (thermal when checkRecibo, A4 when checkReciboA4): the receipts module.
+    fechar = true;
+    accept();
+}
+
+void TformModuloReceberReceber::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
