@@ -332,3 +332,10 @@ bool salvarLocacaoEditada(const LocacaoEditada& l, QString* erro, const QString&
         },
         erro, conexao);
 }
+
+EstadoLocacao estadoLocacao(int status, const QDate& vencimento, const QDate& hoje)
+{
+    if (status != 0)
+        return EstadoLocacao::Devolvida;
+    return hoje <= vencimento ? EstadoLocacao::NoPrazo : EstadoLocacao::Atrasada;
+}

@@ -89,3 +89,7 @@ struct LocacaoEditada {
 std::optional<LocacaoEditada> lerLocacao(int codigo, QString* erro = nullptr, const QString& conexao = QString());
 // Rewrites the row (client and film must exist); the row locked first.
 bool salvarLocacaoEditada(const LocacaoEditada& l, QString* erro, const QString& conexao = QString());
+
+// The rental search's row colours: returned, within the due date (due today included), late.
+enum class EstadoLocacao { Devolvida, NoPrazo, Atrasada };
+EstadoLocacao estadoLocacao(int status, const QDate& vencimento, const QDate& hoje);

@@ -88,9 +88,16 @@ QList<EntradaDespacho> tabelaDespacho()
             }),
         separador(loc),
         entrada(loc, "MenuConsultarLocacoes", "Consultar Locações...").atalho(QKeySequence(Qt::Key_F4))
-            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C).comCaixa(),                               // PLUG: TformLocacaoPesquisar
+            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C).comCaixa()
+            .abre([](Despachante& d) {
+                abrirLocacaoPesquisar(d.janela(), [&d] { d.executar(QStringLiteral("MenuLocacao")); });
+            }),
         entrada(loc, "MenuCancelarLocacao", "Cancelar Locação...").atalho(QKeySequence(Qt::Key_F5))
-            .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacaoCancelar
+            .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qClientes->vazio())
+                    abrirLocacaoCancelar(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
+            }),
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
             .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)

@@ -49,6 +49,7 @@ QTableWidget* grade(QWidget* pai, const char* nome)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->verticalHeader()->hide();
+    g->setTabKeyNavigation(false);
     return g;
 }
 

@@ -102,6 +102,7 @@ void TformLocacao::montar()
     ExibeDados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ExibeDados->verticalHeader()->hide();
     ExibeDados->setFocusPolicy(Qt::ClickFocus);
+    ExibeDados->setTabKeyNavigation(false);
     bntApagarFilme = new QPushButton(QStringLiteral("Retirar o filme selecionado da lista"), this);
     bntApagarFilme->setObjectName(QStringLiteral("bntApagarFilme"));
     bntApagarFilme->setEnabled(false);
