@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSqlQuery>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 void preencher(QString* destino, const QString& texto)

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"

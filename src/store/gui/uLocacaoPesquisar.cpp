@@ -1,6 +1,7 @@
 #include "store/gui/uLocacaoPesquisar.h"
 
 #include "base/Programa.h"
+#include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
@@ -61,6 +62,13 @@ private:
     Dataset* m_d;
 };
 
+// The same rows as the list with every rental column, for the shared dataset's lookups.
+QString sqlCompartilhado(QString sql)
+{
+    const qsizetype de = sql.indexOf(QStringLiteral(" FROM LOCACOES L"));
+    return QStringLiteral("SELECT L.*") + sql.mid(de);
+}
+
 QString semResultado() { return QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"); }
 
 QLineEdit* legenda(QWidget* pai, EstadoLocacao e, const char* texto)
@@ -78,8 +86,24 @@ TformLocacaoPesquisar::TformLocacaoPesquisar(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("formLocacaoPesquisar"));
     setWindowTitle(QStringLiteral("Pesquisar Locações"));
-    TformBancoExclusivo* ex = formBancoExclusivo();
-    m_dados = ex ? ex->qLocacoes : new Dataset(QStringLiteral("qLocacoes"), QString(), this);
+    // Its own rows with the names from joins: the shared rentals dataset looks names up in the whole
+    // client and film lists. The shared one gets the same filter when a report prints it.
+    m_dados = new Dataset(QStringLiteral("locacoesPesquisa"), nomeConexaoBanco(), this);
+    m_dados->setSomenteLeitura(true);
+    m_dados->setFormato(QStringLiteral("LOC_CODIGO"), Formato::Codigo, 4);
+    m_dados->setFormato(QStringLiteral("LOC_CLIENTE"), Formato::Codigo, 5);
+    m_dados->setFormato(QStringLiteral("LOC_FILME"), Formato::Codigo, 4);
+    m_dados->setFormato(QStringLiteral("LOC_DT_LOCACAO"), Formato::Data);
+    m_dados->setFormato(QStringLiteral("LOC_DT_DEVOLUCAO"), Formato::Data);
+    const char* const rotulos[][2] = {{"LOC_CODIGO", "Código"}, {"LOC_CLIENTE", "Cliente"}, {"CLI_NOME", "Nome do Cliente"},
+        {"LOC_FILME", "Filme"}, {"FILME_TITULO", "Título"}, {"LOC_DT_LOCACAO", "Dt. Locação"},
+        {"LOC_DT_DEVOLUCAO", "Dt. Devolução"}};
+    QStringList colunas;
+    for (const auto& r : rotulos) {
+        m_dados->setRotulo(QString::fromLatin1(r[0]), QString::fromUtf8(r[1]));
+        colunas << QString::fromLatin1(r[0]);
+    }
+    m_dados->setColunas(colunas);
     montar();
     datainicial->setDate(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
     datafinal->setDate(QDate::currentDate());
@@ -96,7 +120,6 @@ void TformLocacaoPesquisar::montar()
     ExibeDados->setSelectionMode(QAbstractItemView::SingleSelection);
     ExibeDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ExibeDados->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_dados->setSomenteLeitura(true);
     vincularGrade(ExibeDados, m_dados);
     ExibeDados->setItemDelegate(new DelegadoLocacao(m_dados, ExibeDados));
     PopupMenu = new QMenu(this);
@@ -109,15 +132,15 @@ void TformLocacaoPesquisar::montar()
     });
     connect(PopDevolucao, &QAction::triggered, this, &TformLocacaoPesquisar::devolucaoSelecionada);
 
-    auto data = [this](const char* nome) {
+    auto campoData = [this](const char* nome) {
         auto* d = new QDateEdit(this);
         d->setObjectName(QString::fromLatin1(nome));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
         return d;
     };
-    datainicial = data("datainicial");
-    datafinal = data("datafinal");
+    datainicial = campoData("datainicial");
+    datafinal = campoData("datafinal");
     bntFiltrar = novoBotao(this, "bntFiltrar", "Filtrar");
     auto edicao = [this](const char* nome) {
         auto* e = new QLineEdit(this);
@@ -197,7 +220,13 @@ void TformLocacaoPesquisar::montar()
     });
     auto* relatorios = new QMenu(this);
     connect(relatorios->addAction(QStringLiteral("Lista Simplificada...")), &QAction::triggered, this,
-        [this] { abrirRelatorioLocadora(QStringLiteral("relatorios\\LocacoesLista.fr3"), this); });
+        [this] {
+            if (TformBancoExclusivo* ex = formBancoExclusivo()) {
+                ex->qLocacoes->setSql(sqlCompartilhado(m_filtro.sql), m_filtro.parametros);
+                ex->qLocacoes->abrir();
+            }
+            abrirRelatorioLocadora(QStringLiteral("relatorios\\LocacoesLista.fr3"), this);
+        });
     connect(relatorios->addAction(QStringLiteral("Termo de Compromisso")), &QAction::triggered, this,
         &TformLocacaoPesquisar::imprimirTermo);
     connect(bntRelatorios, &QPushButton::clicked, this, [relatorios] { relatorios->popup(QCursor::pos()); });
@@ -224,6 +253,7 @@ bool TformLocacaoPesquisar::filtrar(FiltroLocacao f, const QString& texto)
     const std::optional<ConsultaSql> c = consultaLocacoes(f, texto, datainicial->date(), datafinal->date());
     if (c) {
         m_dados->setSql(c->sql, c->parametros);
+        m_filtro = *c;
         if (!m_dados->abrir()) {
             mensagem(Icone::Aviso, programa().legendaMensagem(),
                 QStringLiteral("Erro realizar o pesquisa\r\rDados técnicos do erro: \" ") + m_dados->ultimoErro()
@@ -317,7 +347,12 @@ void TformLocacaoPesquisar::imprimirTermo()
     }
     const ConsultaSql termo = consultaTermoCliente(cliente);
     m_dados->setSql(termo.sql, termo.parametros);
+    m_filtro = termo;
     m_dados->abrir();
+    if (TformBancoExclusivo* ex = formBancoExclusivo()) {
+        ex->qLocacoes->setSql(sqlCompartilhado(termo.sql), termo.parametros);
+        ex->qLocacoes->abrir();
+    }
     if (TformBanco* fb = formBanco()) {
         fb->qClientes->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_CODIGO = ?"), {cliente});
         fb->qClientes->abrir();

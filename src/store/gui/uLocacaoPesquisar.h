@@ -55,5 +55,6 @@ private:
     void montar();
     bool linhaSelecionada(int* codigo, int* cliente = nullptr, int* status = nullptr) const;
     Dataset* m_dados;
+    ConsultaSql m_filtro;
 };
 
