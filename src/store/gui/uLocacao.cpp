@@ -243,7 +243,15 @@ void TformLocacao::montar()
     });
     connect(ImageFilmePesquisa, &QToolButton::clicked, this, &TformLocacao::escolherFilmeDaLista);
     connect(bntApagarFilme, &QPushButton::clicked, this, &TformLocacao::retirarFilme);
-    connect(m_grupo, &QButtonGroup::idClicked, this, &TformLocacao::escolherForma);
+    // A click and the arrow keys both check an item; the setup runs once the radio group has
+    // finished moving the focus, so that it can put the focus where the choice wants it.
+    connect(m_grupo, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado)
+            QTimer::singleShot(0, this, [this, id] {
+                if (m_grupo->checkedId() == id)
+                    escolherForma(id);
+            });
+    });
     connect(bntConfirmarLocacao, &QPushButton::clicked, this, &TformLocacao::confirmar);
     connect(bntCancelarEdicao, &QPushButton::clicked, this, &QDialog::reject);
     connect(ChecaTermo, &QCheckBox::toggled, this, [](bool sim) {
@@ -357,7 +365,10 @@ bool TformLocacao::adicionarFilme()
 void TformLocacao::escolherFilmeDaLista()
 {
     // Closing the film list without a pick leaves the list as it was.
-    if (!escolherFilme(this))
+    const bool escolhido = escolherFilme(this);
+    activateWindow();
+    ed_codigo_filme->setFocus();
+    if (!escolhido)
         return;
     Dataset* filmes = formBancoExclusivo()->qFilmes;
     ed_codigo_filme->setText(filmes->valor(QStringLiteral("FILME_CODIGO")).toString());
