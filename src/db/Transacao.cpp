@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -184,12 +187,23 @@ bool erroDeConflito(const QString& textoErro)
         || textoErro.contains(QStringLiteral("-913"));
 }
 
+namespace {
+std::atomic<int> g_repeticoes{0};
+} // namespace
+
+int repeticoesPorConflito() { return g_repeticoes.load(); }
+
 bool emTransacao(const std::function<bool(Transacao& t, QString* erro)>& trabalho, QString* erro,
     const QString& conexao)
 {
     const bool aninhada = transacaoAberta(conexao);
     QString ultimo;
-    for (int tentativa = 0; tentativa < (aninhada ? 1 : 5); ++tentativa) {
+    // Under contention (several tills booking into one period) a clerk rather waits a few seconds
+    // than sees a conflict: retry for up to kPrazoMs, not a fixed number of times.
+    constexpr qint64 kPrazoMs = 8000;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int tentativa = 0;; ++tentativa) {
         Transacao t(conexao);
         if (!t.iniciada()) {
             ultimo = t.erro();
@@ -202,9 +216,11 @@ bool emTransacao(const std::function<bool(Transacao& t, QString* erro)>& trabalh
         } else {
             t.desfazer(ultimo);
         }
-        if (aninhada || !erroDeConflito(ultimo))
+        if (aninhada || !erroDeConflito(ultimo) || relogio.elapsed() > kPrazoMs)
             break;
-        QThread::msleep(40u * unsigned(tentativa + 1));
+        ++g_repeticoes;
+        // Random waits, so that tills that met on the same row do not meet again.
+        QThread::msleep(5u + QRandomGenerator::global()->bounded(20u * unsigned(qMin(tentativa + 1, 10))));
     }
     if (ultimo.isEmpty())
         ultimo = QStringLiteral("A operação foi desfeita.");

@@ -50,12 +50,15 @@ private:
 };
 
 // The outermost call runs `trabalho` in a new transaction on `conexao` (empty: "Banco") and
-// commits when it returns true; on an update conflict it rolls back and runs it again a few
-// times. Called while a transaction is open on the connection, it runs `trabalho` once inside
+// commits when it returns true; on an update conflict it rolls back and runs it again, for up to a
+// few seconds. Called while a transaction is open on the connection, it runs `trabalho` once inside
 // it and a failure dooms the outer one. *erro gets the database's or the work's text.
 bool emTransacao(const std::function<bool(Transacao& t, QString* erro)>& trabalho, QString* erro,
     const QString& conexao = QString());
 bool erroDeConflito(const QString& textoErro);
+// How many times emTransacao ran a work again after an update conflict, program-wide (the tests of
+// several tills show it).
+int repeticoesPorConflito();
 // True while a transaction is open on the connection (empty: "Banco").
 bool transacaoAberta(const QString& conexao = QString());
 // What to put back in memory when the open transaction on the connection rolls back (the

@@ -10,7 +10,9 @@
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/PainelAvisos.h"
+#include "app/gui/TabelaDespacho.h"
 #include "app/gui/uInicial.h"
+#include "base/Dinheiro.h"
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
@@ -425,6 +427,40 @@ private slots:
         QCOMPARE(pr.p.textos(), QStringList{QStringLiteral("Você não tem permissão para executar esta ação.")});
         QCOMPARE(pr.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
         QVERIFY(!consultou && !controle);
+    }
+
+    // Over the whole dispatcher table: every guarded entry refuses an employee without its grants
+    // and opens for one with them (register open, picks answered).
+    void everyGuardedEntryChecksItsGrants()
+    {
+        Principal pr;
+        QVERIFY(pr.iniciada);
+        QString erro;
+        QVERIFY2(abrirCaixaControle(Dinheiro(), QStringLiteral("x"), 1, &erro), qPrintable(erro));
+        ganchos().escolherCliente = [](QWidget*) { return true; };
+        ganchos().escolherFornecedor = [](QWidget*) { return true; };
+        int guardadas = 0;
+        for (const EntradaDespacho& e : tabelaDespacho()) {
+            if (e.acoes.isEmpty())
+                continue;
+            ++guardadas;
+            bool abriu = false;
+            pr.d()->definirAbertura(e.nome, [&abriu](Despachante&) { abriu = true; });
+            pr.p.mensagens.clear();
+            for (const QString& a : e.acoes)
+                QVERIFY(gravarPermissao(pr.joao, a, false));
+            pr.d()->executar(e.nome);
+            QVERIFY2(!abriu && pr.p.contem(QStringLiteral("Você não tem permissão para executar esta ação.")), qPrintable(e.nome));
+            for (const QString& a : e.acoes)
+                QVERIFY(gravarPermissao(pr.joao, a, true));
+            pr.p.mensagens.clear();
+            pr.d()->executar(e.nome);
+            QVERIFY2(abriu, qPrintable(e.nome + QLatin1Char(' ') + pr.p.textos().join(QLatin1Char('|'))));
+            for (const QString& a : e.acoes)
+                QVERIFY(gravarPermissao(pr.joao, a, false));
+        }
+        qInfo("%d entradas com permissão", guardadas);
+        QVERIFY(guardadas >= 20);
     }
 
     void closedRegisterOpensCashControlInstead()

@@ -256,6 +256,7 @@ private slots:
         QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
         QCOMPARE(janela.edClienteNome->text(), QStringLiteral("ANA"));
         QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
+        capturarSePedido(&janela, "livro-do-caixa-filtro-cliente");
         escolhe = false;
         QTest::mouseDClick(janela.edClienteNome, Qt::LeftButton);
         QCOMPARE(janela.edClienteNome->text(), QStringLiteral("* TODOS *"));

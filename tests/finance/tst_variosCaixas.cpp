@@ -1,0 +1,251 @@
+// Several tills on one Firebird server (scripts/servidor-teste, started by the CTest fixture): each
+// till is a thread with its own connection booking through the program's cash writer. Prints its
+// figures; VV_LANCAMENTOS_POR_CAIXA raises the count for a benchmark run (CI uses the default).
+#include "base/Dinheiro.h"
+#include "base/funcaoConfigINI.h"
+#include "db/Conexao.h"
+#include "db/Transacao.h"
+#include "db/funcaoQuery.h"
+#include "finance/CaixaControle.h"
+#include "finance/CaixaLivro.h"
+#include "support/AmbienteTeste.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Servidor {
+    QString pasta, porta, senha;
+};
+
+std::optional<Servidor> servidor()
+{
+    const QString pasta = qEnvironmentVariable("VV_SERVIDOR_TESTE");
+    QFile f(QDir(pasta).filePath(QStringLiteral("servidor.env")));
+    if (pasta.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Servidor s{pasta, {}, {}};
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+        if (linha.startsWith("PORTA="))
+            s.porta = QString::fromLatin1(linha.mid(6));
+        if (linha.startsWith("SENHA="))
+            s.senha = QString::fromLatin1(linha.mid(6));
+    }
+    return s;
+}
+
+// Moves the case's database onto the server and points "Banco" at it as a till would:
+// HostName, Port and the password in config-local.ini.
+bool usarServidor(AmbienteTeste& amb, const Servidor& s, QString* erro)
+{
+    fecharConexoes();
+    const QString destino = QDir(s.pasta).filePath(QStringLiteral("dados/") + QFileInfo(amb.pasta()).fileName() + QStringLiteral(".fdb"));
+    QFile::remove(destino);
+    if (!QFile::copy(amb.arquivoBanco(), destino)) {
+        *erro = QStringLiteral("não copiou o banco para ") + destino;
+        return false;
+    }
+    const auto gravar = [](const char* chave, const QString& v) {
+        funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QString::fromLatin1(chave), v, configLocal());
+    };
+    gravar("HostName", QStringLiteral("127.0.0.1"));
+    gravar("Port", s.porta);
+    gravar("Database", destino);
+    gravar("Password", s.senha);
+    configurarBanco(ConfigBanco::deConfigLocal());
+    if (!conectarBanco(erro) || !abrirConexaoTemp(erro))
+        return false;
+    QSqlQuery q(banco());
+    if (!q.prepare(QStringLiteral("INSERT INTO FUNCIONARIOS (FUN_CODIGO, FUN_NOME, FUN_SENHA, FUN_STATUS) VALUES (?, ?, ?, ?)"))) {
+        *erro = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+int lancamentosPorCaixa(int padrao)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VV_LANCAMENTOS_POR_CAIXA", &ok);
+    return ok && n > 0 ? n : padrao;
+}
+
+// One till: its own connection, opened and used only in its thread.
+template <typename Trabalho>
+QThread* caixa(int numero, Trabalho trabalho, std::atomic<int>* falhasConexao)
+{
+    return QThread::create([numero, trabalho, falhasConexao] {
+        const QString nome = QStringLiteral("caixa%1").arg(numero);
+        QString erro;
+        if (!abrirOutraConexao(nome, &erro)) {
+            ++*falhasConexao;
+            return;
+        }
+        trabalho(nome);
+        fecharOutraConexao(nome);
+    });
+}
+
+Dinheiro doBanco(const char* sql, const QVariantList& p = {}) { return Dinheiro::doBanco(valorQuery(QString::fromLatin1(sql), p)); }
+
+} // namespace
+
+class TstVariosCaixas : public QObject {
+    Q_OBJECT
+private slots:
+    // 8 tills booking mixed entries at once: the balance is the opening plus every committed
+    // entry, and the running balances chain in some commit order.
+    void bancoDeOitoCaixas()
+    {
+        const auto s = servidor();
+        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
+        AmbienteTeste amb;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        QString erro;
+        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
+        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
+        const Dinheiro abertura = Dinheiro::deReais(1000);
+        const auto periodo = abrirCaixaControle(abertura, QStringLiteral("banco"), 1, &erro);
+        QVERIFY2(periodo, qPrintable(erro));
+
+        const int caixas = 8, porCaixa = lancamentosPorCaixa(60);
+        std::atomic<int> confirmados{0}, recusados{0}, falhasConexao{0};
+        const int repeticoesAntes = repeticoesPorConflito();
+        QElapsedTimer relogio;
+        relogio.start();
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < caixas; ++c)
+            threads.emplace_back(caixa(c, [&, c](const QString& conexao) {
+                QRandomGenerator aleatorio(quint32(c + 1));
+                for (int i = 0; i < porCaixa; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = QStringLiteral("CAIXA %1").arg(c);
+                    l.funcionario = 1;
+                    l.obs = QStringLiteral("x");
+                    const qint64 centavos = 1 + aleatorio.bounded(50000);
+                    switch (i % 3) {
+                    case 0: l.entrada = Dinheiro::deCentavos(centavos); break;
+                    case 1: l.saida = Dinheiro::deCentavos(centavos / 2); break;
+                    default:
+                        l.entrada = Dinheiro::deCentavos(centavos);
+                        l.jurosRecebidos = Dinheiro::deCentavos(centavos % 700);
+                    }
+                    QString e;
+                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                        ++confirmados;
+                    else if (++recusados == 1)
+                        qInfo("primeira desistência: %s", qPrintable(e));
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        const qint64 ms = relogio.elapsed();
+        QCOMPARE(falhasConexao.load(), 0);
+
+        const int repeticoes = repeticoesPorConflito() - repeticoesAntes;
+        qInfo("banco: %d caixas x %d lançamentos: %d confirmados, %d desistiram após repetir, %d repetições por conflito, %lld ms (%.1f lançamentos/s)",
+            caixas, porCaixa, confirmados.load(), recusados.load(), repeticoes, ms, 1000.0 * confirmados.load() / double(qMax<qint64>(ms, 1)));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), confirmados.load());
+        // A conflict waits its turn instead of reaching the clerk; with eight tills booking without a
+        // pause a rare one may still wait past the limit and be refused (nothing of it is written).
+        QVERIFY(recusados.load() <= caixas * porCaixa / 200);
+        QVERIFY2(repeticoes > 0, "oito caixas sobre o mesmo saldo sem nenhum conflito: o teste não exercitou a concorrência");
+
+        const Dinheiro soma = doBanco("SELECT COALESCE(SUM(COALESCE(CAIXA_ENTRADA,0) + COALESCE(CAIXA_RJUROS,0) - COALESCE(CAIXA_SAIDA,0) - "
+                                      "COALESCE(CAIXA_PJUROS,0)), 0) FROM CAIXA");
+        const Dinheiro saldo = doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*periodo});
+        QCOMPARE(saldo.texto(), (abertura + soma).texto());
+
+        // Each entry's stored balance is the one before it plus its effect: the multiset of
+        // "before" balances plus the final one equals the multiset of "after" ones plus the opening.
+        std::map<qint64, int> chave;
+        QSqlQuery q(banco());
+        QVERIFY(q.exec(QStringLiteral("SELECT CAIXA_VATUAL, COALESCE(CAIXA_ENTRADA,0) + COALESCE(CAIXA_RJUROS,0) - "
+                                      "COALESCE(CAIXA_SAIDA,0) - COALESCE(CAIXA_PJUROS,0) FROM CAIXA")));
+        ++chave[abertura.centavos()];
+        --chave[saldo.centavos()];
+        while (q.next()) {
+            const Dinheiro depois = Dinheiro::doBanco(q.value(0));
+            ++chave[depois.centavos()];
+            --chave[(depois - Dinheiro::doBanco(q.value(1))).centavos()];
+        }
+        for (const auto& [centavos, n] : chave)
+            QVERIFY2(n == 0, qPrintable(QStringLiteral("saldo %1 fora da cadeia de confirmações").arg(centavos)));
+    }
+
+    // Closing the register while four tills book: nothing lands in the closed period, and the
+    // closed period's balance is its opening plus its own entries.
+    void fecharEnquantoOutrosLancam()
+    {
+        const auto s = servidor();
+        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
+        AmbienteTeste amb;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        QString erro;
+        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
+        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
+        const auto periodo = abrirCaixaControle(Dinheiro::deReais(100), QStringLiteral("x"), 1, &erro);
+        QVERIFY2(periodo, qPrintable(erro));
+
+        std::atomic<bool> fechado{false};
+        std::atomic<int> confirmados{0}, recusadosFechado{0}, falhasConexao{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < 4; ++c)
+            threads.emplace_back(caixa(c, [&](const QString& conexao) {
+                // Keep booking until a refusal has been seen after the close.
+                for (int i = 0; i < 5000; ++i) {
+                    LancamentoCaixa l;
+                    l.conta = QStringLiteral("VENDA");
+                    l.funcionario = 1;
+                    l.obs = QStringLiteral("x");
+                    l.entrada = Dinheiro::deCentavos(100 + i);
+                    QString e;
+                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                        ++confirmados;
+                    else if (e == textoCaixaFechado()) {
+                        ++recusadosFechado;
+                        if (fechado)
+                            return;
+                    }
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        QThread::msleep(300);
+        ResultadoFechamento r = ResultadoFechamento::Mudou;
+        for (int tentativa = 0; tentativa < 200 && r != ResultadoFechamento::Fechado; ++tentativa) {
+            const auto resumo = resumoFechamento(*periodo, &erro);
+            QVERIFY2(resumo, qPrintable(erro));
+            r = fecharCaixaControle(*periodo, *resumo, std::nullopt, 1, nullptr, &erro);
+            QVERIFY2(r != ResultadoFechamento::Erro || erroDeConflito(erro), qPrintable(erro));
+        }
+        QCOMPARE(r, ResultadoFechamento::Fechado);
+        fechado = true;
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        qInfo("fechamento: %d lançamentos antes do fechamento, %d recusados com o caixa fechado", confirmados.load(), recusadosFechado.load());
+        QVERIFY(recusadosFechado.load() >= 4);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), confirmados.load());
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE CAIXA_IDCONTROLE <> ? OR CAIXA_IDCONTROLE IS NULL"), {*periodo}).toInt(), 0);
+        const Dinheiro soma = doBanco("SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA");
+        QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*periodo}).texto(),
+            (Dinheiro::deReais(100) + soma).texto());
+    }
+};
+
+QTEST_MAIN(TstVariosCaixas)
+#include "tst_variosCaixas.moc"
