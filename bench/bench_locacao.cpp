@@ -6,6 +6,7 @@
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/Transacao.h"
@@ -105,8 +106,9 @@ bool gerar(int locacoes, int clientes, int filmes, int caixa)
         if (!executarLote(q, "cliente"))
             return false;
     }
-    q.prepare(QStringLiteral("INSERT INTO LOCACOES (LOC_CODIGO, LOC_CLIENTE, LOC_FILME, LOC_DT_LOCACAO, LOC_DT_DEVOLUCAO, "
-                             "LOC_STATUS, LOC_F_LOCACAO) VALUES (?, ?, ?, ?, ?, ?, 1)"));
+    const QString sqlLocacao = QStringLiteral("INSERT INTO LOCACOES (LOC_CODIGO, LOC_CLIENTE, LOC_FILME, LOC_DT_LOCACAO, "
+                                              "LOC_DT_DEVOLUCAO, LOC_STATUS, LOC_F_LOCACAO) VALUES (?, ?, ?, ?, ?, ?, 1)");
+    q.prepare(sqlLocacao);
     for (int i = 1; i <= locacoes; ++i) {
         // The newest 1 % are still out, one copy each of different films.
         const bool aberta = i > locacoes - locacoes / 100;
@@ -120,8 +122,11 @@ bool gerar(int locacoes, int clientes, int filmes, int caixa)
         if (!executarLote(q, "locacao"))
             return false;
         if (i % 100000 == 0) {
+            q.finish();
             db.commit();
             db.transaction();
+            q = QSqlQuery(db);
+            q.prepare(sqlLocacao);
         }
     }
     q.prepare(QStringLiteral("INSERT INTO CAIXA_CONTROLE (CAI_CODIGO, CAI_DATAABERTURA, CAI_SALDOINICIAL, CAI_SALDOFINAL, "
