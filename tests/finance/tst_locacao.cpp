@@ -143,6 +143,14 @@ private slots:
             R("0,01"));
     }
 
+    void estadosDaPesquisa()
+    {
+        const QDate hoje(2026, 12, 11);
+        QCOMPARE(estadoLocacao(0, hoje, hoje), EstadoLocacao::NoPrazo);
+        QCOMPARE(estadoLocacao(0, hoje.addDays(-1), hoje), EstadoLocacao::Atrasada);
+        QCOMPARE(estadoLocacao(-1, hoje.addDays(-30), hoje), EstadoLocacao::Devolvida);
+    }
+
     void dinheiroPorEscolha_data()
     {
         QTest::addColumn<int>("forma");

@@ -13,6 +13,8 @@
 #include "store/gui/uDevolucao.h"
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uLocacao.h"
+#include "store/gui/uLocacaoCancelar.h"
+#include "store/gui/uLocacaoPesquisar.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
@@ -182,6 +184,47 @@ private slots:
         QCOMPARE(dinheiro(QStringLiteral("SELECT CAIXA_ENTRADA FROM CAIXA WHERE CAIXA_RJUROS > 0")), R("4"));
         QCOMPARE(dinheiro(QStringLiteral("SELECT CAIXA_RJUROS FROM CAIXA WHERE CAIXA_RJUROS > 0")), R("1"));
         QCOMPARE(b.saldo(), R("113"));
+    }
+
+    void pesquisarECancelar()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        inserirLocacao(b.cliente, 1, 0, QDate::currentDate());
+        inserirLocacao(b.cliente, 12, -1, QDate::currentDate());
+        {
+            TformLocacaoPesquisar w;
+            QVERIFY(ativar(&w));
+            QCOMPARE(w.locacoes()->quantidade(), 2); // open ones only, newest first
+            QCOMPARE(w.locacoes()->valor(QStringLiteral("FILME_TITULO")).toString(), QStringLiteral("MATRIX"));
+            // A name in the client edit is not a code: nothing found, nothing run.
+            w.ed_cliente->setFocus();
+            digitar(QStringLiteral("D'AVILA"));
+            tecla(Qt::Key_Return);
+            QVERIFY(b.p.contem(QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!")));
+            QVERIFY(w.filtrar(FiltroLocacao::Todas));
+            QCOMPARE(w.locacoes()->quantidade(), 3);
+        }
+        b.p.limpar();
+        // Cancel all the client's open rentals: both go, the returned one stays.
+        roteiro<TformLocacaoCancelar>([&](TformLocacaoCancelar* w) {
+            QCOMPARE(w->ExibeDados->rowCount(), 2);
+            w->bntCancelarTodas->click();
+            QCOMPARE(w->DBGrid1->rowCount(), 2);
+            w->bntConfirmarCancelamento->click();
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        TformLocacaoCancelar janela(b.cliente);
+        janela.exec();
+        QVERIFY(janela.cancelou());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")), 1);
+        QVERIFY(b.p.contem(QStringLiteral("faça a exclusão da mesma manualmente.")));
+        // With nothing open the dialog says so and closes by itself.
+        b.p.limpar();
+        TformLocacaoCancelar vazia(b.cliente);
+        vazia.exec();
+        QVERIFY(!vazia.cancelou());
+        QVERIFY(b.p.contem(textoSemLocacoes()));
     }
 };
 
