@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,6 +100,46 @@ QThread* caixa(int numero, Trabalho trabalho, std::atomic<int>* falhasConexao)
 
 Dinheiro doBanco(const char* sql, const QVariantList& p = {}) { return Dinheiro::doBanco(valorQuery(QString::fromLatin1(sql), p)); }
 
+LancamentoCaixa venda(Dinheiro entrada, const QString& conta = QStringLiteral("VENDA"))
+{
+    LancamentoCaixa l;
+    l.conta = conta;
+    l.funcionario = 1;
+    l.obs = QStringLiteral("x");
+    l.entrada = entrada;
+    return l;
+}
+
+// One booking as a till makes it: its own transaction on its own connection.
+bool lancar(const QString& conexao, const LancamentoCaixa& l, QString* erro)
+{
+    return emTransacao([&](Transacao& t, QString* e) { return lancarNoCaixa(t, l, e).has_value(); }, erro, conexao);
+}
+
+// A case on the server: the database moved there, MESTRE (1) and an open period.
+struct CasoServidor {
+    AmbienteTeste amb;
+    std::optional<Servidor> s = servidor();
+    std::optional<int> periodo;
+    QString erro;
+
+    explicit CasoServidor(Dinheiro abertura)
+    {
+        if (!s) {
+            erro = QStringLiteral("servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
+            return;
+        }
+        if (!amb.ok()) {
+            erro = amb.erro();
+            return;
+        }
+        if (!usarServidor(amb, *s, &erro) || amb.inserirFuncionario(QStringLiteral("MESTRE")) != 1)
+            return;
+        periodo = abrirCaixaControle(abertura, QStringLiteral("x"), 1, &erro);
+    }
+    bool ok() const { return periodo.has_value(); }
+};
+
 } // namespace
 
 class TstVariosCaixas : public QObject {
@@ -108,16 +149,10 @@ private slots:
     // entry, and the running balances chain in some commit order.
     void bancoDeOitoCaixas()
     {
-        const auto s = servidor();
-        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
-        AmbienteTeste amb;
-        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
-        QString erro;
-        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
         const Dinheiro abertura = Dinheiro::deReais(1000);
-        const auto periodo = abrirCaixaControle(abertura, QStringLiteral("banco"), 1, &erro);
-        QVERIFY2(periodo, qPrintable(erro));
+        CasoServidor caso(abertura);
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
 
         const int caixas = 8, porCaixa = lancamentosPorCaixa(60);
         std::atomic<int> confirmados{0}, recusados{0}, falhasConexao{0};
@@ -129,10 +164,7 @@ private slots:
             threads.emplace_back(caixa(c, [&, c](const QString& conexao) {
                 QRandomGenerator aleatorio(quint32(c + 1));
                 for (int i = 0; i < porCaixa; ++i) {
-                    LancamentoCaixa l;
-                    l.conta = QStringLiteral("CAIXA %1").arg(c);
-                    l.funcionario = 1;
-                    l.obs = QStringLiteral("x");
+                    LancamentoCaixa l = venda(Dinheiro(), QStringLiteral("CAIXA %1").arg(c));
                     const qint64 centavos = 1 + aleatorio.bounded(50000);
                     switch (i % 3) {
                     case 0: l.entrada = Dinheiro::deCentavos(centavos); break;
@@ -142,7 +174,7 @@ private slots:
                         l.jurosRecebidos = Dinheiro::deCentavos(centavos % 700);
                     }
                     QString e;
-                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                    if (lancar(conexao, l, &e))
                         ++confirmados;
                     else if (++recusados == 1)
                         qInfo("primeira desistência: %s", qPrintable(e));
@@ -190,15 +222,10 @@ private slots:
     // closed period's balance is its opening plus its own entries.
     void fecharEnquantoOutrosLancam()
     {
-        const auto s = servidor();
-        QVERIFY2(s, "servidor de teste não iniciado (VV_SERVIDOR_TESTE)");
-        AmbienteTeste amb;
-        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        CasoServidor caso(Dinheiro::deReais(100));
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
         QString erro;
-        QVERIFY2(usarServidor(amb, *s, &erro), qPrintable(erro));
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
-        const auto periodo = abrirCaixaControle(Dinheiro::deReais(100), QStringLiteral("x"), 1, &erro);
-        QVERIFY2(periodo, qPrintable(erro));
 
         std::atomic<bool> fechado{false};
         std::atomic<int> confirmados{0}, recusadosFechado{0}, falhasConexao{0};
@@ -207,13 +234,8 @@ private slots:
             threads.emplace_back(caixa(c, [&](const QString& conexao) {
                 // Keep booking until a refusal has been seen after the close.
                 for (int i = 0; i < 5000; ++i) {
-                    LancamentoCaixa l;
-                    l.conta = QStringLiteral("VENDA");
-                    l.funcionario = 1;
-                    l.obs = QStringLiteral("x");
-                    l.entrada = Dinheiro::deCentavos(100 + i);
                     QString e;
-                    if (emTransacao([&](Transacao& t, QString* err) { return lancarNoCaixa(t, l, err).has_value(); }, &e, conexao))
+                    if (lancar(conexao, venda(Dinheiro::deCentavos(100 + i)), &e))
                         ++confirmados;
                     else if (e == textoCaixaFechado()) {
                         ++recusadosFechado;
@@ -244,6 +266,83 @@ private slots:
         const Dinheiro soma = doBanco("SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA");
         QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*periodo}).texto(),
             (Dinheiro::deReais(100) + soma).texto());
+    }
+
+    // A backup taken while four tills book is one consistent moment: restored into a new file,
+    // gfix finds nothing and the balance is the opening plus the entries in the copy.
+    void backupDuranteLancamentos()
+    {
+        CasoServidor caso(Dinheiro::deReais(50));
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const auto& periodo = caso.periodo;
+        const auto& s = caso.s;
+        QString erro;
+
+        std::atomic<bool> parar{false};
+        std::atomic<int> confirmados{0}, falhasConexao{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < 4; ++c)
+            threads.emplace_back(caixa(c, [&](const QString& conexao) {
+                for (int i = 0; !parar; ++i) {
+                    QString e;
+                    if (lancar(conexao, venda(Dinheiro::deCentavos(100 + i)), &e))
+                        ++confirmados;
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        QTRY_VERIFY_WITH_TIMEOUT(confirmados.load() > 40, 60000);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        env.insert(QStringLiteral("ISC_PASSWORD"), s->senha);
+        const QString banco = ::banco().databaseName();
+        const QString fbk = QDir(s->pasta).filePath(QStringLiteral("dados/carga.fbk"));
+        const QString restaurado = QDir(s->pasta).filePath(QStringLiteral("dados/restaurado.fdb"));
+        QFile::remove(fbk);
+        QFile::remove(restaurado);
+        const QString remoto = QStringLiteral("127.0.0.1/") + s->porta + QLatin1Char(':');
+        const auto rodar = [&env](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral("gbak"), args);
+            const bool ok = p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()));
+        };
+        const auto backup = rodar({QStringLiteral("-b"), remoto + banco, fbk});
+        const int duranteBackup = confirmados.load();
+        parar = true;
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        QVERIFY2(backup.first, qPrintable(backup.second));
+        const auto restauracao = rodar({QStringLiteral("-c"), fbk, remoto + restaurado});
+        QVERIFY2(restauracao.first, qPrintable(restauracao.second));
+
+        QProcess gfix;
+        gfix.setProcessEnvironment(env);
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), remoto + restaurado});
+        QVERIFY(gfix.waitForFinished(120000));
+        const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
+        QVERIFY2(gfix.exitCode() == 0 && saida.isEmpty(), qPrintable(saida));
+
+        QSqlDatabase copia = QSqlDatabase::cloneDatabase(nomeConexaoBanco(), QStringLiteral("copia"));
+        copia.setDatabaseName(restaurado);
+        QVERIFY2(copia.open(), qPrintable(copia.lastError().text()));
+        {
+            QSqlQuery q(copia);
+            QVERIFY(q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM CAIXA), (SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA), "
+                                          "(SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = %1) FROM RDB$DATABASE").arg(*periodo)));
+            QVERIFY(q.next());
+            qInfo("backup com 4 caixas lançando: %d lançamentos na cópia (%d confirmados ao fim do backup)", q.value(0).toInt(), duranteBackup);
+            QVERIFY(q.value(0).toInt() > 0);
+            QCOMPARE(Dinheiro::doBanco(q.value(2)).texto(), (Dinheiro::deReais(50) + Dinheiro::doBanco(q.value(1))).texto());
+        }
+        copia.close();
+        copia = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("copia"));
     }
 };
 
