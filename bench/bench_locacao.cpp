@@ -216,7 +216,7 @@ int main(int argc, char** argv)
         std::printf("índice: %s\n", qPrintable(f));
     std::printf("Inserted %d rentals, %d clients, %d films, %d cash entries in %.1f s (not part of the figures).\n\n",
         locacoes, clientes, filmes, caixa, g.elapsed() / 1000.0);
-    conectarBanco(&erro);
+    // The connection prepararBancoNovo opened stays the program's "Banco".
     TformBanco holder;
     TformBancoExclusivo exclusivo(&holder);
     programa().funcionarioCodigo = 1;
