@@ -216,8 +216,11 @@ int main(int argc, char** argv)
         std::printf("índice: %s\n", qPrintable(f));
     std::printf("Inserted %d rentals, %d clients, %d films, %d cash entries in %.1f s (not part of the figures).\n\n",
         locacoes, clientes, filmes, caixa, g.elapsed() / 1000.0);
-    // The connection prepararBancoNovo opened stays the program's "Banco".
     TformBanco holder;
+    if (!conectarBanco(&erro)) {
+        std::printf("%s\n", qPrintable(erro));
+        return 1;
+    }
     TformBancoExclusivo exclusivo(&holder);
     programa().funcionarioCodigo = 1;
     programa().caixaAberto = true;
