@@ -109,13 +109,14 @@ std::optional<QList<ParcelaNova>> gerarPlano(const DadosPlano& d, const TabelaPa
         preencher(erro, QStringLiteral("A quantidade de parcelas deve ser de 1 a 99."));
         return std::nullopt;
     }
-    if (d.total.negativo() || d.total.zero()) {
+    const Dinheiro total = d.total.arredondadoCentavos();
+    if (total.negativo() || total.zero()) {
         preencher(erro, QStringLiteral("Informe o valor total da dívida."));
         return std::nullopt;
     }
-    const auto totais = dividirEmParcelas(d.total, n, tab.arredondar005);
-    const auto custos = dividirEmParcelas(d.custo, n, tab.arredondar005);
-    const auto comissoes = dividirEmParcelas(d.comissao, n, tab.arredondar005);
+    const auto totais = dividirEmParcelas(total, n, tab.arredondar005);
+    const auto custos = dividirEmParcelas(d.custo.arredondadoCentavos(), n, tab.arredondar005);
+    const auto comissoes = dividirEmParcelas(d.comissao.arredondadoCentavos(), n, tab.arredondar005);
     if (!totais || !custos || !comissoes) {
         preencher(erro, QStringLiteral("Os valores não podem ser negativos."));
         return std::nullopt;
@@ -355,6 +356,12 @@ std::optional<ErroParcela> falha(CampoParcela campo, const QString& texto, bool 
 
 // Amounts typed in a money box: "R$ 1.234,56" or "12,5".
 bool dinheiroValido(const QString& s) { return Dinheiro::doTexto(s).has_value(); }
+// What a money box holds once written: the amount to the cent.
+std::optional<Dinheiro> centavos(const QString& s)
+{
+    const auto v = Dinheiro::doTexto(s);
+    return v ? std::optional(v->arredondadoCentavos()) : std::nullopt;
+}
 } // namespace
 
 std::optional<ErroParcela> validarPlano(const CamposParcela& c)
@@ -367,7 +374,7 @@ std::optional<ErroParcela> validarPlano(const CamposParcela& c)
         return falha(CampoParcela::Cliente, QStringLiteral("Informe o cliente."));
     if (vazio(c.custo))
         return falha(CampoParcela::Custo, QStringLiteral("Informe se houve valor de custo, ou deixe zerado!"));
-    const auto total = Dinheiro::doTexto(c.total);
+    const auto total = centavos(c.total);
     if (!total || total->negativo() || total->zero())
         return falha(CampoParcela::Total, QStringLiteral("Informe o valor total da dívida."));
     if (vazio(c.comissao))
@@ -417,7 +424,7 @@ std::optional<ErroParcela> validarParcela(const CamposParcela& c)
         return falha(CampoParcela::Funcionario, QStringLiteral("Informe o funcionário responsável por este lançamento."));
     if (vazio(c.obs))
         return falha(CampoParcela::Obs, QStringLiteral("Informe o motivo do lançamento."));
-    const auto total = Dinheiro::doTexto(c.total);
+    const auto total = centavos(c.total);
     if (!total)
         return falha(CampoParcela::Total, kValorInvalido, true);
     if (total->negativo() || total->zero())

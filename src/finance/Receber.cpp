@@ -88,9 +88,13 @@ QString textoJaRecebida(const TabelaParcelas& tab)
 QString textoMaiorQueDivida() { return QStringLiteral("O valor a receber deve ser igual ou menor que o valor da dívida!"); }
 QString textoMaiorQueDividaCliente() { return QStringLiteral("O valor a receber deve ser menor ou igual ao valor da dívida."); }
 
-std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaParcelas& tab, const Recebimento& r,
+std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaParcelas& tab, const Recebimento& pedido,
     FalhaRecebimento* falha)
 {
+    // The database keeps cents: what is checked is what will be written.
+    Recebimento r = pedido;
+    r.valor = r.valor.arredondadoCentavos();
+    r.juros = r.juros.arredondadoCentavos();
     QString erro;
     auto falhou = [&]() -> std::optional<ResultadoRecebimento> {
         falharCom(falha, erro);
@@ -242,8 +246,9 @@ std::optional<DebitoParceiro> debitoParceiro(const TabelaParcelas& tab, int parc
 }
 
 std::optional<QList<Credito>> creditarParcelas(Transacao& t, const TabelaParcelas& tab, int parceiro,
-    const Dinheiro& valor, const QDateTime& quando, FalhaRecebimento* falha)
+    const Dinheiro& pedido, const QDateTime& quando, FalhaRecebimento* falha)
 {
+    const Dinheiro valor = pedido.arredondadoCentavos();
     QString erro;
     auto falhou = [&]() -> std::optional<QList<Credito>> {
         falharCom(falha, erro);
@@ -300,9 +305,12 @@ std::optional<QList<Credito>> creditarParcelas(Transacao& t, const TabelaParcela
     return creditos;
 }
 
-std::optional<ResultadoRecebimentoParceiro> receberDoParceiro(const TabelaParcelas& tab, const RecebimentoParceiro& r,
+std::optional<ResultadoRecebimentoParceiro> receberDoParceiro(const TabelaParcelas& tab, const RecebimentoParceiro& pedido,
     FalhaRecebimento* falha, const QString& conexao)
 {
+    RecebimentoParceiro r = pedido;
+    r.valor = r.valor.arredondadoCentavos();
+    r.juros = r.juros.arredondadoCentavos();
     if (r.valor.negativo() || r.valor.zero()) {
         recusar(falha, QStringLiteral("Informe um valor positivo."));
         return std::nullopt;

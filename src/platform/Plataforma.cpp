@@ -76,13 +76,29 @@ public:
     void exibir(QWidget*, const QString&, const QString&, int, int, const QString&) override {}
 };
 
+// Without the gui library there is no printing: no printers, every job fails.
+class ImpressaoNenhuma final : public IImpressao {
+public:
+    QStringList impressoras() override { return {}; }
+    QString impressoraPadrao() override { return {}; }
+    std::optional<QString> escolherImpressora(const QString&) override { return std::nullopt; }
+    std::optional<QFont> escolherFonte(const QFont&, int, int) override { return std::nullopt; }
+    bool imprimirTexto(const QString&, const QFont&, const QString&, QString* erro) override
+    {
+        if (erro)
+            *erro = QStringLiteral("Nenhuma impressora disponível.");
+        return false;
+    }
+};
+
 Plataforma& instancia()
 {
     static MensagensConsole m;
     static DialogosNenhum d;
     static SistemaReal s;
     static NotificacoesNenhuma n;
-    static Plataforma p{&m, &d, &s, &n};
+    static ImpressaoNenhuma i;
+    static Plataforma p{&m, &d, &s, &n, &i};
     return p;
 }
 } // namespace
@@ -100,6 +116,8 @@ void plataformaInstalar(const Plataforma& p)
         atual.sistema = p.sistema;
     if (p.notificacoes)
         atual.notificacoes = p.notificacoes;
+    if (p.impressao)
+        atual.impressao = p.impressao;
 }
 
 void mensagem(Icone icone, const QString& legenda, const QString& texto)

@@ -2,9 +2,11 @@
 // The thin stand-ins for what the operating system gives: message boxes, file choices, sounds,
 // notifications, web addresses and outside commands. Rules call these; the gui library installs
 // widget-backed versions and tests install scripted ones.
+#include <QFont>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -55,11 +57,29 @@ public:
         const QString& mensagem) = 0;
 };
 
+// The system's printers, the printer and font choices, and plain-text print jobs (receipts on
+// a thermal printer: the text goes as it is, one line per line, in the chosen font).
+class IImpressao {
+public:
+    virtual ~IImpressao() = default;
+    // Names of the installed printers, in the system's order.
+    virtual QStringList impressoras() = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString impressoraPadrao() = 0;
+    // The system print dialog, starting on `atual`; the chosen printer's name, nothing on cancel.
+    virtual std::optional<QString> escolherImpressora(const QString& atual) = 0;
+    // The font dialog offering sizes from `menor` to `maior`; nothing on cancel.
+    virtual std::optional<QFont> escolherFonte(const QFont& atual, int menor, int maior) = 0;
+    // One print job on the named printer (empty: the default one); false with *erro when it failed.
+    virtual bool imprimirTexto(const QString& impressora, const QFont& fonte, const QString& texto, QString* erro) = 0;
+};
+
 struct Plataforma {
     IMensagens* mensagens = nullptr;
     IDialogos* dialogos = nullptr;
     ISistema* sistema = nullptr;
     INotificacoes* notificacoes = nullptr;
+    IImpressao* impressao = nullptr;
 };
 
 Plataforma& plataforma();

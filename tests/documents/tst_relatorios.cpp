@@ -487,6 +487,9 @@ private slots:
         while (it.hasNext()) {
             const QString arquivo = it.next();
             const QString relativo = QDir(amb.pasta()).relativeFilePath(arquivo);
+            // The A4 receipts take the booklet generator's datasets (tests/documents/tst_recibos).
+            if (relativo.contains(QStringLiteral("/gerador/")))
+                continue;
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();
@@ -510,7 +513,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 14);
+        QCOMPARE(modelos, 17);
         QVERIFY(p.mensagens.isEmpty());
     }
 

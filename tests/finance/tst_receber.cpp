@@ -272,6 +272,10 @@ private slots:
         v.total = QStringLiteral("0,00");
         QCOMPARE(validarParcela(v)->texto, QStringLiteral("ATENÇÃO: O \"Valor Total\" não ser ser igual ou menor a zero!"));
         QVERIFY(validarParcela(v)->informacao);
+        v.total = QStringLiteral("0,004"); // below a cent is nothing once written
+        QCOMPARE(validarParcela(v)->campo, CampoParcela::Total);
+        QCOMPARE(validarPlano(v)->campo, CampoParcela::Total);
+        v.total = QStringLiteral("0,00");
         QCOMPARE(validarPlano(v)->texto, QStringLiteral("Informe o valor total da dívida."));
         v = c;
         v.quantidade = QStringLiteral("0");
@@ -332,8 +336,10 @@ private slots:
         QVERIFY(f.recusa);
         QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("50,01"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
         QCOMPARE(f.texto, textoMaiorQueDivida());
-        QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("0"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
-        QCOMPARE(f.texto, QStringLiteral("Informe um valor positivo."));
+        for (const char* nada : {"0", "0,004", "-1"}) {
+            QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R(nada), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f));
+            QCOMPARE(f.texto, QStringLiteral("Informe um valor positivo."));
+        }
         QVERIFY(!realizarRecebimento(tabelaReceber(), {p1, R("1"), R("-1"), QStringLiteral("DINHEIRO"), {}}, 1, &f));
         QCOMPARE(f.texto, QStringLiteral("Os juros não podem ser negativos."));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA")), antes);
@@ -482,6 +488,49 @@ private slots:
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA")), 2);
         QCOMPARE(somaCaixa("CAIXA_ENTRADA"), R("160"));
+    }
+
+    void doisCaixasNoMesmoCliente()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(abrirCaixa() > 0);
+        cliente(1, QStringLiteral("ANA"));
+        const int a = parcela(1, "30");
+        const int c = parcela(1, "50");
+        OutroCaixa outro;
+        QVERIFY2(outro.ok, qPrintable(outro.erro));
+        const auto pedido = [](const char* v) {
+            return RecebimentoParceiro{1, R(v), {}, QStringLiteral("DINHEIRO"), QStringLiteral("VENDAS"), QStringLiteral("*"),
+                QStringLiteral("obs"), 1, {}};
+        };
+
+        // Till B takes 50 from the client while till A, already begun, tries 60 of the 80 it saw.
+        int tentativas = 0;
+        QString erro;
+        const bool ok = emTransacao(
+            [&](Transacao& t, QString* e) {
+                if (!t.valor(QStringLiteral("SELECT SUM(REC_VR_TOTAL) FROM RECEBER"), {}, e))
+                    return false;
+                FalhaRecebimento fb, fa;
+                if (tentativas++ == 0 && !receberDoParceiro(tabelaReceber(), pedido("50"), &fb, kOutro)) {
+                    *e = fb.texto;
+                    return false;
+                }
+                if (!receberDoParceiro(tabelaReceber(), pedido("60"), &fa)) {
+                    *e = fa.texto;
+                    return false;
+                }
+                return true;
+            },
+            &erro);
+        QVERIFY(!ok);
+        QCOMPARE(erro, textoMaiorQueDividaCliente());
+        QCOMPARE(tentativas, 2);
+        QCOMPARE(recebidoDe(a), R("30"));
+        QCOMPARE(recebidoDe(c), R("20"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA")), 1);
+        QCOMPARE(somaCaixa("CAIXA_ENTRADA"), R("50"));
     }
 };
 

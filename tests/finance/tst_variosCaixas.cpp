@@ -8,6 +8,8 @@
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
+#include "finance/Parcelas.h"
+#include "finance/Receber.h"
 #include "support/AmbienteTeste.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <barrier>
 #include <map>
 #include <memory>
 
@@ -343,6 +346,64 @@ private slots:
         copia.close();
         copia = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("copia"));
+    }
+
+    // Two tills receiving the same instalment at the same moment, round after round: exactly one
+    // receipt per instalment; the other till is refused and writes nothing.
+    void doisCaixasRecebemAMesmaParcela()
+    {
+        CasoServidor caso{Dinheiro()};
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME) VALUES ('ANA')")));
+        const int ana = valorQuery(QStringLiteral("SELECT MAX(CLI_CODIGO) FROM CLIENTES")).toInt();
+        const int rodadas = lancamentosPorCaixa(60);
+        QList<int> parcelas;
+        for (int i = 0; i < rodadas; ++i) {
+            ParcelaNova p;
+            p.conta = QStringLiteral("VENDA");
+            p.parcela = QStringLiteral("1/1");
+            p.parceiro = ana;
+            p.dtVencimento = QDate::currentDate();
+            p.total = Dinheiro::deReais(10);
+            p.funcionario = 1;
+            p.obs = QStringLiteral("x");
+            QString erro;
+            const auto codigo = salvarPlano({p}, tabelaReceber(), &erro);
+            QVERIFY2(codigo, qPrintable(erro));
+            parcelas << codigo->first();
+        }
+        std::barrier juntos(2);
+        std::atomic<int> recebidos{0}, recusados{0}, outros{0}, falhasConexao{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < 2; ++c)
+            threads.emplace_back(caixa(c, [&](const QString& conexao) {
+                for (int codigo : parcelas) {
+                    Recebimento r;
+                    r.parcela = codigo;
+                    r.valor = Dinheiro::deReais(10);
+                    FalhaRecebimento falha;
+                    juntos.arrive_and_wait();
+                    if (realizarRecebimento(tabelaReceber(), r, 1, &falha, conexao))
+                        ++recebidos;
+                    else if (falha.recusa)
+                        ++recusados;
+                    else
+                        ++outros;
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        qInfo("recebimento disputado: %d parcelas, %d recebidas, %d recusadas", rodadas, recebidos.load(), recusados.load());
+        QCOMPARE(outros.load(), 0);
+        QCOMPARE(recebidos.load(), rodadas);
+        QCOMPARE(recusados.load(), rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RECEBER WHERE REC_VR_RECEBIDO <> REC_VR_TOTAL")).toInt(), 0);
+        QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*caso.periodo}).texto(),
+            (Dinheiro::deReais(10) * rodadas).texto());
     }
 };
 

@@ -5,7 +5,7 @@
 
 PlataformaTeste::PlataformaTeste() : m_anterior(plataforma())
 {
-    plataformaInstalar(Plataforma{this, this, this, this});
+    plataformaInstalar(Plataforma{this, this, this, this, this});
 }
 
 PlataformaTeste::~PlataformaTeste()
@@ -22,6 +22,8 @@ void PlataformaTeste::conferirRoteiro()
     if (!respostas.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("Respostas do roteiro não usadas: %1").arg(respostas.size())), __FILE__,
             __LINE__);
+    else if (!impressorasEscolhidas.isEmpty() || !fontesEscolhidas.isEmpty())
+        QTest::qFail("Escolhas de impressora ou fonte do roteiro não usadas", __FILE__, __LINE__);
     else if (!arquivos.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("Arquivos do roteiro não usados: ") + arquivos.join(QStringLiteral(", "))),
             __FILE__, __LINE__);
@@ -105,6 +107,42 @@ void PlataformaTeste::exibir(QWidget*, const QString& tipo, const QString& titul
     notificacoes << tipo + QLatin1Char('|') + titulo + QLatin1Char('|') + mensagem;
 }
 
+QStringList PlataformaTeste::impressoras() { return impressorasInstaladas; }
+
+QString PlataformaTeste::impressoraPadrao()
+{
+    return impressorasInstaladas.isEmpty() ? QString() : impressorasInstaladas.first();
+}
+
+std::optional<QString> PlataformaTeste::escolherImpressora(const QString&)
+{
+    if (impressorasEscolhidas.isEmpty()) {
+        QTest::qFail("Escolha de impressora sem resposta no roteiro", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return impressorasEscolhidas.dequeue();
+}
+
+std::optional<QFont> PlataformaTeste::escolherFonte(const QFont&, int, int)
+{
+    if (fontesEscolhidas.isEmpty()) {
+        QTest::qFail("Escolha de fonte sem resposta no roteiro", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return fontesEscolhidas.dequeue();
+}
+
+bool PlataformaTeste::imprimirTexto(const QString& impressora, const QFont& fonte, const QString& texto, QString* erro)
+{
+    if (!falhaImpressao.isEmpty()) {
+        if (erro)
+            *erro = falhaImpressao;
+        return false;
+    }
+    impressos << ImpressaoRegistrada{impressora, fonte, texto};
+    return true;
+}
+
 QStringList PlataformaTeste::textos() const
 {
     QStringList r;
@@ -131,4 +169,7 @@ void PlataformaTeste::limpar()
     notificacoes.clear();
     respostas.clear();
     arquivos.clear();
+    impressorasEscolhidas.clear();
+    fontesEscolhidas.clear();
+    impressos.clear();
 }

@@ -16,7 +16,15 @@ struct MensagemRegistrada {
     bool pergunta = false;
 };
 
-class PlataformaTeste final : public IMensagens, public IDialogos, public ISistema, public INotificacoes {
+// A print job as the printer would have received it.
+struct ImpressaoRegistrada {
+    QString impressora;
+    QFont fonte;
+    QString texto;
+};
+
+class PlataformaTeste final : public IMensagens, public IDialogos, public ISistema, public INotificacoes,
+                              public IImpressao {
 public:
     PlataformaTeste();
     ~PlataformaTeste() override;
@@ -39,12 +47,27 @@ public:
     // INotificacoes
     void exibir(QWidget* dono, const QString& tipo, const QString& titulo, int altura, int largura,
         const QString& mensagem) override;
+    // IImpressao
+    QStringList impressoras() override;
+    QString impressoraPadrao() override;
+    std::optional<QString> escolherImpressora(const QString& atual) override;
+    std::optional<QFont> escolherFonte(const QFont& atual, int menor, int maior) override;
+    bool imprimirTexto(const QString& impressora, const QFont& fonte, const QString& texto, QString* erro) override;
 
     QQueue<bool> respostas;           // answers to the next questions, in order
     QQueue<QString> arquivos;         // answers to the next file/folder dialogs ("" = cancel)
     bool executarDeVerdade = true;    // commands run for real unless a test says otherwise
     // Called when a modal message is shown (to close windows from inside a message, etc.)
     std::function<void(const MensagemRegistrada&)> aoMostrar;
+
+    // The printers this machine pretends to have (the first is the default one), the answers
+    // to the next printer and font dialogs (nothing = cancel; a dialog nobody scripted fails
+    // the case), and whether jobs fail (with this text).
+    QStringList impressorasInstaladas{QStringLiteral("Termica Balcao"), QStringLiteral("PDF")};
+    QQueue<std::optional<QString>> impressorasEscolhidas;
+    QQueue<std::optional<QFont>> fontesEscolhidas;
+    QString falhaImpressao;
+    QList<ImpressaoRegistrada> impressos;
 
     QList<MensagemRegistrada> mensagens;
     QStringList sons, enderecos, comandos, notificacoes;

@@ -9,6 +9,7 @@
 #include "db/TformBanco.h"
 #include "finance/gui/AbrirCaixa.h"
 #include "finance/gui/AbrirReceber.h"
+#include "finance/gui/AbrirReceberLista.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
 #include "help/funcaoEnderecoFabricante.h"
 #include "help/gui/uModuloAjuda.h"
@@ -115,7 +116,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .abre([](Despachante& d) { abrirCaixaSaldo(d.janela()); }),
         separador(fin),
         entrada(fin, "MenuReceber", "Contas a Receber...")
-            .permissao({QStringLiteral("ConsultarContasReceber")}, L::A),                         // PLUG: TformModuloReceber
+            .permissao({QStringLiteral("ConsultarContasReceber")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaReceber(d.janela()); }),
         entrada(fin, "ContasaReceberporCliente", "Contas a Receber por Cliente...")
             .comCaixa().escolhe(Escolha::Cliente)
             .abre([](Despachante& d) {

@@ -24,6 +24,12 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
         {"IX_CLIENTES_GRUPO", "CREATE INDEX IX_CLIENTES_GRUPO ON CLIENTES (CLI_GRUPO)", nullptr, nullptr},
         {"IX_RECEBER_CLIENTE", "CREATE INDEX IX_RECEBER_CLIENTE ON RECEBER (REC_CLIENTE)", nullptr, nullptr},
+        // The receivables list: by due date (overdue, due today, date ranges), by issue date (its
+        // default order, walked a screenful at a time) and by document. None on the account: few
+        // distinct values, the list of accounts reads the table once.
+        {"IX_RECEBER_VENCIMENTO", "CREATE INDEX IX_RECEBER_VENCIMENTO ON RECEBER (REC_DT_VENCIMENTO)", nullptr, nullptr},
+        {"IX_RECEBER_EMISSAO", "CREATE INDEX IX_RECEBER_EMISSAO ON RECEBER (REC_DT_EMISSAO)", nullptr, nullptr},
+        {"IX_RECEBER_DOCUMENTO", "CREATE INDEX IX_RECEBER_DOCUMENTO ON RECEBER (REC_DOCUMENTO)", nullptr, nullptr},
         {"IX_CAIXA_IDCONTROLE", "CREATE INDEX IX_CAIXA_IDCONTROLE ON CAIXA (CAIXA_IDCONTROLE)", nullptr, nullptr},
         {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
         // At most one open cash period: every open row has the same key 0, closed ones NULL.

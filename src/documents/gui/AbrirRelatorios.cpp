@@ -2,6 +2,18 @@
 
 #include "documents/gui/TformRelatorios.h"
 
+#include "base/Dinheiro.h"
+#include "db/Dataset.h"
+#include "documents/funcaoMoedaExtenso.h"
+#include "documents/relatorio/FonteDados.h"
+
+namespace {
+QString extenso(const QVariant& valor)
+{
+    return funcaoMoedaExtenso(Dinheiro::doBanco(valor).arredondadoCentavos().paraDouble());
+}
+} // namespace
+
 void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai)
 {
     formRelatorios()->mostrarModelo(caminhoRelativo, pai);
@@ -16,4 +28,24 @@ void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai, const QS
     if (r->carregar(caminhoRelativo))
         r->mostrar(pai);
     r->limpar();
+}
+
+bool carregarDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor)
+{
+    TformModuloRelatorios* r = formModuloRelatorios();
+    r->limpar();
+    if (!r->carregar(caminhoRelativo))
+        return false;
+    QString atual = receber && !receber->vazio() ? extenso(receber->valor(campoValor)) : QString();
+    r->definirVariavel(QStringLiteral("valorporextenso"), QLatin1Char('\'') + atual.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    r->definirVariavelLinha(QStringLiteral("valorporextenso"),
+        [campoValor](const FonteDados& f, int linha) -> QVariant { return extenso(f.valor(linha, campoValor)); });
+    return true;
+}
+
+void abrirDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor, QWidget* pai)
+{
+    if (carregarDocumentoModuloExtenso(caminhoRelativo, receber, campoValor))
+        formModuloRelatorios()->mostrar(pai);
+    formModuloRelatorios()->limpar();
 }

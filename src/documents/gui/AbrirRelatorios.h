@@ -12,3 +12,10 @@ void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai = nullp
 // given, is offered to the template under `nomeDataset`.
 void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai = nullptr, const QString& nomeDataset = {},
     Dataset* dataset = nullptr);
+// Loads a framework document template whose "Receber" rows each print their own amount in words:
+// "valorporextenso" is worked out from `campoValor` of every printed row (and, as a quoted text,
+// from the current row of `receber` for the rest of the page). False when the template failed
+// (the user was told).
+bool carregarDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor);
+void abrirDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor,
+    QWidget* pai = nullptr);

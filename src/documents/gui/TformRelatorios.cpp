@@ -19,7 +19,14 @@ void TformRelatorioBase::limpar()
     m_modelo.reset();
     m_caminho.clear();
     m_variaveis.clear();
+    m_variaveisLinha.clear();
     m_extras.clear();
+}
+
+void TformRelatorioBase::definirVariavelLinha(const QString& nome,
+    std::function<QVariant(const FonteDados& fonte, int linha)> calcular)
+{
+    m_variaveisLinha.append({nome, std::move(calcular)});
 }
 
 void TformRelatorioBase::adicionarDataset(const QString& nome, Dataset* dataset)
@@ -87,6 +94,8 @@ std::shared_ptr<DocumentoRelatorio> TformRelatorioBase::preparar()
     }
     for (const auto& [nome, valor] : m_variaveis)
         doc->definirVariavel(nome, valor);
+    for (const auto& [nome, calcular] : m_variaveisLinha)
+        doc->definirVariavelLinha(nome, calcular);
     QString erro;
     if (!doc->preparar(&erro)) {
         mensagem(Icone::Erro, programa().legendaMensagem(),

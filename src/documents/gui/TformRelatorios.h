@@ -7,12 +7,15 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QWidget;
 class Dataset;
 class DocumentoRelatorio;
+class FonteDados;
 struct ModeloRelatorio;
 
 class TformRelatorioBase : public QObject {
@@ -26,6 +29,8 @@ public:
     virtual bool carregar(const QString& caminhoRelativo);
     // The value may come quoted ('...') as the callers pass text values; the quotes are removed.
     virtual void definirVariavel(const QString& nome, const QString& valor);
+    // A variable worked out per printed row of the template's main dataset (see DocumentoRelatorio).
+    void definirVariavelLinha(const QString& nome, std::function<QVariant(const FonteDados& fonte, int linha)> calcular);
     // A window's own dataset under a name of its choosing (a search window's list), kept until limpar().
     void adicionarDataset(const QString& nome, Dataset* dataset);
     // Shows the preview modally (print, export).
@@ -47,6 +52,7 @@ protected:
     std::shared_ptr<const ModeloRelatorio> m_modelo;
     QString m_caminho;
     QVector<QPair<QString, QString>> m_variaveis;
+    QVector<QPair<QString, std::function<QVariant(const FonteDados&, int)>>> m_variaveisLinha;
     QVector<QPair<QString, Dataset*>> m_extras;
 };
 

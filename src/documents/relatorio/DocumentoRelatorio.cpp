@@ -28,6 +28,11 @@ void DocumentoRelatorio::definirVariavel(const QString& nome, const QString& val
     m_variaveis.insert(nome.toLower(), valor);
 }
 
+void DocumentoRelatorio::definirVariavelLinha(const QString& nome, VariavelLinha calcular)
+{
+    m_variaveisLinha.insert(nome.toLower(), std::move(calcular));
+}
+
 QString DocumentoRelatorio::titulo() const
 {
     if (!m_modelo->titulo.isEmpty())
@@ -73,6 +78,11 @@ Formato DocumentoRelatorio::formatoCampo(const No& campo) const
 QVariant DocumentoRelatorio::variavel(const QString& nome, const ContextoLinha& ctx) const
 {
     const QString n = nome.toLower();
+    auto porLinha = m_variaveisLinha.constFind(n);
+    if (porLinha != m_variaveisLinha.cend() && m_principal) {
+        const int linha = linhaDe(m_principal, ctx.posicao);
+        return linha >= 0 ? (*porLinha)(*m_principal, linha) : QVariant(QString());
+    }
     auto it = m_variaveis.constFind(n);
     if (it != m_variaveis.cend())
         return *it;

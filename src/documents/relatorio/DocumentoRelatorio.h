@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRectF>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,11 @@ public:
     // Datasets are looked up by name without regard to case.
     void definirFonte(const QString& nome, std::shared_ptr<FonteDados> fonte);
     void definirVariavel(const QString& nome, const QString& valor);
+    // A variable worked out from the row of the main dataset being printed (a list of documents,
+    // each with its own amount in words); outside the rows, from the dataset's current row. It
+    // wins over a plain variable of the same name.
+    using VariavelLinha = std::function<QVariant(const FonteDados& fonte, int linha)>;
+    void definirVariavelLinha(const QString& nome, VariavelLinha calcular);
     // Checks the names the template uses and pages the rows as the datasets hold them now.
     bool preparar(QString* erro);
 
@@ -100,6 +106,7 @@ private:
     std::shared_ptr<const ModeloRelatorio> m_modelo;
     QHash<QString, std::shared_ptr<FonteDados>> m_fontes; // lower-case names
     QHash<QString, QString> m_variaveis;                  // lower-case names
+    QHash<QString, VariavelLinha> m_variaveisLinha;       // lower-case names
     mutable QHash<const No*, const FonteDados*> m_cacheFontes;
     mutable QHash<QString, QImage> m_imagens;
     const FonteDados* m_principal = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/EnderecoFabricante.h"
 #include "base/Programa.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/GradeDataset.h"
@@ -30,12 +31,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -566,39 +564,7 @@ void TformModuloCaixaControle::done(int r)
 
 void imprimirTextoSimples(QWidget* pai, const QString& origem, const QString& texto)
 {
-    Q_UNUSED(origem);
-    QDialog d(pai);
-    d.setWindowTitle(QStringLiteral(".:: Impressão Térmica ::."));
-    auto* memo = new QPlainTextEdit(texto, &d);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont fixa(QStringLiteral("Monospace"));
-    fixa.setStyleHint(QFont::TypeWriter);
-    memo->setFont(fixa);
-    auto* imprimir = new QPushButton(QStringLiteral("Imprimir [F6]"), &d);
-    imprimir->setShortcut(QKeySequence(Qt::Key_F6));
-    auto* fechar = new QPushButton(QStringLiteral("Fechar [ESC]"), &d);
-    auto* l = new QVBoxLayout(&d);
-    l->addWidget(memo);
-    auto* b = new QHBoxLayout;
-    b->addStretch(1);
-    b->addWidget(fechar);
-    b->addWidget(imprimir);
-    l->addLayout(b);
-    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
-    QObject::connect(imprimir, &QPushButton::clicked, &d, [&d, memo] {
-        QPrinter impressora;
-        QPrintDialog escolha(&impressora, &d);
-        if (escolha.exec() != QDialog::Accepted)
-            return;
-        QTextDocument doc;
-        doc.setDefaultFont(memo->font());
-        doc.setPlainText(memo->toPlainText());
-        doc.print(&impressora);
-        d.accept();
-    });
-    d.resize(420, 520);
-    d.exec();
+    imprimirTextoTermico(pai, texto, origem);
 }
 
 TformModuloCaixaControle::~TformModuloCaixaControle()

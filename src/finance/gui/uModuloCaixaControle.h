@@ -81,5 +81,5 @@ private:
     bool m_mostrado = false;
 };
 
-// The closing printout when no thermal window is plugged in: a preview that prints as plain text.
+// The closing printout: the thermal print window with the ready-made text.
 void imprimirTextoSimples(QWidget* pai, const QString& origem, const QString& texto);

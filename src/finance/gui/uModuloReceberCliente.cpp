@@ -4,6 +4,7 @@
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
@@ -124,7 +125,6 @@ void TformModuloReceberCliente::montar()
     ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
     ed_pagamento->setEditable(true);
     ed_pagamento->addItems(formasPagamento());
-    ed_pagamento->installEventFilter(this);
     edContaLacamento = new QComboBox(this);
     edContaLacamento->setObjectName(QStringLiteral("edContaLacamento"));
     edContaLacamento->setEditable(true);
@@ -133,7 +133,6 @@ void TformModuloReceberCliente::montar()
     ed_documento = new QLineEdit(this);
     ed_documento->setObjectName(QStringLiteral("ed_documento"));
     ed_documento->setMaxLength(25);
-    ed_documento->installEventFilter(this);
     ed_obs = new QLineEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setMaxLength(255);
@@ -180,6 +179,9 @@ void TformModuloReceberCliente::montar()
     setTabOrder(ed_obs, bntReceber);
     setTabOrder(bntReceber, bntFechar);
     AplicarEventosPadrao(this, true);
+    // After the shared field behaviour, so that this filter sees Enter before it moves on.
+    ed_pagamento->installEventFilter(this);
+    ed_documento->installEventFilter(this);
 
     connect(edReceberAgora, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);
     connect(edJurosReceber, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);
@@ -277,8 +279,8 @@ void TformModuloReceberCliente::receber()
         edReceberAgora->setFocus();
         return;
     }
-    valor_recebido = *valor;
-    juros_recebido = *juros;
+    valor_recebido = valor->arredondadoCentavos();
+    juros_recebido = juros->arredondadoCentavos();
     if (valor_recebido <= Dinheiro()) {
         aviso(QStringLiteral("Informe um valor positivo."));
         return;
@@ -340,7 +342,9 @@ void TformModuloReceberCliente::receber()
     comissao_funcionario = res->comissao;
     edValorDevido->setText(res->restante.moeda());
     mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação concluída com sucesso!"));
-    // Thermal receipt when checkRecibo is ticked: the receipts module.
+    if (checkRecibo->isChecked() && !res->creditos.isEmpty())
+        imprimirReciboReceber(this, res->creditos.first().parcela, r.formaPagamento, valor_recebido.moeda(),
+            QStringLiteral("receber"));
     bntFechar->setFocus();
     fechar = true;
     atualizar();

@@ -1,15 +1,14 @@
 #include "finance/gui/uModuloReceberEditar.h"
 
 #include "base/Programa.h"
-#include "db/Dataset.h"
-#include "db/TformBanco.h"
 #include "db/Transacao.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/Parcelas.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/ReceberGui.h"
-#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
@@ -191,8 +190,8 @@ void TformModuloReceberEditar::montar()
         [this](const QString& t) { ed_funcionario_nome->setText(nomeFuncionario(t.toInt())); });
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberEditar::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bntRecibo, &QPushButton::clicked, this, [] {
-        // Receipt reprint: wired to the thermal receipt of the receipts module.
+    connect(bntRecibo, &QPushButton::clicked, this, [this] {
+        imprimirReciboReceber(this, m_codigo, QStringLiteral("DINHEIRO"), valor_recebido->text(), QString());
     });
     resize(640, 480);
 }
@@ -340,9 +339,9 @@ void TformModuloReceberEditar::confirmar()
     p.dtEmissao = QDate::fromString(c.dtEmissao, kFormatoData);
     p.hrEmissao = QTime::fromString(c.hrEmissao, QStringLiteral("HH:mm:ss"));
     p.dtVencimento = venc;
-    p.custo = *Dinheiro::doTexto(c.custo);
-    p.total = *Dinheiro::doTexto(c.total);
-    p.comissao = *Dinheiro::doTexto(c.comissao);
+    p.custo = Dinheiro::doTexto(c.custo)->arredondadoCentavos();
+    p.total = Dinheiro::doTexto(c.total)->arredondadoCentavos();
+    p.comissao = Dinheiro::doTexto(c.comissao)->arredondadoCentavos();
     p.funcionario = c.funcionario.toInt();
     p.obs = c.obs;
     QString erro;
@@ -369,11 +368,13 @@ void TformModuloReceberEditar::confirmar()
 
 void TformModuloReceberEditar::escolherCliente()
 {
-    if (!ganchos().escolherCliente)
+    if (!podeEscolherCliente())
         return;
-    if (ganchos().escolherCliente(this) && formBanco() && !formBanco()->qClientes->vazio()) {
-        ed_codigo_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_CODIGO")));
-        ed_nome_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_NOME")));
+    int codigo = 0;
+    QString nome;
+    if (escolherClienteCodigoNome(this, &codigo, &nome)) {
+        ed_codigo_cliente->setText(QString::number(codigo));
+        ed_nome_cliente->setText(nome);
     } else {
         ed_codigo_cliente->clear();
         ed_nome_cliente->clear();
@@ -382,11 +383,11 @@ void TformModuloReceberEditar::escolherCliente()
 
 void TformModuloReceberEditar::escolherFuncionario()
 {
-    if (ed_funcionario_codigo->isReadOnly() || !ganchos().escolherFuncionario)
+    if (ed_funcionario_codigo->isReadOnly() || !podeEscolherFuncionario())
         return;
     int codigo = 0;
     QString nome;
-    if (ganchos().escolherFuncionario(this, &codigo, &nome)) {
+    if (escolherFuncionarioCodigoNome(this, &codigo, &nome)) {
         ed_funcionario_codigo->setText(QString::number(codigo));
         ed_funcionario_nome->setText(nome);
     }

@@ -1,13 +1,11 @@
 #include "finance/gui/uModuloReceberParcelas.h"
 
 #include "base/Programa.h"
-#include "db/Dataset.h"
-#include "db/TformBanco.h"
 #include "finance/Parcelas.h"
 #include "finance/gui/ReceberGui.h"
-#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
@@ -406,11 +404,13 @@ void TformModuloReceberParcelas::salvar()
 
 void TformModuloReceberParcelas::escolherCliente()
 {
-    if (!btnCliente->isEnabled() || !ganchos().escolherCliente)
+    if (!btnCliente->isEnabled() || !podeEscolherCliente())
         return;
-    if (ganchos().escolherCliente(this) && formBanco() && !formBanco()->qClientes->vazio()) {
-        ed_codigo_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_CODIGO")));
-        ed_nome_cliente->setText(formBanco()->qClientes->texto(QStringLiteral("CLI_NOME")));
+    int codigo = 0;
+    QString nome;
+    if (escolherClienteCodigoNome(this, &codigo, &nome)) {
+        ed_codigo_cliente->setText(QString::number(codigo));
+        ed_nome_cliente->setText(nome);
     } else {
         ed_codigo_cliente->clear();
         ed_nome_cliente->clear();
@@ -419,11 +419,11 @@ void TformModuloReceberParcelas::escolherCliente()
 
 void TformModuloReceberParcelas::escolherFuncionario()
 {
-    if (!btnFuncionario->isEnabled() || !ganchos().escolherFuncionario)
+    if (!btnFuncionario->isEnabled() || !podeEscolherFuncionario())
         return;
     int codigo = 0;
     QString nome;
-    if (ganchos().escolherFuncionario(this, &codigo, &nome)) {
+    if (escolherFuncionarioCodigoNome(this, &codigo, &nome)) {
         ed_funcionario_codigo->setText(QString::number(codigo));
         ed_funcionario_nome->setText(nome);
     }

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
@@ -81,7 +82,6 @@ void TformModuloReceberReceber::montar()
     fpagamento->setEditable(true);
     fpagamento->addItems(formasPagamento());
     fpagamento->setCurrentIndex(-1);
-    fpagamento->installEventFilter(this);
     checkRecibo = new QCheckBox(QStringLiteral("Recibo Impressão Térmica?"), this);
     checkRecibo->setObjectName(QStringLiteral("checkRecibo"));
     checkReciboA4 = new QCheckBox(QStringLiteral("Recibo Impressão A4?"), this);
@@ -113,6 +113,8 @@ void TformModuloReceberReceber::montar()
     setTabOrder(checkReciboA4, bntConfirmar);
     setTabOrder(bntConfirmar, bntCancelar);
     AplicarEventosPadrao(this, true);
+    // After the shared field behaviour, so that this filter sees Enter before it moves on.
+    fpagamento->installEventFilter(this);
 
     connect(checkJuros, &QCheckBox::toggled, this, [this] {
         gravarCheck(checkJuros, kChaveJuros);
@@ -208,13 +210,15 @@ void TformModuloReceberReceber::confirmar()
         fpagamento->setFocus();
         return;
     }
-    const auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
-    const auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
+    auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
+    auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("O valor informado não é válido!"));
         ed_valor_recebido->setFocus();
         return;
     }
+    valor = valor->arredondadoCentavos();
+    juros = juros->arredondadoCentavos();
     if (*valor > m_devido) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida());
         ed_valor_recebido->setFocus();
@@ -243,7 +247,11 @@ void TformModuloReceberReceber::confirmar()
     }
     notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO REALIZADO"),
         QStringLiteral("Operação de recebimento registrada com sucesso!"));
-    // Receipt after the money is in (thermal when checkRecibo, A4 when checkReciboA4): the receipts module.
+    // The money is in: a receipt that cannot be printed says so itself.
+    if (checkRecibo->isChecked())
+        imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), QStringLiteral("receber"));
+    else if (checkReciboA4->isChecked())
+        abrirReciboA4DoReceber(this, m_codigo);
     fechar = true;
     accept();
 }

@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -73,11 +78,82 @@ public:
         return QFileDialog::getExistingDirectory(janelaAtiva(), titulo, pasta);
     }
 };
+class ImpressaoGui final : public IImpressao {
+public:
+    QStringList impressoras() override { return QPrinterInfo::availablePrinterNames(); }
+    QString impressoraPadrao() override { return QPrinterInfo::defaultPrinterName(); }
+    std::optional<QString> escolherImpressora(const QString& atual) override
+    {
+        QPrinter impressora;
+        if (!atual.isEmpty())
+            impressora.setPrinterName(atual);
+        QPrintDialog dlg(&impressora, janelaAtiva());
+        if (dlg.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return impressora.printerName();
+    }
+    std::optional<QFont> escolherFonte(const QFont& atual, int menor, int maior) override
+    {
+        bool ok = false;
+        QFont f = QFontDialog::getFont(&ok, atual, janelaAtiva(), QString(), QFontDialog::DontUseNativeDialog);
+        if (!ok)
+            return std::nullopt;
+        if (f.pointSize() > 0)
+            f.setPointSize(qBound(menor, f.pointSize(), maior));
+        return f;
+    }
+    bool imprimirTexto(const QString& nome, const QFont& fonte, const QString& texto, QString* erro) override
+    {
+        const QString alvo = nome.isEmpty() ? QPrinterInfo::defaultPrinterName() : nome;
+        if (alvo.isEmpty() || QPrinterInfo::printerInfo(alvo).isNull()) {
+            if (erro)
+                *erro = alvo.isEmpty() ? QStringLiteral("Nenhuma impressora instalada.")
+                                       : QStringLiteral("A impressora \"%1\" não está disponível.").arg(alvo);
+            return false;
+        }
+        QPrinter impressora;
+        impressora.setPrinterName(alvo);
+        impressora.setDocName(QStringLiteral("Recibo"));
+        impressora.setFullPage(false);
+        QPainter p;
+        if (!impressora.isValid() || !p.begin(&impressora)) {
+            if (erro)
+                *erro = QStringLiteral("Não foi possível iniciar a impressão em \"%1\".").arg(alvo);
+            return false;
+        }
+        p.setFont(QFont(fonte, p.device()));
+        const QFontMetrics fm = p.fontMetrics();
+        const int altura = fm.lineSpacing();
+        const int limite = p.viewport().height();
+        int y = fm.ascent();
+        const QStringList linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+        for (const QString& linha : linhas) {
+            if (y > limite) {
+                if (!impressora.newPage()) {
+                    p.end();
+                    if (erro)
+                        *erro = QStringLiteral("A impressora \"%1\" recusou uma nova página.").arg(alvo);
+                    return false;
+                }
+                y = fm.ascent();
+            }
+            p.drawText(0, y, linha);
+            y += altura;
+        }
+        if (!p.end()) {
+            if (erro)
+                *erro = QStringLiteral("A impressão em \"%1\" não foi concluída.").arg(alvo);
+            return false;
+        }
+        return true;
+    }
+};
 } // namespace
 
 void plataformaGuiInstalar()
 {
     static MensagensGui m;
     static DialogosGui d;
-    plataformaInstalar(Plataforma{&m, &d, nullptr, nullptr});
+    static ImpressaoGui i;
+    plataformaInstalar(Plataforma{&m, &d, nullptr, nullptr, &i});
 }
