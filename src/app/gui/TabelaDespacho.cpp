@@ -20,6 +20,7 @@
 #include "platform/Plataforma.h"
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
+#include "store/gui/AbrirLocacao.h"
 #include "registries/gui/AbrirClientes.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
@@ -75,14 +76,29 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuSair", "Sair").abre([](Despachante& d) { if (d.fechar) d.fechar(); }),
 
         entrada(loc, "MenuLocacao", "Locação...").atalho(QKeySequence(Qt::Key_F2))
-            .permissao({QStringLiteral("RealizarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacao
+            .permissao({QStringLiteral("RealizarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qClientes->vazio())
+                    abrirLocacao(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
+            }),
         entrada(loc, "MenuDevolucao", "Devolução...").atalho(QKeySequence(Qt::Key_F3))
-            .permissao({QStringLiteral("RealizarDevolucoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),    // PLUG: TformDevolucao
+            .permissao({QStringLiteral("RealizarDevolucoes")}, L::C).comCaixa().escolhe(Escolha::Cliente)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qClientes->vazio())
+                    abrirDevolucao(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
+            }),
         separador(loc),
         entrada(loc, "MenuConsultarLocacoes", "Consultar Locações...").atalho(QKeySequence(Qt::Key_F4))
-            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C).comCaixa(),                               // PLUG: TformLocacaoPesquisar
+            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C).comCaixa()
+            .abre([](Despachante& d) {
+                abrirLocacaoPesquisar(d.janela(), [&d] { d.executar(QStringLiteral("MenuLocacao")); });
+            }),
         entrada(loc, "MenuCancelarLocacao", "Cancelar Locação...").atalho(QKeySequence(Qt::Key_F5))
-            .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente),      // PLUG: TformLocacaoCancelar
+            .permissao({QStringLiteral("CancelarLocacoes")}, L::C).comCaixa().escolhe(Escolha::Cliente)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qClientes->vazio())
+                    abrirLocacaoCancelar(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
+            }),
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
             .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)

@@ -18,6 +18,8 @@ const QList<DefinicaoIndice>& definicoesIndices()
             nullptr},
         // The open rentals the counter keeps at hand.
         {"IX_LOCACOES_STATUS", "CREATE INDEX IX_LOCACOES_STATUS ON LOCACOES (LOC_STATUS)", nullptr, nullptr},
+        // The rental search's period filter.
+        {"IX_LOCACOES_DT_LOCACAO", "CREATE INDEX IX_LOCACOES_DT_LOCACAO ON LOCACOES (LOC_DT_LOCACAO)", nullptr, nullptr},
         {"IX_CLIENTES_NOME", "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (CLI_NOME)", nullptr, nullptr},
         {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
         {"IX_CLIENTES_GRUPO", "CREATE INDEX IX_CLIENTES_GRUPO ON CLIENTES (CLI_GRUPO)", nullptr, nullptr},

@@ -1,0 +1,608 @@
+#include "store/gui/uLocacao.h"
+
+#include "base/Programa.h"
+#include "base/funcaoConfigINI.h"
+#include "db/Conexao.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/TformBancoExclusivo.h"
+#include "db/Transacao.h"
+#include "db/funcaoConfig.h"
+#include "documents/gui/AbrirRelatorios.h"
+#include "finance/CaixaLivro.h"
+#include "finance/Receber.h"
+#include "platform/Ganchos.h"
+#include "platform/Plataforma.h"
+#include "store/gui/AbrirFilmes.h"
+#include "widgets/DesligarFilhos.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+
+#include <QButtonGroup>
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QColor corBotao() { return QColor(240, 240, 240); }
+
+QLineEdit* leitura(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+// "#,##0.00"
+QString formatado(const Dinheiro& d) { return d.moeda().mid(3); }
+
+void aviso(const QString& texto) { mensagem(Icone::Aviso, programa().legendaMensagem(), texto); }
+void informacao(const QString& texto) { mensagem(Icone::Informacao, programa().legendaMensagem(), texto); }
+} // namespace
+
+TformLocacao::TformLocacao(int cliente, QWidget* parent) : QDialog(parent), m_cliente(cliente)
+{
+    setObjectName(QStringLiteral("formLocacao"));
+    setWindowTitle(QStringLiteral("Locação de Filmes"));
+    montar();
+    carregarCliente();
+}
+
+TformLocacao::~TformLocacao() { desligarFilhos(this); }
+
+void TformLocacao::montar()
+{
+    ed_codigo_filme = new QLineEdit(this);
+    ed_codigo_filme->setObjectName(QStringLiteral("ed_codigo_filme"));
+    ed_codigo_filme->setPlaceholderText(QStringLiteral("Código"));
+    ed_codigo_filme->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ed_codigo_filme));
+    ed_codigo_filme->setProperty(kEnterProprio, true);
+    ed_genero = leitura(this, "ed_genero");
+    ed_dub_leg = leitura(this, "ed_dub_leg");
+    ed_titulo = leitura(this, "ed_titulo");
+    ed_preco = leitura(this, "ed_preco");
+    ed_preco_codigo = leitura(this, "ed_preco_codigo");
+    ed_preco_codigo->hide();
+    ed_qtd = leitura(this, "ed_qtd");
+    ImageFilmePesquisa = new QToolButton(this);
+    ImageFilmePesquisa->setObjectName(QStringLiteral("ImageFilmePesquisa"));
+    ImageFilmePesquisa->setText(QStringLiteral("..."));
+    ImageFilmePesquisa->setToolTip(QStringLiteral("Pesquisar filme [F2]"));
+    ImageFilmePesquisa->setFocusPolicy(Qt::NoFocus);
+    bntAdicionar = new QPushButton(QStringLiteral("Adicionar Filme"), this);
+    bntAdicionar->setObjectName(QStringLiteral("bntAdicionar"));
+    bntAdicionar->hide();
+
+    ExibeDados = new QTableWidget(0, 4, this);
+    ExibeDados->setObjectName(QStringLiteral("ExibeDados"));
+    ExibeDados->setHorizontalHeaderLabels(
+        {QStringLiteral("Código"), QStringLiteral("Título"), QStringLiteral("Valor"), QStringLiteral("Preço")});
+    ExibeDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExibeDados->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ExibeDados->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExibeDados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ExibeDados->verticalHeader()->hide();
+    ExibeDados->setFocusPolicy(Qt::ClickFocus);
+    ExibeDados->setTabKeyNavigation(false);
+    bntApagarFilme = new QPushButton(QStringLiteral("Retirar o filme selecionado da lista"), this);
+    bntApagarFilme->setObjectName(QStringLiteral("bntApagarFilme"));
+    bntApagarFilme->setEnabled(false);
+    bntApagarFilme->setFocusPolicy(Qt::NoFocus);
+
+    ed_codigo_cliente = leitura(this, "ed_codigo_cliente");
+    ed_nome_cliente = leitura(this, "ed_nome_cliente");
+    DBEdit5 = leitura(this, "DBEdit5");
+    ed_saldo_devedor = leitura(this, "ed_saldo_devedor");
+    ed_data_locacao = new QDateEdit(this);
+    ed_data_locacao->setObjectName(QStringLiteral("ed_data_locacao"));
+    ed_data_locacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    ed_data_locacao->setCalendarPopup(true);
+    ed_data_devolucacao = new QDateEdit(this);
+    ed_data_devolucacao->setObjectName(QStringLiteral("ed_data_devolucacao"));
+    ed_data_devolucacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    ed_data_devolucacao->setCalendarPopup(true);
+
+    RadioRecebimento = new QGroupBox(QStringLiteral("Forma de Recebimento [À Prazo, À Vista, Parcialmente]"), this);
+    RadioRecebimento->setObjectName(QStringLiteral("RadioRecebimento"));
+    m_grupo = new QButtonGroup(this);
+    auto* radios = new QVBoxLayout(RadioRecebimento);
+    const char* textos[3] = {"Receber Na Devolução (Adicona em Contas a Receber)",
+        "Receber Na Locação (Adiciona Direto no Caixa)", "Receber Parcialmente (No Caixa e no Contas a Receber)"};
+    for (int i = 0; i < 3; ++i) {
+        opcoes[i] = new QRadioButton(QString::fromUtf8(textos[i]), RadioRecebimento);
+        opcoes[i]->setObjectName(QStringLiteral("RadioRecebimento%1").arg(i));
+        m_grupo->addButton(opcoes[i], i);
+        radios->addWidget(opcoes[i]);
+    }
+
+    GrupoFinanceiro = new QGroupBox(QStringLiteral("Informações Financeiras da Locação"), this);
+    GrupoFinanceiro->setObjectName(QStringLiteral("GrupoFinanceiro"));
+    GrupoFinanceiro->setEnabled(false);
+    edReceberAgora = new QLineEdit(QStringLiteral("0,00"), GrupoFinanceiro);
+    edReceberAgora->setObjectName(QStringLiteral("edReceberAgora"));
+    edReceberAgora->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edReceberAgora->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[+-]?[0-9.]*(,[0-9]*)?|R\\$ ?[0-9.]*(,[0-9]*)?")), edReceberAgora));
+    edReceberAgora->installEventFilter(this);
+    edValorDevido = leitura(GrupoFinanceiro, "edValorDevido");
+    edValorDevido->setStyleSheet(QStringLiteral("QLineEdit { color: red; font-weight: bold; background: #F0F0F0; }"));
+    edValorDevido->setProperty(kCoresProprias, true);
+    ed_pagamento = new QComboBox(GrupoFinanceiro);
+    ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
+    ed_pagamento->setEditable(true);
+    ed_pagamento->addItems(formasPagamento());
+    ed_pagamento->setCurrentText(QStringLiteral("DINHEIRO"));
+    edContaLacamento = new QComboBox(GrupoFinanceiro);
+    edContaLacamento->setObjectName(QStringLiteral("edContaLacamento"));
+    edContaLacamento->setEditable(true);
+    edContaLacamento->addItems(contasParcelas(tabelaReceber()));
+    edContaLacamento->setCurrentText(QStringLiteral("FILMES LOCADOS"));
+    ed_documento = new QLineEdit(QStringLiteral("*"), GrupoFinanceiro);
+    ed_documento->setObjectName(QStringLiteral("ed_documento"));
+    ed_documento->setMaxLength(25);
+    auto* fin = new QFormLayout(GrupoFinanceiro);
+    fin->addRow(QStringLiteral("Valor Recebido:"), edReceberAgora);
+    fin->addRow(QStringLiteral("Saldo Devedor:"), edValorDevido);
+    fin->addRow(QStringLiteral("Forma de Pagamento:"), ed_pagamento);
+    fin->addRow(QStringLiteral("Conta de Lançamento:"), edContaLacamento);
+    fin->addRow(QStringLiteral("Documento:"), ed_documento);
+
+    ChecaTermo = new QCheckBox(QStringLiteral("Imprimir Termo?"), this);
+    ChecaTermo->setObjectName(QStringLiteral("ChecaTermo"));
+    ChecaTermo->setFocusPolicy(Qt::NoFocus);
+    bntConfirmarLocacao = new QPushButton(QStringLiteral("Confirmar Locação [F5]"), this);
+    bntConfirmarLocacao->setObjectName(QStringLiteral("bntConfirmarLocacao"));
+    bntConfirmarLocacao->setAutoDefault(false);
+    bntCancelarEdicao = new QPushButton(QStringLiteral("Cancelar"), this);
+    bntCancelarEdicao->setObjectName(QStringLiteral("bntCancelarEdicao"));
+    bntCancelarEdicao->setAutoDefault(false);
+
+    // Layout: film line, list, client and dates, payment, buttons.
+    auto* filme = new QGridLayout;
+    filme->addWidget(new QLabel(QStringLiteral("Código:"), this), 0, 0);
+    filme->addWidget(ed_codigo_filme, 1, 0);
+    filme->addWidget(ImageFilmePesquisa, 1, 1);
+    filme->addWidget(new QLabel(QStringLiteral("Título:"), this), 0, 2);
+    filme->addWidget(ed_titulo, 1, 2);
+    filme->addWidget(new QLabel(QStringLiteral("Gênero:"), this), 0, 3);
+    filme->addWidget(ed_genero, 1, 3);
+    filme->addWidget(new QLabel(QStringLiteral("Áudio/Legenda:"), this), 0, 4);
+    filme->addWidget(ed_dub_leg, 1, 4);
+    filme->addWidget(new QLabel(QStringLiteral("Preço:"), this), 0, 5);
+    filme->addWidget(ed_preco, 1, 5);
+    filme->addWidget(new QLabel(QStringLiteral("Qtd.:"), this), 0, 6);
+    filme->addWidget(ed_qtd, 1, 6);
+    filme->setColumnStretch(2, 1);
+    auto* cliente = new QGridLayout;
+    cliente->addWidget(new QLabel(QStringLiteral("Código:"), this), 0, 0);
+    cliente->addWidget(ed_codigo_cliente, 1, 0);
+    cliente->addWidget(new QLabel(QStringLiteral("Nome / Razão Social"), this), 0, 1);
+    cliente->addWidget(ed_nome_cliente, 1, 1);
+    cliente->addWidget(new QLabel(QStringLiteral("Apelido / Nome Fantasia"), this), 0, 2);
+    cliente->addWidget(DBEdit5, 1, 2);
+    cliente->addWidget(new QLabel(QStringLiteral("Saldo Devedor do Cliente"), this), 2, 0);
+    cliente->addWidget(ed_saldo_devedor, 3, 0);
+    cliente->addWidget(new QLabel(QStringLiteral("Data de Locação"), this), 2, 1);
+    cliente->addWidget(ed_data_locacao, 3, 1);
+    cliente->addWidget(new QLabel(QStringLiteral("Data para Devolução"), this), 2, 2);
+    cliente->addWidget(ed_data_devolucacao, 3, 2);
+    cliente->setColumnStretch(1, 1);
+    auto* dinheiro = new QHBoxLayout;
+    dinheiro->addWidget(RadioRecebimento);
+    dinheiro->addWidget(GrupoFinanceiro, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(ChecaTermo);
+    botoes->addStretch();
+    botoes->addWidget(bntConfirmarLocacao);
+    botoes->addWidget(bntCancelarEdicao);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(filme);
+    tudo->addWidget(ExibeDados, 1);
+    tudo->addWidget(bntApagarFilme, 0, Qt::AlignRight);
+    tudo->addLayout(cliente);
+    tudo->addLayout(dinheiro);
+    tudo->addLayout(botoes);
+    resize(860, 640);
+
+    setTabOrder(ed_codigo_filme, ed_data_locacao);
+    setTabOrder(ed_data_locacao, ed_data_devolucacao);
+    setTabOrder(ed_data_devolucacao, opcoes[0]);
+    setTabOrder(opcoes[0], edReceberAgora);
+    setTabOrder(edReceberAgora, ed_pagamento);
+    setTabOrder(ed_pagamento, edContaLacamento);
+    setTabOrder(edContaLacamento, ed_documento);
+    setTabOrder(ed_documento, bntConfirmarLocacao);
+    setTabOrder(bntConfirmarLocacao, bntCancelarEdicao);
+    AplicarEventosPadrao(this, true);
+
+    connect(ed_codigo_filme, &QLineEdit::textChanged, this, [this] { procurarFilme(); });
+    connect(ed_codigo_filme, &QLineEdit::returnPressed, bntAdicionar, &QPushButton::click);
+    connect(bntAdicionar, &QPushButton::clicked, this, [this] {
+        if (adicionarFilme())
+            ed_codigo_filme->clear();
+    });
+    connect(ImageFilmePesquisa, &QToolButton::clicked, this, &TformLocacao::escolherFilmeDaLista);
+    connect(bntApagarFilme, &QPushButton::clicked, this, &TformLocacao::retirarFilme);
+    // A click and the arrow keys both check an item; the setup runs once the radio group has
+    // finished moving the focus, so that it can put the focus where the choice wants it.
+    connect(m_grupo, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado)
+            QTimer::singleShot(0, this, [this, id] {
+                if (m_grupo->checkedId() == id)
+                    escolherForma(id);
+            });
+    });
+    connect(bntConfirmarLocacao, &QPushButton::clicked, this, &TformLocacao::confirmar);
+    connect(bntCancelarEdicao, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ChecaTermo, &QCheckBox::toggled, this, [](bool sim) {
+        funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("TermoCompromisso"),
+            sim ? QStringLiteral("true") : QStringLiteral("false"), configLocal());
+    });
+}
+
+void TformLocacao::carregarCliente()
+{
+    QSqlQuery q(banco());
+    q.prepare(QStringLiteral("SELECT CLI_NOME, CLI_APELIDO, CLI_LIMITE FROM CLIENTES WHERE CLI_CODIGO = ?"));
+    q.addBindValue(m_cliente);
+    Dinheiro limite;
+    if (q.exec() && q.next()) {
+        m_nomeCliente = q.value(0).toString();
+        DBEdit5->setText(q.value(1).toString());
+        limite = Dinheiro::doBanco(q.value(2));
+    }
+    ed_codigo_cliente->setText(QStringLiteral("%1").arg(m_cliente, 5, 10, QLatin1Char('0')));
+    ed_nome_cliente->setText(m_nomeCliente);
+    const Dinheiro devido = debitoParceiro(tabelaReceber(), m_cliente).value_or(DebitoParceiro()).devido;
+    ed_saldo_devedor->setText(QStringLiteral("R$ ") + formatado(devido));
+    cliente_sem_limite = limite <= devido;
+    const QDate hoje = QDate::currentDate();
+    ed_data_locacao->setDate(hoje);
+    ed_data_devolucacao->setDate(dataDevolucao(funcaoPegaConfig(QStringLiteral("formLocacao_DIAS")), hoje));
+    {
+        const QSignalBlocker b(ChecaTermo);
+        ChecaTermo->setChecked(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("TermoCompromisso"),
+                                   configLocal())
+            == QStringLiteral("true"));
+    }
+    if (cliente_sem_limite)
+        m_avisoLimite = QStringLiteral("AVISO: O limite de crédito deste cliente já foi ultrapassado\r\rSaldo Devedor: ")
+            + formatado(devido) + QStringLiteral("\rLimite do Cliente: ") + formatado(limite) + QStringLiteral("\r");
+    recalcularTotal();
+}
+
+void TformLocacao::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    ed_codigo_filme->setFocus();
+    if (!m_avisoLimite.isEmpty())
+        QTimer::singleShot(0, this, [this] { aviso(m_avisoLimite); });
+}
+
+void TformLocacao::procurarFilme()
+{
+    m_filme.reset();
+    bool ok = false;
+    const int codigo = ed_codigo_filme->text().toInt(&ok);
+    QString erro;
+    if (ok)
+        m_filme = buscarFilmeLocacao(codigo, &erro);
+    if (!erro.isEmpty())
+        mensagem(Icone::Erro, programa().legendaMensagem(), textoErroTecnico(QStringLiteral("Erro ao pesquisar filme."), erro, true));
+    ed_genero->setText(m_filme ? m_filme->genero : QString());
+    ed_dub_leg->setText(m_filme ? m_filme->dubLeg : QString());
+    ed_titulo->setText(m_filme ? m_filme->titulo : QString());
+    ed_preco->setText(m_filme ? m_filme->precoNome : QString());
+    ed_preco_codigo->setText(m_filme ? QString::number(m_filme->preco) : QString());
+    ed_qtd->setText(m_filme ? QString::number(m_filme->qtd) : QString());
+    if (!m_filme)
+        ed_codigo_filme->selectAll();
+}
+
+bool TformLocacao::adicionarFilme()
+{
+    if (!m_filme || m_filme->titulo.isEmpty() || m_filme->genero.isEmpty()) {
+        informacao(QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"));
+        ed_codigo_filme->setFocus();
+        return false;
+    }
+    QString erro;
+    const std::optional<int> abertas = locacoesAbertasDoFilme(m_filme->codigo, &erro);
+    if (!abertas) {
+        mensagem(Icone::Erro, programa().legendaMensagem(), textoErroTecnico(QStringLiteral("Houve um erro. Desculpe-nos!."), erro, true));
+        return false;
+    }
+    const int naLista = int(std::count_if(m_lista.cbegin(), m_lista.cend(),
+        [this](const FilmeLocacao& f) { return f.codigo == m_filme->codigo; }));
+    switch (verificarCopia(m_filme->qtd, *abertas, naLista)) {
+    case Copia::TodosLocados:
+        aviso(textoTodosLocados());
+        return false;
+    case Copia::JaNaLista:
+        aviso(textoJaNaLista());
+        return false;
+    case Copia::Livre:
+        break;
+    }
+    const auto pos = std::upper_bound(m_lista.begin(), m_lista.end(), m_filme->codigo,
+        [](int c, const FilmeLocacao& f) { return c < f.codigo; });
+    const int linha = int(pos - m_lista.begin());
+    m_lista.insert(pos, *m_filme);
+    ExibeDados->insertRow(linha);
+    const QStringList valores{QString::number(m_filme->codigo), m_filme->titulo, m_filme->valor.texto(), m_filme->precoNome};
+    for (int c = 0; c < valores.size(); ++c)
+        ExibeDados->setItem(linha, c, new QTableWidgetItem(valores[c]));
+    ExibeDados->selectRow(linha);
+    bntApagarFilme->setEnabled(true);
+    recalcularTotal();
+    ed_codigo_filme->setFocus();
+    return true;
+}
+
+void TformLocacao::escolherFilmeDaLista()
+{
+    // Closing the film list without a pick leaves the list as it was.
+    const bool escolhido = escolherFilme(this);
+    activateWindow();
+    ed_codigo_filme->setFocus();
+    if (!escolhido)
+        return;
+    Dataset* filmes = formBancoExclusivo()->qFilmes;
+    ed_codigo_filme->setText(filmes->valor(QStringLiteral("FILME_CODIGO")).toString());
+    if (adicionarFilme())
+        ed_codigo_filme->clear();
+    ed_codigo_filme->setFocus();
+}
+
+void TformLocacao::retirarFilme()
+{
+    const int linha = ExibeDados->currentRow();
+    if (m_lista.isEmpty() || linha < 0 || linha >= m_lista.size()) {
+        bntApagarFilme->setEnabled(!m_lista.isEmpty());
+        return;
+    }
+    m_lista.removeAt(linha);
+    ExibeDados->removeRow(linha);
+    recalcularTotal();
+    bntApagarFilme->setEnabled(!m_lista.isEmpty());
+    if (m_lista.isEmpty())
+        limparEscolha();
+    else if (escolha() == FormaRecebimento::NaLocacao)
+        edReceberAgora->setText(formatado(total_locacao));
+}
+
+void TformLocacao::recalcularTotal()
+{
+    QList<ItemLocacao> itens;
+    for (const FilmeLocacao& f : m_lista)
+        itens << ItemLocacao{f.codigo, f.valor};
+    if (itens.isEmpty()) {
+        edValorDevido->setText(QStringLiteral("0,00"));
+        GrupoFinanceiro->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_pagamento),
+                 static_cast<QWidget*>(edContaLacamento), static_cast<QWidget*>(ed_documento)})
+            pintarEdicao(w, corBotao());
+        return;
+    }
+    total_locacao = totalLocacao(itens);
+    edValorDevido->setText(QStringLiteral("R$ ") + formatado(total_locacao));
+}
+
+std::optional<FormaRecebimento> TformLocacao::escolha() const
+{
+    const int id = m_grupo->checkedId();
+    if (id < 0)
+        return std::nullopt;
+    return FormaRecebimento(id);
+}
+
+void TformLocacao::limparEscolha()
+{
+    m_grupo->setExclusive(false);
+    for (QRadioButton* r : opcoes)
+        r->setChecked(false);
+    m_grupo->setExclusive(true);
+    GrupoFinanceiro->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_pagamento),
+             static_cast<QWidget*>(edContaLacamento), static_cast<QWidget*>(ed_documento)})
+        pintarEdicao(w, corBotao());
+}
+
+void TformLocacao::escolherForma(int id)
+{
+    if (m_lista.isEmpty()) {
+        informacao(QStringLiteral("Primeiro adicione filmes."));
+        ed_codigo_filme->setFocus();
+        limparEscolha();
+        return;
+    }
+    if (!opcoes[id]->isChecked())
+        opcoes[id]->setChecked(true);
+    pintarEdicao(edContaLacamento, corCampoRepouso());
+    pintarEdicao(ed_documento, corCampoRepouso());
+    GrupoFinanceiro->setEnabled(true);
+    edReceberAgora->setText(QStringLiteral("0,00"));
+    switch (FormaRecebimento(id)) {
+    case FormaRecebimento::NaDevolucao:
+        edReceberAgora->setEnabled(false);
+        ed_pagamento->setEnabled(false);
+        pintarEdicao(edReceberAgora, corBotao());
+        pintarEdicao(ed_pagamento, corBotao());
+        edContaLacamento->setFocus();
+        break;
+    case FormaRecebimento::NaLocacao:
+        edReceberAgora->setText(formatado(total_locacao));
+        edReceberAgora->setEnabled(false);
+        pintarEdicao(edReceberAgora, corBotao());
+        ed_pagamento->setEnabled(true);
+        pintarEdicao(ed_pagamento, corCampoRepouso());
+        ed_pagamento->setFocus();
+        break;
+    case FormaRecebimento::Parcial:
+        edReceberAgora->setEnabled(true);
+        ed_pagamento->setEnabled(true);
+        pintarEdicao(edReceberAgora, corCampoRepouso());
+        pintarEdicao(ed_pagamento, corCampoRepouso());
+        edReceberAgora->setFocus();
+        break;
+    }
+}
+
+void TformLocacao::sairDoRecebido()
+{
+    QString texto = edReceberAgora->text();
+    texto.remove(QStringLiteral("R$")).remove(QLatin1Char(' '));
+    const std::optional<Dinheiro> v = Dinheiro::doTexto(texto);
+    if (!v) {
+        if (!texto.isEmpty())
+            informacao(textoValorInvalido());
+        return;
+    }
+    edReceberAgora->setText(v->texto());
+    if (escolha() != FormaRecebimento::Parcial || !edReceberAgora->isEnabled())
+        return;
+    if (v->arredondadoCentavos() > total_locacao)
+        informacao(QStringLiteral("O valor recebido não pode ser maior que o total da locação."));
+    if (v->arredondadoCentavos() >= total_locacao)
+        escolherForma(int(FormaRecebimento::NaLocacao));
+}
+
+bool TformLocacao::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == edReceberAgora) {
+        if (e->type() == QEvent::FocusIn) {
+            QString t = edReceberAgora->text();
+            edReceberAgora->setText(t.remove(QStringLiteral("R$")).remove(QLatin1Char(' ')));
+            QTimer::singleShot(0, edReceberAgora, [this] { edReceberAgora->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            sairDoRecebido();
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TformLocacao::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F2:
+        escolherFilmeDaLista();
+        return;
+    case Qt::Key_F4:
+    case Qt::Key_F5:
+        bntConfirmarLocacao->setFocus();
+        confirmar();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void TformLocacao::confirmar()
+{
+    if (!bntConfirmarLocacao->isEnabled())
+        return;
+    recalcularTotal();
+    CamposLocacao c;
+    c.itens = int(m_lista.size());
+    c.total = total_locacao;
+    c.forma = escolha();
+    if (!GrupoFinanceiro->isEnabled())
+        c.forma.reset();
+    c.recebido = edReceberAgora->text().remove(QStringLiteral("R$")).trimmed();
+    c.formaPagamento = ed_pagamento->currentText();
+    c.conta = edContaLacamento->currentText();
+    c.documento = ed_documento->text();
+    if (const auto falha = validarLocacao(c)) {
+        if (falha->informacao)
+            informacao(falha->texto);
+        else
+            aviso(falha->texto);
+        switch (falha->campo) {
+        case CampoLocacao::Filme: ed_codigo_filme->setFocus(); break;
+        case CampoLocacao::Escolha: opcoes[0]->setFocus(); break;
+        case CampoLocacao::Recebido: edReceberAgora->setFocus(); break;
+        case CampoLocacao::FormaPagamento: ed_pagamento->setFocus(); break;
+        case CampoLocacao::Conta: edContaLacamento->setFocus(); break;
+        case CampoLocacao::Documento: ed_documento->setFocus(); break;
+        }
+        return;
+    }
+    if (*c.forma != FormaRecebimento::NaLocacao && cliente_sem_limite
+        && !pergunta(programa().legendaMensagem(),
+            QStringLiteral("Este cliente está com o limite de crédito ultrapassado, tem certeza que deseja continuar "
+                           "assim mesmo com a locação a prazo?")))
+        return;
+
+    ConfirmacaoLocacao conf;
+    conf.cliente = m_cliente;
+    conf.clienteNome = m_nomeCliente;
+    for (const FilmeLocacao& f : m_lista)
+        conf.itens << ItemLocacao{f.codigo, f.valor};
+    conf.dtLocacao = ed_data_locacao->date();
+    conf.dtDevolucao = ed_data_devolucacao->date();
+    conf.forma = *c.forma;
+    conf.recebido = Dinheiro::doTexto(c.recebido).value_or(Dinheiro());
+    conf.formaPagamento = c.formaPagamento;
+    conf.conta = c.conta;
+    conf.documento = c.documento;
+    conf.funcionario = programa().funcionarioCodigo;
+
+    // Disabled while it runs: a second press cannot book twice.
+    bntConfirmarLocacao->setEnabled(false);
+    QString erro;
+    const auto r = confirmarLocacao(conf, &erro);
+    bntConfirmarLocacao->setEnabled(true);
+    if (!r) {
+        if (erro == textoCaixaFechado())
+            mensagem(Icone::Aviso, QStringLiteral("Mensagem"), erro);
+        else if (erro.startsWith(textoTodosLocados()))
+            aviso(erro);
+        else
+            mensagem(Icone::Erro, programa().legendaMensagem(),
+                textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar realizar locação."), erro, true));
+        return;
+    }
+    m_confirmada = true;
+    bntConfirmarLocacao->setEnabled(false);
+    informacao(QStringLiteral("Operação concluída com sucesso!"));
+    accept();
+    if (ChecaTermo->isChecked())
+        imprimirTermo();
+}
+
+void TformLocacao::imprimirTermo()
+{
+    TformBancoExclusivo* ex = formBancoExclusivo();
+    TformBanco* fb = formBanco();
+    if (!ex || !fb)
+        return;
+    const ConsultaSql termo = consultaTermoCliente(m_cliente);
+    ex->qLocacoes->setSql(termo.sql, termo.parametros);
+    ex->qLocacoes->abrir();
+    fb->qClientes->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_CODIGO = ?"), {m_cliente});
+    fb->qClientes->abrir();
+    abrirRelatorioLocadora(QStringLiteral("relatorios\\documentos\\LocacoesTermo.fr3"), parentWidget());
+}
