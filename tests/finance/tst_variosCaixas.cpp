@@ -8,9 +8,11 @@
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
+#include "finance/LocacaoCaixa.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
 #include "support/AmbienteTeste.h"
+#include "support/CatalogoFilmes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -404,6 +406,63 @@ private slots:
         QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RECEBER WHERE REC_VR_RECEBIDO <> REC_VR_TOTAL")).toInt(), 0);
         QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*caso.periodo}).texto(),
             (Dinheiro::deReais(10) * rodadas).texto());
+    }
+
+    // Sixteen tills reaching for the last copy of a film at the same moment, round after round:
+    // exactly one rental (and one cash entry) per film.
+    void dezesseisCaixasPelaUltimaCopia()
+    {
+        CasoServidor caso{Dinheiro()};
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        const int preco = inserirPreco(QStringLiteral("LANCAMENTO"), 5.0);
+        const int ana = inserirCliente(QStringLiteral("ANA"));
+        const int rodadas = qMax(1, lancamentosPorCaixa(60) / 3);
+        for (int r = 0; r < rodadas; ++r)
+            QVERIFY(inserirFilme({100 + r, QStringLiteral("FILME %1").arg(r), QStringLiteral("ACAO"), preco}));
+        constexpr int caixas = 16;
+        std::barrier juntos(caixas);
+        std::atomic<int> locados{0}, recusados{0}, falhasConexao{0};
+        QMutex mutex;
+        QStringList outrosErros;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < caixas; ++c)
+            threads.emplace_back(caixa(c, [&](const QString& conexao) {
+                for (int r = 0; r < rodadas; ++r) {
+                    ConfirmacaoLocacao l;
+                    l.cliente = ana;
+                    l.clienteNome = QStringLiteral("ANA");
+                    l.itens = {{100 + r, Dinheiro::deReais(5)}};
+                    l.dtLocacao = QDate::currentDate();
+                    l.dtDevolucao = l.dtLocacao.addDays(1);
+                    l.forma = FormaRecebimento::NaLocacao;
+                    l.funcionario = 1;
+                    QString e;
+                    juntos.arrive_and_wait();
+                    if (confirmarLocacao(l, &e, conexao))
+                        ++locados;
+                    else if (e.startsWith(QStringLiteral("Todos os exemplares")))
+                        ++recusados;
+                    else {
+                        QMutexLocker trava(&mutex);
+                        outrosErros << e;
+                    }
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        qInfo("última cópia: %d caixas x %d filmes: %d locações, %d recusas, %d outros erros", caixas, rodadas, locados.load(),
+            recusados.load(), int(outrosErros.size()));
+        QVERIFY2(outrosErros.isEmpty(), qPrintable(outrosErros.value(0)));
+        QCOMPARE(locados.load(), rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM (SELECT LOC_FILME FROM LOCACOES GROUP BY LOC_FILME HAVING COUNT(*) > 1)")).toInt(), 0);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")).toInt(), rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), rodadas);
+        QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*caso.periodo}).texto(),
+            (Dinheiro::deReais(5) * rodadas).texto());
     }
 };
 
