@@ -1,4 +1,5 @@
 #include "app/ConexaoInicial.h"
+#include "app/LinhaComandoBackup.h"
 #include "app/gui/LigacoesModulos.h"
 #include "app/gui/uInicial.h"
 #include "base/PastaPrograma.h"
@@ -19,7 +20,9 @@ int main(int argc, char* argv[])
 {
     // The options that only print need no display (a server without X, a script).
     for (int i = 1; i < argc; ++i)
-        if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0)
+        if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0
+                || qstrcmp(argv[i], "--backup") == 0 || qstrcmp(argv[i], "--restaurar") == 0
+                || qstrcmp(argv[i], "--verificar-backup") == 0)
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     AplicacaoProtegida app(argc, argv);
@@ -34,7 +37,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption versao(QStringLiteral("versao"), QStringLiteral("Mostra a versão e sai."));
     const QCommandLineOption criar(QStringLiteral("criar-banco"),
         QStringLiteral("Cria ou atualiza o banco de dados de config-local.ini e sai."));
-    opcoes.addOptions({pasta, versao, criar});
+    const QCommandLineOption backup(QStringLiteral("backup"),
+        QStringLiteral("Faz o backup (no ARQUIVO dado depois da opção, ou na pasta backups do programa), verifica-o e sai."));
+    const QCommandLineOption restaurar(QStringLiteral("restaurar"),
+        QStringLiteral("Restaura o backup ARQUIVO com segurança (o banco atual é guardado) e sai."), QStringLiteral("ARQUIVO"));
+    const QCommandLineOption verificar(QStringLiteral("verificar-backup"),
+        QStringLiteral("Restaura o backup ARQUIVO numa cópia temporária, conta as tabelas principais e sai."),
+        QStringLiteral("ARQUIVO"));
+    opcoes.addOptions({pasta, versao, criar, backup, restaurar, verificar});
+    opcoes.addPositionalArgument(QStringLiteral("ARQUIVO"), QStringLiteral("O arquivo de --backup (opcional)."), QStringLiteral("[ARQUIVO]"));
     opcoes.process(app);
 
     QTextStream saida(stdout);
@@ -57,6 +68,14 @@ int main(int argc, char* argv[])
             saida << "O banco de dados já está atualizado.\n";
         return 0;
     }
+
+    QTextStream erros(stderr);
+    if (opcoes.isSet(backup))
+        return linhaComandoBackup(opcoes.positionalArguments().value(0), saida, erros);
+    if (opcoes.isSet(restaurar))
+        return linhaComandoRestaurar(opcoes.value(restaurar), saida, erros);
+    if (opcoes.isSet(verificar))
+        return linhaComandoVerificarBackup(opcoes.value(verificar), saida, erros);
 
     QTranslator qt;
     if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),

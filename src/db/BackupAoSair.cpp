@@ -3,6 +3,8 @@
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/Restauracao.h"
+#include "db/RotacaoBackups.h"
 #include "platform/Plataforma.h"
 
 #include <QDir>
@@ -11,20 +13,34 @@
 namespace {
 void avisarFalha(const ResultadoBackup& r)
 {
-    QString saida = r.saida.trimmed();
-    const QStringList linhas = saida.split(QLatin1Char('\n'));
-    if (linhas.size() > 15) // the end of gbak's verbose output says what went wrong
-        saida = linhas.mid(linhas.size() - 15).join(QLatin1Char('\n'));
     mensagem(Icone::Erro, programa().legendaMensagem(),
         textoErroTecnico(QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro,
-            saida));
+            ultimasLinhasGbak(r.saida)));
 }
 
 ResultadoBackup automatico()
 {
     const QString copia = funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), configLocal());
-    return executarBackupGbak(ConfigBanco::deConfigLocal(), caminhoBackupAutomatico(programa().pasta, QDate::currentDate()),
-        copia);
+    ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(),
+        caminhoBackupAutomatico(programa().pasta, QDate::currentDate()), copia);
+    if (!r.ok)
+        return r;
+    // A backup nobody can restore is worse than none: prove it before trusting it, and only then
+    // let the oldest copies go.
+    const ResultadoRestauracao v = verificarBackup(ConfigBanco::deConfigLocal(), r.arquivo);
+    if (!v.ok) {
+        programa().log(QStringLiteral("Backup automático NÃO verificado: ") + v.erro);
+        r.ok = false;
+        r.erro = QStringLiteral("O backup foi gravado em ") + r.arquivo + QStringLiteral(", mas a verificação dele falhou: ")
+            + v.erro;
+        r.saida = v.saida;
+        return r;
+    }
+    programa().log(QStringLiteral("Backup automático verificado: ") + resumoLinhas(v.linhas));
+    for (const QString& apagado : apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")),
+             nomeBaseBackup(programa().nomeExibicao, programa().versao), backupsParaManter()))
+        programa().log(QStringLiteral("Backup antigo apagado: ") + apagado);
+    return r;
 }
 
 std::optional<ResultadoBackup> escolhendoArquivo()

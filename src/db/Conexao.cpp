@@ -44,12 +44,9 @@ QString ConfigBanco::descricao() const { return embutido() ? database : host + Q
 QSqlDatabase banco() { return QSqlDatabase::database(nomeConexaoBanco(), false); }
 QSqlDatabase conexaoTemp() { return QSqlDatabase::database(nomeConexaoTemp(), false); }
 
-void configurarBanco(const ConfigBanco& cfg)
+namespace {
+void aplicarConfig(QSqlDatabase& db, const ConfigBanco& cfg)
 {
-    QSqlDatabase db = QSqlDatabase::contains(nomeConexaoBanco())
-        ? QSqlDatabase::database(nomeConexaoBanco(), false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexaoBanco());
-    db.close();
     db.setDatabaseName(cfg.database);
     db.setHostName(cfg.embutido() ? QString() : cfg.host);
     db.setPort(cfg.embutido() ? -1 : cfg.porta.toInt());
@@ -58,6 +55,27 @@ void configurarBanco(const ConfigBanco& cfg)
     db.setUserName(cfg.usuario);
     db.setPassword(cfg.senha);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+}
+} // namespace
+
+void configurarBanco(const ConfigBanco& cfg)
+{
+    QSqlDatabase db = QSqlDatabase::contains(nomeConexaoBanco())
+        ? QSqlDatabase::database(nomeConexaoBanco(), false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexaoBanco());
+    db.close();
+    aplicarConfig(db, cfg);
+}
+
+bool abrirConexaoCom(const ConfigBanco& cfg, const QString& nome, QString* erro)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
+    aplicarConfig(db, cfg);
+    if (db.open())
+        return true;
+    if (erro)
+        *erro = db.lastError().text();
+    return false;
 }
 
 bool conectarBanco(QString* erro)

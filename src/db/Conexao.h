@@ -35,6 +35,9 @@ void desconectarBanco();
 // same process, for tests), opened from the calling thread. Close it with fecharOutraConexao.
 bool abrirOutraConexao(const QString& nome, QString* erro);
 void fecharOutraConexao(const QString& nome);
+// A connection named `nome` with settings of its own (a connection test, a restored copy).
+// Close it with fecharOutraConexao.
+bool abrirConexaoCom(const ConfigBanco& cfg, const QString& nome, QString* erro);
 bool abrirConexaoTemp(QString* erro);
 void fecharConexoes();
 

@@ -109,6 +109,12 @@ QString alvoGbak(const ConfigBanco& cfg)
         + cfg.database;
 }
 
+QString ultimasLinhasGbak(const QString& saida)
+{
+    const QStringList linhas = saida.trimmed().split(QLatin1Char('\n'));
+    return linhas.size() > 15 ? linhas.mid(linhas.size() - 15).join(QLatin1Char('\n')) : saida.trimmed();
+}
+
 QString localizarGbak()
 {
     for (const char* nome : {"gbak", "gbak.exe"}) {

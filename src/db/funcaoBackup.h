@@ -32,6 +32,9 @@ QString alvoGbak(const ConfigBanco& cfg);
 // gbak of the program folder when present, else the one on PATH; empty when none.
 QString localizarGbak();
 
+// The end of gbak's verbose output, where it says what went wrong.
+QString ultimasLinhasGbak(const QString& saida);
+
 struct ResultadoBackup {
     bool ok = false;
     QString arquivo;

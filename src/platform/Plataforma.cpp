@@ -50,6 +50,9 @@ public:
         QProcess p;
         p.setProcessEnvironment(ambiente);
         p.setProcessChannelMode(QProcess::MergedChannels);
+        // Nobody types into it: a tool that asks (gbak wants the "next volume" of a cut backup)
+        // reads end-of-file and stops instead of waiting for ever.
+        p.setStandardInputFile(QProcess::nullDevice());
         p.start(programa, argumentos);
         if (!p.waitForStarted(10000))
             return r;

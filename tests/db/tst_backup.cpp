@@ -51,10 +51,14 @@ private slots:
         restaurar.start(localizarGbak(), {QStringLiteral("-c"), fbk, copia.filePath(QStringLiteral("RESTAURADO.FDB"))});
         QVERIFY(restaurar.waitForFinished(60000));
         QVERIFY2(restaurar.exitCode() == 0, restaurar.readAll().constData());
-        // The password travels in the environment, never on the command line.
-        QCOMPARE(p.comandos.size(), 1);
+        // The password travels in the environment, never on the command line; the backup is
+        // proven by restoring it into a scratch file.
+        QCOMPARE(p.comandos.size(), 2);
         QVERIFY(p.comandos[0].contains(QStringLiteral(" -b -v -t ") + amb.arquivoBanco()));
-        QVERIFY(!p.comandos[0].contains(ConfigBanco::deConfigLocal().senha));
+        QVERIFY(p.comandos[1].contains(QStringLiteral(" -c -v -o ") + fbk));
+        for (const QString& c : p.comandos)
+            QVERIFY(!c.contains(ConfigBanco::deConfigLocal().senha));
+        QVERIFY(programa().logInicial.join(QLatin1Char('\n')).contains(QStringLiteral("Backup automático verificado: FUNCIONARIOS: ")));
     }
 
     void failedBackupShowsGbakWordsAndKeepsTheDaysGoodFile()

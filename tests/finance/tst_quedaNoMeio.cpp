@@ -1,5 +1,6 @@
-// A till killed (kill -9) in the middle of its work on the embedded database: after reopening,
-// gfix finds nothing wrong and the period's balance is its opening plus the entries that landed.
+// A till killed (kill -9) in the middle of its rentals with cash payment on the embedded
+// database: after reopening, gfix finds nothing wrong, every rental has its cash entry, and the
+// period's balance is its opening plus the entries that landed.
 // The worker is this same program started again with VV_QUEDA_BANCO set.
 #include "base/Dinheiro.h"
 #include "base/Programa.h"
@@ -8,7 +9,9 @@
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
+#include "finance/LocacaoCaixa.h"
 #include "support/AmbienteTeste.h"
+#include "support/CatalogoFilmes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +24,8 @@
 
 namespace {
 
-// The worker: books one cash entry per transaction until it is killed, saying each commit.
+// The worker: rents film 1 to client ANA with cash payment, one rental per transaction, until it
+// is killed, saying each commit.
 int trabalhar(const QString& arquivo)
 {
     programaReiniciar(QFileInfo(arquivo).absolutePath());
@@ -35,13 +39,17 @@ int trabalhar(const QString& arquivo)
         std::fprintf(stderr, "%s\n", qPrintable(erro));
         return 2;
     }
+    const int cliente = valorQuery(QStringLiteral("SELECT MIN(CLI_CODIGO) FROM CLIENTES")).toInt();
     for (int i = 1;; ++i) {
-        LancamentoCaixa l;
-        l.conta = QStringLiteral("VENDA");
+        ConfirmacaoLocacao l;
+        l.cliente = cliente;
+        l.clienteNome = QStringLiteral("ANA");
+        l.itens = {{1, Dinheiro::deCentavos(100 + i % 400)}};
+        l.dtLocacao = QDate::currentDate();
+        l.dtDevolucao = l.dtLocacao.addDays(2);
+        l.forma = FormaRecebimento::NaLocacao;
         l.funcionario = 1;
-        l.obs = QStringLiteral("queda");
-        l.entrada = Dinheiro::deCentavos(100 + i);
-        if (!emTransacao([&](Transacao& t, QString* e) { return lancarNoCaixa(t, l, e).has_value(); }, &erro)) {
+        if (!confirmarLocacao(l, &erro)) {
             std::fprintf(stderr, "%s\n", qPrintable(erro));
             return 3;
         }
@@ -63,6 +71,9 @@ private slots:
         QString erro;
         const auto periodo = abrirCaixaControle(Dinheiro::deReais(100), QStringLiteral("x"), 1, &erro);
         QVERIFY2(periodo, qPrintable(erro));
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        QVERIFY(inserirFilme({1, QStringLiteral("MATRIX"), QStringLiteral("ACAO"), inserirPreco(QStringLiteral("LANCAMENTO"), 5.0), 100000}));
+        QVERIFY(inserirCliente(QStringLiteral("ANA")) > 0);
         fecharConexoes(); // the embedded file belongs to one process at a time
 
         QProcess trabalhador;
@@ -99,9 +110,12 @@ private slots:
 
         QVERIFY2(conectarBanco(&erro), qPrintable(erro));
         const int gravados = valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt();
-        qInfo("queda: %d confirmados antes do kill, %d no banco depois", confirmados, gravados);
-        // Every reported commit is there; at most the one in flight landed unreported.
+        qInfo("queda: %d locações confirmadas antes do kill, %d no banco depois", confirmados, gravados);
+        // Every reported commit is there; at most the one in flight landed unreported; no rental
+        // without its money and no money without its rental.
         QVERIFY(gravados == confirmados || gravados == confirmados + 1);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")).toInt(), gravados);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RECEBER")).toInt(), 0);
         const Dinheiro soma = Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT SUM(CAIXA_ENTRADA) FROM CAIXA")));
         QCOMPARE(Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?"), {*periodo})).texto(),
             (Dinheiro::deReais(100) + soma).texto());

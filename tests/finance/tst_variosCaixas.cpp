@@ -4,7 +4,9 @@
 #include "base/Dinheiro.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/Restauracao.h"
 #include "db/Transacao.h"
+#include "db/funcaoBackup.h"
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -275,6 +278,38 @@ private slots:
 
     // A backup taken while four tills book is one consistent moment: restored into a new file,
     // gfix finds nothing and the balance is the opening plus the entries in the copy.
+    // Restoring on a server: refused while another till is attached; then the backup replaces
+    // the database and a safety backup of what was there is kept.
+    void restauracaoNoServidor()
+    {
+        CasoServidor caso(Dinheiro::deReais(50));
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        QString erro;
+        QVERIFY2(lancar(nomeConexaoBanco(), venda(Dinheiro::deReais(10)), &erro), qPrintable(erro));
+        const QString fbk = QDir(caso.s->pasta).filePath(QStringLiteral("dados/restaurar.fbk"));
+        QFile::remove(fbk);
+        const ResultadoBackup b = executarBackupGbak(cfg, fbk);
+        QVERIFY2(b.ok, qPrintable(b.erro + b.saida));
+        QVERIFY2(conectarBanco(&erro), qPrintable(erro));
+        QVERIFY2(lancar(nomeConexaoBanco(), venda(Dinheiro::deReais(20)), &erro), qPrintable(erro));
+
+        QVERIFY2(abrirOutraConexao(QStringLiteral("outroCaixa"), &erro), qPrintable(erro));
+        ResultadoRestauracao r = restaurarBackupSeguro(cfg, fbk);
+        fecharOutraConexao(QStringLiteral("outroCaixa"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erro.contains(QStringLiteral("outra(s) conexão(ões)")), qPrintable(r.erro));
+        QVERIFY2(conectarBanco(&erro), qPrintable(erro));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), 2);
+
+        r = restaurarBackupSeguro(cfg, fbk);
+        QVERIFY2(r.ok, qPrintable(r.erro + r.saida));
+        QVERIFY(QFileInfo(r.anterior).size() > 1000);
+        QVERIFY2(conectarBanco(&erro), qPrintable(erro));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), 1);
+        QVERIFY(!QFile::exists(cfg.database + QStringLiteral(".restaurando")));
+    }
+
     void backupDuranteLancamentos()
     {
         CasoServidor caso(Dinheiro::deReais(50));

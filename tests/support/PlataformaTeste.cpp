@@ -86,11 +86,15 @@ ResultadoComando PlataformaTeste::executar(const QString& programa, const QStrin
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
     p.start(programa, argumentos);
     if (!p.waitForStarted(10000))
         return r;
     r.iniciou = true;
-    p.waitForFinished(tempoLimiteMs);
+    if (!p.waitForFinished(tempoLimiteMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
     r.saida = QString::fromLocal8Bit(p.readAll());
     r.codigoSaida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;

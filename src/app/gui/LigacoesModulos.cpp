@@ -4,6 +4,7 @@
 #include "app/gui/FundoImagem.h"
 #include "app/gui/NotificacoesGui.h"
 #include "app/gui/uInicial.h"
+#include "app/gui/uModuloConfigBanco.h"
 #include "base/Programa.h"
 #include "help/gui/uModuloContato.h"
 #include "platform/Ganchos.h"
@@ -24,6 +25,7 @@ void ligarModulos(TformInicial* janela)
             j->despachante()->executar(QStringLiteral("MenuControleCaixa"));
     };
     g.abrirContato = [j] { abrirContato(j); };
+    g.abrirConfigConexao = [j] { abrirConfigBanco(j); };
     g.aoTrocarImagemFundo = [j] {
         if (j)
             j->ImgFundo->carregar(programa().arquivo(QStringLiteral("logo.jpg")));

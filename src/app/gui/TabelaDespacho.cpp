@@ -3,7 +3,9 @@
 
 #include "app/gui/AberturasComuns.h"
 #include "app/gui/Despachante.h"
+#include "app/gui/uModuloBackup.h"
 #include "app/gui/uModuloConfig.h"
+#include "app/gui/uModuloConfigBanco.h"
 #include "base/EnderecoFabricante.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -176,7 +178,7 @@ QList<EntradaDespacho> tabelaDespacho()
                     q("qFuncionariosPagamentos",
                         "SELECT * FROM FUNCIONARIOS_PAGAMENTOS ORDER BY FPAG_DATA_PAG DESC, FPAG_CODIGO DESC")})),
 
-        entrada(fer, "MenuBackup", "Backup/Restauração..."),                                      // PLUG: TformModuloBackup
+        entrada(fer, "MenuBackup", "Backup/Restauração...").abre([](Despachante& d) { abrirBackup(d.janela()); }),
         entrada(fer, "MenuOtimizarBanco", "Otimizar Banco de Dados...").escondida(),
         separador(fer),
         entrada(fer, "MenuCalculadora", "Calculadora...").abre([](Despachante&) { abrirCalculadora(); }),
@@ -187,7 +189,8 @@ QList<EntradaDespacho> tabelaDespacho()
         }),
         separador(fer),
         entrada(fer, "MenuConfigConexao", "Config. de Conexão...")
-            .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A),                // PLUG: TformModuloConfigBanco
+            .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A)
+            .abre([](Despachante& d) { abrirConfigBanco(d.janela()); }),
         entrada(fer, "MenuConfiguracoesGerais", "Configurações Gerais...")
             .permissao({QStringLiteral("AcessarAsConfiguracoesDoSistema")}, L::A2)
             .atualiza(Depois::AvisosEBotoes).abre([](Despachante& d) { abrirConfiguracoesGerais(d.janela()); }),

@@ -1,0 +1,10 @@
+#pragma once
+// The automatic backups folder keeps the newest daily copies only.
+#include <QString>
+#include <QStringList>
+
+// config-local.ini [Backup] Manter: how many daily backups to keep (default 30, at least 1).
+int backupsParaManter();
+// Deletes, under pastaBackups/<year>/, the daily backups named base + "_backup_yyyy_MM_dd.fbk"
+// older than the newest `manter`; other files are never touched. Returns the deleted paths.
+QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& base, int manter);

@@ -1,0 +1,171 @@
+#include "db/VerificacaoServidor.h"
+
+#include "db/Conexao.h"
+#include "platform/Plataforma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+void info(ResultadoVerificacao& r, const QString& t) { r.linhas.append({LinhaVerificacao::Tipo::Info, t}); }
+void ok(ResultadoVerificacao& r, const QString& t) { r.linhas.append({LinhaVerificacao::Tipo::Ok, t}); }
+void erro(ResultadoVerificacao& r, const QString& t) { r.linhas.append({LinhaVerificacao::Tipo::Erro, t}); }
+
+QString primeiroExistente(const QStringList& candidatos)
+{
+    for (const QString& c : candidatos)
+        if (QFileInfo(c).isFile())
+            return c;
+    return {};
+}
+
+QString versaoFirebird()
+{
+    QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        return {};
+    const ResultadoComando c = plataforma().sistema->executar(isql, {QStringLiteral("-z"), QStringLiteral("-q")},
+        QProcessEnvironment::systemEnvironment(), 10 * 1000);
+    // "isql version LI-V3.0.11.33703 Firebird 3.0"
+    const int i = c.saida.indexOf(QStringLiteral("version "));
+    return i < 0 ? QString() : c.saida.mid(i + 8).section(QLatin1Char(' '), 0, 0).trimmed();
+}
+} // namespace
+
+QString ResultadoVerificacao::texto() const
+{
+    QStringList t;
+    for (const LinhaVerificacao& l : linhas)
+        t << l.texto;
+    return t.join(QLatin1Char('\n'));
+}
+
+LocaisFirebird locaisFirebirdPadrao()
+{
+    LocaisFirebird l;
+    l.motorEmbutido = {QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0/plugins/libEngine12.so"),
+        QStringLiteral("/usr/lib/aarch64-linux-gnu/firebird/3.0/plugins/libEngine12.so"),
+        QStringLiteral("/usr/lib/firebird/3.0/plugins/libEngine12.so"), QStringLiteral("/opt/firebird/plugins/libEngine12.so")};
+    l.programaServidor = {QStringLiteral("/usr/sbin/firebird"), QStringLiteral("/opt/firebird/bin/firebird")};
+    return l;
+}
+
+bool processoRodando(const QString& nome)
+{
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (pid.isEmpty() || !pid.at(0).isDigit())
+            continue;
+        QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool portaResponde(const QString& host, int porta, int tempoMs)
+{
+    addrinfo dicas{};
+    dicas.ai_family = AF_UNSPEC;
+    dicas.ai_socktype = SOCK_STREAM;
+    addrinfo* enderecos = nullptr;
+    if (getaddrinfo(host.toUtf8().constData(), QByteArray::number(porta).constData(), &dicas, &enderecos) != 0)
+        return false;
+    bool respondeu = false;
+    for (addrinfo* a = enderecos; a && !respondeu; a = a->ai_next) {
+        const int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (s < 0)
+            continue;
+        if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
+            respondeu = true;
+        } else if (errno == EINPROGRESS) {
+            pollfd p{s, POLLOUT, 0};
+            int falha = 0;
+            socklen_t tam = sizeof falha;
+            respondeu = ::poll(&p, 1, tempoMs) == 1 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &falha, &tam) == 0 && falha == 0;
+        }
+        ::close(s);
+    }
+    freeaddrinfo(enderecos);
+    return respondeu;
+}
+
+ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const LocaisFirebird& locais)
+{
+    ResultadoVerificacao r;
+    info(r, QStringLiteral("Resultados das Verificações...."));
+    const int porta = cfg.porta.toInt() > 0 ? cfg.porta.toInt() : 3050;
+
+    if (cfg.embutido()) {
+        const QString motor = primeiroExistente(locais.motorEmbutido);
+        if (motor.isEmpty()) {
+            erro(r, QStringLiteral("ERRO: O Firebird embutido (libEngine12.so) não foi encontrado neste computador. Problema..."));
+            info(r, QStringLiteral("-> Um administrador pode instalá-lo com: sudo apt install firebird3.0-server-core"));
+            return r;
+        }
+        ok(r, QStringLiteral("Firebird embutido encontrado: ") + motor + QStringLiteral(" OK..."));
+    } else if (cfg.hostLocal()) {
+        const QString servidor = primeiroExistente(locais.programaServidor);
+        if (servidor.isEmpty()) {
+            erro(r, QStringLiteral("ERRO: Nenhuma instalação do servidor Firebird encontrada no seu computador."));
+            info(r, QStringLiteral("-> Um administrador pode instalá-lo com: sudo apt install firebird3.0-server"));
+            return r;
+        }
+        const QString versao = versaoFirebird();
+        ok(r, QStringLiteral("Servidor Firebird instalado: ") + servidor
+                + (versao.isEmpty() ? QString() : QStringLiteral(" (versão ") + versao + QLatin1Char(')'))
+                + QStringLiteral(" OK..."));
+        if (processoRodando(locais.processo)) {
+            ok(r, QStringLiteral("Serviço de Banco de Dados Firebird: Iniciado! OK..."));
+        } else {
+            erro(r, QStringLiteral("Serviço de Banco de Dados Firebird: Parado! Problema..."));
+            info(r, QStringLiteral("-> Um administrador pode iniciá-lo com: sudo systemctl start firebird3.0"));
+            return r;
+        }
+    } else {
+        if (portaResponde(cfg.host.trimmed(), porta, 3000)) {
+            ok(r, QStringLiteral("Servidor ") + cfg.host.trimmed() + QStringLiteral(" responde na porta ")
+                    + QString::number(porta) + QStringLiteral(". OK..."));
+        } else {
+            erro(r, QStringLiteral("ERRO: O servidor ") + cfg.host.trimmed() + QStringLiteral(" não responde na porta ")
+                    + QString::number(porta) + QStringLiteral("! Problema..."));
+            info(r, QStringLiteral("-> Verifique se o computador do servidor está ligado e na rede, e se o Firebird "
+                                   "está iniciado nele."));
+            return r;
+        }
+    }
+
+    if ((cfg.embutido() || cfg.hostLocal()) && !QFileInfo::exists(cfg.database)) {
+        erro(r, QStringLiteral("ERRO: O arquivo de banco dados ") + cfg.database
+                + QStringLiteral(" não existe neste computador."));
+        info(r, QStringLiteral("Caso você use o programa em Rede, tente fazer o procedimento do computador principal (servidor)."));
+        return r;
+    }
+
+    const QString nome = QStringLiteral("VerificarServidor_") + QUuid::createUuid().toString(QUuid::Id128);
+    QString falha;
+    if (abrirConexaoCom(cfg, nome, &falha)) {
+        ok(r, QStringLiteral("Banco de Dados Conectado com Sucesso! OK..."));
+        r.conectado = true;
+    } else if (falha.contains(QStringLiteral("unsupported on-disk structure"), Qt::CaseInsensitive)) {
+        erro(r, QStringLiteral("ERRO: Seu banco de dados foi criado com outra versão do Firebird! Problema..."));
+        info(r, QStringLiteral("-> Restaure nele um backup feito pelo programa (botão \"Restaurar copia de segurança do "
+                               "Banco de Dados (Restore)\" da configuração da conexão)."));
+    } else {
+        erro(r, QStringLiteral("ERRO: ") + falha + QStringLiteral("! Problema..."));
+    }
+    fecharOutraConexao(nome);
+    return r;
+}

@@ -1,0 +1,175 @@
+// Restoring never risks the live database: bad files of every kind leave it as it was, a good
+// backup replaces it and the replaced file is kept; the automatic backups folder keeps the newest.
+#include "base/Programa.h"
+#include "db/Conexao.h"
+#include "db/Restauracao.h"
+#include "db/RotacaoBackups.h"
+#include "db/funcaoBackup.h"
+#include "db/funcaoQuery.h"
+#include "support/AmbienteTeste.h"
+#include "support/PlataformaTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void cliente(const QString& nome)
+{
+    QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (?, ?)"),
+        {funcaoProximoCodigo(QStringLiteral("GEN_CLIENTES_ID")), nome}));
+}
+
+int clientes()
+{
+    QString erro;
+    if (!banco().isOpen() && !conectarBanco(&erro))
+        return -1;
+    return valorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt();
+}
+
+bool escrever(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+} // namespace
+
+class TstRestauracao : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (localizarGbak().isEmpty())
+            QSKIP("gbak não instalado");
+    }
+
+    void arquivoRuimNaoTocaNoBanco_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("trecho");
+        QTest::newRow("não é backup") << "lixo" << "não pôde ser restaurado";
+        QTest::newRow("backup cortado") << "cortado" << "não pôde ser restaurado";
+        QTest::newRow("backup de outro banco") << "outro" << "não é um backup deste programa";
+        QTest::newRow("zip com dois backups") << "zip2" << "exatamente um backup";
+        QTest::newRow("arquivo que não existe") << "nenhum" << "não existe";
+    }
+
+    void arquivoRuimNaoTocaNoBanco()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, trecho);
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        cliente(QStringLiteral("ANA"));
+        QTemporaryDir dir;
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        QString arquivo = dir.filePath(QStringLiteral("b.fbk"));
+        if (tipo == QLatin1String("lixo")) {
+            QVERIFY(escrever(arquivo, QByteArray(50000, 'x')));
+        } else if (tipo == QLatin1String("cortado")) {
+            const ResultadoBackup b = executarBackupGbak(cfg, dir.filePath(QStringLiteral("inteiro.fbk")));
+            QVERIFY2(b.ok, qPrintable(b.erro));
+            QFile inteiro(b.arquivo);
+            QVERIFY(inteiro.open(QIODevice::ReadOnly));
+            QVERIFY(escrever(arquivo, inteiro.read(inteiro.size() / 2)));
+        } else if (tipo == QLatin1String("outro")) {
+            ConfigBanco outro = cfg;
+            outro.database = dir.filePath(QStringLiteral("OUTRO.FDB"));
+            QString erro;
+            QVERIFY2(criarBancoFirebird(outro, &erro), qPrintable(erro));
+            const ResultadoBackup b = executarBackupGbak(outro, arquivo);
+            QVERIFY2(b.ok, qPrintable(b.erro + b.saida));
+        } else if (tipo == QLatin1String("zip2")) {
+            if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty())
+                QSKIP("zip não instalado");
+            QVERIFY(escrever(dir.filePath(QStringLiteral("a.fbk")), "a"));
+            QVERIFY(escrever(dir.filePath(QStringLiteral("c.fbk")), "c"));
+            arquivo = dir.filePath(QStringLiteral("dois.zip"));
+            QCOMPARE(QProcess::execute(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), arquivo,
+                dir.filePath(QStringLiteral("a.fbk")), dir.filePath(QStringLiteral("c.fbk"))}), 0);
+        } else {
+            arquivo = dir.filePath(QStringLiteral("nao_existe.fbk"));
+        }
+        QVERIFY(conectarBanco(nullptr));
+        const ResultadoRestauracao r = restaurarBackupSeguro(cfg, arquivo);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erro.contains(trecho), qPrintable(r.erro));
+        QCOMPARE(clientes(), 1);
+        QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
+        QCOMPARE(QDir(amb.pasta()).entryList({QStringLiteral("*_antes_restauracao_*")}).size(), 0);
+    }
+
+    void backupBomSubstituiEGuardaOAnterior()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        cliente(QStringLiteral("ANA"));
+        QTemporaryDir dir;
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        const ResultadoBackup b = executarBackupGbak(cfg, dir.filePath(QStringLiteral("ontem.fbk")));
+        QVERIFY2(b.ok, qPrintable(b.erro));
+        QVERIFY(conectarBanco(nullptr));
+        cliente(QStringLiteral("BRUNO"));
+        QCOMPARE(clientes(), 2);
+
+        // The same backup zipped, as a store may keep it.
+        QString arquivo = b.arquivo;
+        if (!QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()) {
+            arquivo = dir.filePath(QStringLiteral("ontem.zip"));
+            QCOMPARE(QProcess::execute(QStringLiteral("zip"), {QStringLiteral("-q"), arquivo, b.arquivo}), 0);
+        }
+        const ResultadoRestauracao v = verificarBackup(cfg, arquivo);
+        QVERIFY2(v.ok, qPrintable(v.erro));
+        QVERIFY(resumoLinhas(v.linhas).contains(QStringLiteral("CLIENTES: 1")));
+
+        const ResultadoRestauracao r = restaurarBackupSeguro(cfg, arquivo);
+        QVERIFY2(r.ok, qPrintable(r.erro + r.saida));
+        QCOMPARE(clientes(), 1);
+        QVERIFY(QFileInfo(r.anterior).isFile());
+        QVERIFY(QFileInfo(r.anterior).fileName().contains(QStringLiteral("_antes_restauracao_")));
+        // The replaced database still holds what the store had typed since the backup.
+        fecharConexoes();
+        ConfigBanco anterior = cfg;
+        anterior.database = r.anterior;
+        QString erro;
+        QVERIFY2(abrirConexaoCom(anterior, QStringLiteral("anterior"), &erro), qPrintable(erro));
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("anterior"), false));
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+        }
+        fecharOutraConexao(QStringLiteral("anterior"));
+        QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
+    }
+
+    void pastaDeBackupsGuardaOsMaisNovos()
+    {
+        QTemporaryDir dir;
+        const QString base = QStringLiteral("loja_1_2");
+        QStringList todos;
+        for (const QString& data : {QStringLiteral("2025_12_30"), QStringLiteral("2025_12_31"), QStringLiteral("2026_01_01"),
+                 QStringLiteral("2026_01_02")}) {
+            const QString ano = data.left(4);
+            QVERIFY(QDir().mkpath(dir.filePath(ano)));
+            const QString f = dir.filePath(ano + QLatin1Char('/') + base + QStringLiteral("_backup_") + data + QStringLiteral(".fbk"));
+            QVERIFY(escrever(f, "x"));
+            todos << f;
+        }
+        const QString outro = dir.filePath(QStringLiteral("2025/meu_backup_manual.fbk"));
+        QVERIFY(escrever(outro, "x"));
+        const QStringList apagados = apagarBackupsAntigos(dir.path(), base, 2);
+        QCOMPARE(apagados.size(), 2);
+        QVERIFY(!QFile::exists(todos[0]) && !QFile::exists(todos[1]));
+        QVERIFY(QFile::exists(todos[2]) && QFile::exists(todos[3]) && QFile::exists(outro));
+    }
+};
+
+QTEST_MAIN(TstRestauracao)
+#include "tst_restauracao.moc"
