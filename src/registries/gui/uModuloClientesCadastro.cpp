@@ -144,6 +144,7 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     ed_doc_fin = edit("ed_doc_fin", 19);
     Label1 = new QLabel(p);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setMinimumWidth(90); // room for "DUPLICADO." in bold
     ed_doc_id = edit("ed_doc_id", 25);
     ed_nascimento = edit("ed_nascimento", 0);
     ed_nascimento->setInputMask(QStringLiteral("99/99/9999;_"));

@@ -69,6 +69,7 @@ void TformModuloFornecedoresCadastro::montar()
     ed_doc_fin = edit("ed_doc_fin", 19);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setMinimumWidth(90); // room for "DUPLICADO." in bold
     ed_doc_id = edit("ed_doc_id", 25);
     ed_telefone = edit("ed_telefone", 0, "(99) 999999999;_");
     ed_fax = edit("ed_fax", 0, "(99) 999999999;_");
