@@ -23,6 +23,7 @@ struct Guardado {
     Dinheiro efeito;
     int controle = 0;
     bool saldoInicial = false;
+    int fornecedor = 0;
 };
 
 std::optional<Guardado> travarLancamento(Transacao& t, int codigo, QString* erro)
@@ -30,7 +31,7 @@ std::optional<Guardado> travarLancamento(Transacao& t, int codigo, QString* erro
     QSqlQuery q(t.db());
     if (!t.consultar(q,
             QStringLiteral("SELECT CAIXA_ENTRADA, CAIXA_RJUROS, CAIXA_SAIDA, CAIXA_PJUROS, CAIXA_IDCONTROLE, "
-                           "CAIXA_VPAGAMENTO FROM CAIXA WHERE CAIXA_CODIGO = ? WITH LOCK"),
+                           "CAIXA_VPAGAMENTO, CAIXA_FORNECEDOR FROM CAIXA WHERE CAIXA_CODIGO = ? WITH LOCK"),
             {codigo}, erro))
         return std::nullopt;
     if (!q.isValid()) {
@@ -41,6 +42,7 @@ std::optional<Guardado> travarLancamento(Transacao& t, int codigo, QString* erro
     g.efeito = Dinheiro::doBanco(q.value(0)) + Dinheiro::doBanco(q.value(1)) - Dinheiro::doBanco(q.value(2))
         - Dinheiro::doBanco(q.value(3));
     g.controle = q.value(4).isNull() ? 0 : q.value(4).toInt();
+    g.fornecedor = q.value(6).toInt();
     g.saldoInicial = !q.value(5).isNull() && q.value(5).toInt() == 0;
     return g;
 }
@@ -86,6 +88,24 @@ std::optional<int> caixaPeriodoAberto(Transacao& t, QString* erro)
     return v->toInt();
 }
 
+// The supplier named by an entry is locked as every writer that points at it does, so a delete of
+// that supplier on another till either sees this entry or makes this write wait and then find the
+// supplier gone.
+static bool travarFornecedor(Transacao& t, int fornecedor, QString* erro)
+{
+    if (fornecedor <= 0)
+        return true;
+    const auto achou = t.valor(QStringLiteral("SELECT FOR_CODIGO FROM FORNECEDORES WHERE FOR_CODIGO = ? WITH LOCK"),
+        {fornecedor}, erro);
+    if (!achou)
+        return false;
+    if (!achou->isValid()) {
+        preencher(erro, QStringLiteral("O fornecedor %1 não existe mais; outro caixa pode tê-lo excluído.").arg(fornecedor));
+        return false;
+    }
+    return true;
+}
+
 std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString* erro)
 {
     QString e;
@@ -116,6 +136,8 @@ std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString
             return std::nullopt;
         saldo = Dinheiro::doBanco(*v);
     }
+    if (!travarFornecedor(t, l.fornecedor, erro))
+        return std::nullopt;
     const auto cod = t.valor(QStringLiteral("SELECT GEN_ID(GEN_CAIXA_ID, 1) FROM RDB$DATABASE"), {}, erro);
     if (!cod)
         return std::nullopt;
@@ -141,7 +163,7 @@ std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString
 bool editarLancamentoCaixa(Transacao& t, int codigo, const LancamentoCaixa& l, QString* erro)
 {
     const std::optional<Guardado> antes = travarLancamento(t, codigo, erro);
-    if (!antes)
+    if (!antes || (l.fornecedor != antes->fornecedor && !travarFornecedor(t, l.fornecedor, erro)))
         return false;
     QString e;
     const std::optional<int> aberto = caixaPeriodoAberto(t, &e);

@@ -1,20 +1,14 @@
 #include "registries/Clientes.h"
 
-#include "base/funcaoConfigINI.h"
-#include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "db/funcaoQuery.h"
 #include "registries/ClientesGrupos.h"
-#include "registries/funcaoCNPJCPF.h"
-#include "registries/funcaoSoNumeros.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -24,26 +18,6 @@ CampoPesquisa campo(const char* legenda, const char* coluna, TipoCondicao tipo)
     return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
 }
 
-QString ordem(int ordenar, bool descendente) { return ordemPesquisa(colunaOrdenacaoCliente(ordenar), descendente); }
-
-std::optional<bool> existe(const QSqlDatabase& db, const QString& sql, const QVariantList& parametros, QString* erro)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (erro)
-            *erro = q.lastError().text();
-        return std::nullopt;
-    }
-    for (const QVariant& p : parametros)
-        q.addBindValue(p);
-    if (!q.exec()) {
-        if (erro)
-            *erro = q.lastError().text();
-        return std::nullopt;
-    }
-    return q.next();
-}
 } // namespace
 
 const QList<CampoPesquisa>& tabelaPesquisaClientes()
@@ -81,37 +55,37 @@ const QList<CampoPesquisa>& tabelaPesquisaClientes()
     return l;
 }
 
-const QList<QPair<QString, QString>>& ordenacoesClientes()
+const DefinicaoPesquisa& definicaoPesquisaClientes()
 {
-    static const QList<QPair<QString, QString>> l = [] {
-        QList<QPair<QString, QString>> r;
-        for (const CampoPesquisa& c : tabelaPesquisaClientes())
-            r << qMakePair(c.legenda, c.coluna);
-        r << qMakePair(QStringLiteral("GRUPO"), QStringLiteral("CLI_GRUPO"));
+    static const DefinicaoPesquisa d = [] {
+        DefinicaoPesquisa r;
+        r.tabela = QStringLiteral("CLIENTES");
+        r.colunaNome = QStringLiteral("CLI_NOME");
+        r.campos = tabelaPesquisaClientes();
+        r.campoPadrao = 1;
+        for (const CampoPesquisa& c : r.campos)
+            r.ordenacoes << qMakePair(c.legenda, c.coluna);
+        r.ordenacoes << qMakePair(QStringLiteral("GRUPO"), QStringLiteral("CLI_GRUPO"));
+        r.ordenacoesConfiguraveis = int(r.campos.size()); // "GRUPO" is not preselected
+        r.colunasDigitos = QStringList{QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_DOC_FIN"),
+            QStringLiteral("CLI_TELEFONE"), QStringLiteral("CLI_FAX"), QStringLiteral("CLI_CELULAR"), QStringLiteral("CLI_CEP")};
         return r;
     }();
-    return l;
+    return d;
 }
 
-QString colunaOrdenacaoCliente(int indice)
+const TabelaCadastro& tabelaCadastroClientes()
 {
-    const auto& l = ordenacoesClientes();
-    return indice >= 0 && indice < l.size() ? l[indice].second : QString();
+    static const TabelaCadastro t{QStringLiteral("CLIENTES"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
+        QStringLiteral("CLI_DOC_FIN")};
+    return t;
 }
 
-FiltroTecla filtroTeclaCliente(int campo)
-{
-    const auto& l = tabelaPesquisaClientes();
-    if (campo < 0 || campo >= l.size())
-        return FiltroTecla::Livre;
-    const QString& c = l[campo].coluna;
-    if (c == QLatin1String("CLI_CODIGO") || c == QLatin1String("CLI_DOC_FIN") || c == QLatin1String("CLI_TELEFONE")
-        || c == QLatin1String("CLI_FAX") || c == QLatin1String("CLI_CELULAR") || c == QLatin1String("CLI_CEP"))
-        return FiltroTecla::Digitos;
-    if (l[campo].tipo == TipoCondicao::Dinheiro)
-        return FiltroTecla::Dinheiro;
-    return FiltroTecla::Livre;
-}
+const QList<QPair<QString, QString>>& ordenacoesClientes() { return definicaoPesquisaClientes().ordenacoes; }
+
+QString colunaOrdenacaoCliente(int indice) { return colunaOrdenacao(definicaoPesquisaClientes(), indice); }
+
+FiltroTecla filtroTeclaCliente(int campo) { return filtroTeclaCampo(definicaoPesquisaClientes(), campo); }
 
 std::optional<int> grupoDoItem(const QString& item)
 {
@@ -125,14 +99,12 @@ std::optional<int> grupoDoItem(const QString& item)
 
 QString itemCategoria(int codigo, const QString& nome) { return QString::number(codigo) + QStringLiteral(" - ") + nome; }
 
-ConsultaSql consultaClientesPorNome() { return {QStringLiteral("SELECT * FROM CLIENTES ORDER BY CLI_NOME"), {}}; }
+ConsultaSql consultaClientesPorNome() { return consultaInicialPesquisa(definicaoPesquisaClientes()); }
 
 ConsultaSql consultaClientes(int campo, const QString& texto, std::optional<int> grupo, int ordenar, bool descendente)
 {
-    const auto& l = tabelaPesquisaClientes();
-    const CampoPesquisa& c = l[campo >= 0 && campo < l.size() ? campo : 1];
-    return consultaPesquisa(QStringLiteral("CLIENTES"), c, texto, grupo ? QStringLiteral("CLI_GRUPO = ?") : QString(),
-        grupo ? QVariantList{*grupo} : QVariantList{}, colunaOrdenacaoCliente(ordenar), descendente);
+    return consultaPesquisaRegistro(definicaoPesquisaClientes(), campo, texto, ordenar, descendente,
+        grupo ? QStringLiteral("CLI_GRUPO = ?") : QString(), grupo ? QVariantList{*grupo} : QVariantList{});
 }
 
 ConsultaSql consultaClientesDoGrupo(int grupo)
@@ -142,7 +114,7 @@ ConsultaSql consultaClientesDoGrupo(int grupo)
 
 ConsultaSql consultaTodosClientes(int ordenar, bool descendente)
 {
-    return {QStringLiteral("SELECT * FROM CLIENTES") + ordem(ordenar, descendente), {}};
+    return consultaTodosRegistros(definicaoPesquisaClientes(), ordenar, descendente);
 }
 
 ConsultaSql consultaClientesReceber(const ConsultaSql& pesquisa)
@@ -345,29 +317,17 @@ QByteArray fotoParaGravar(const QByteArray& arquivo, QString* erro)
 
 std::optional<bool> documentoDuplicado(const QString& documento, int codigoAtual, QString* erro)
 {
-    const QString digitos = funcaoSoNumeros(documento);
-    if (digitos.isEmpty())
-        return false;
-    return existe(banco(), QStringLiteral("SELECT FIRST 1 1 FROM CLIENTES WHERE CLI_DOC_FIN IN (?, ?) AND CLI_CODIGO <> ?"),
-        {digitos, FormatarCNPJCPF(digitos), codigoAtual}, erro);
-}
-
-bool aceitarDuplicidadeDocFin()
-{
-    return funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("AceitarDuplicidadeDocFin"), configLocal())
-        == QStringLiteral("sim");
+    return documentoDuplicado(tabelaCadastroClientes(), documento, codigoAtual, erro);
 }
 
 std::optional<bool> documentoImpedeGravacao(const QString& documento, int codigoAtual, QString* erro)
 {
-    if (aceitarDuplicidadeDocFin())
-        return false;
-    return documentoDuplicado(documento, codigoAtual, erro);
+    return documentoImpedeGravacao(tabelaCadastroClientes(), documento, codigoAtual, erro);
 }
 
 std::optional<bool> nomeExiste(const QString& nome, QString* erro)
 {
-    return existe(banco(), QStringLiteral("SELECT FIRST 1 1 FROM CLIENTES WHERE CLI_NOME = ?"), {nome}, erro);
+    return nomeExiste(tabelaCadastroClientes(), nome, erro);
 }
 
 bool salvarCliente(const std::function<bool(QString*)>& gravar, std::optional<int> grupo, QString* erro)
@@ -392,12 +352,12 @@ bool salvarCliente(const std::function<bool(QString*)>& gravar, std::optional<in
 
 std::optional<MotivoBloqueio> bloqueioExclusaoCliente(Transacao& t, int codigo, QString* erro)
 {
-    const auto receber = existe(t.db(), QStringLiteral("SELECT FIRST 1 1 FROM RECEBER WHERE REC_CLIENTE = ?"), {codigo}, erro);
+    const auto receber = existeLinha(t.db(), QStringLiteral("SELECT FIRST 1 1 FROM RECEBER WHERE REC_CLIENTE = ?"), {codigo}, erro);
     if (!receber)
         return std::nullopt;
     if (*receber)
         return MotivoBloqueio::Receber;
-    const auto locacoes = existe(t.db(),
+    const auto locacoes = existeLinha(t.db(),
         QStringLiteral("SELECT FIRST 1 1 FROM LOCACOES WHERE LOC_CLIENTE = ? AND LOC_STATUS = 0"), {codigo}, erro);
     if (!locacoes)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "db/ConsultaSql.h"
 #include "db/ResultadoExclusao.h"
 #include "registries/CondicaoPesquisa.h"
+#include "registries/ConferenciaCadastro.h"
 
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,8 @@
 class Transacao;
 
 // ---- search
+const DefinicaoPesquisa& definicaoPesquisaClientes();
+const TabelaCadastro& tabelaCadastroClientes();
 const QList<CampoPesquisa>& tabelaPesquisaClientes();   // the 28 items of ComboCampo, in order
 // The 29 items of ComboOrdenar with their columns (the 28 fields plus "GRUPO").
 const QList<QPair<QString, QString>>& ordenacoesClientes();
@@ -52,8 +55,6 @@ QByteArray fotoParaGravar(const QByteArray& arquivo, QString* erro);
 // Another client (not `codigoAtual`, 0 for a new one) has this document, stored with or without
 // separators. Nothing on a database failure (*erro says why).
 std::optional<bool> documentoDuplicado(const QString& documento, int codigoAtual, QString* erro = nullptr);
-// AceitarDuplicidadeDocFin of config-local.ini is "sim": duplicate documents may be saved.
-bool aceitarDuplicidadeDocFin();
 // What the save checks: the document (when not empty) is on another client and duplicates are
 // not accepted. Nothing on a database failure.
 std::optional<bool> documentoImpedeGravacao(const QString& documento, int codigoAtual, QString* erro = nullptr);

@@ -107,3 +107,47 @@ bool teclaAceita(FiltroTecla filtro, const QString& textoAtual, int posicao, QCh
     }
     return false;
 }
+
+ConsultaSql consultaInicialPesquisa(const DefinicaoPesquisa& d)
+{
+    return {QStringLiteral("SELECT * FROM ") + d.tabela + QStringLiteral(" ORDER BY ") + d.colunaNome, {}};
+}
+
+QString colunaOrdenacao(const DefinicaoPesquisa& d, int indice)
+{
+    return indice >= 0 && indice < d.ordenacoes.size() ? d.ordenacoes[indice].second : QString();
+}
+
+ConsultaSql consultaPesquisaRegistro(const DefinicaoPesquisa& d, int campo, const QString& texto, int ordenar,
+    bool descendente, const QString& extra, const QVariantList& parametrosExtra)
+{
+    const CampoPesquisa& c = d.campos[campo >= 0 && campo < d.campos.size() ? campo : d.campoPadrao];
+    return consultaPesquisa(d.tabela, c, texto, extra, parametrosExtra, colunaOrdenacao(d, ordenar), descendente);
+}
+
+ConsultaSql consultaTodosRegistros(const DefinicaoPesquisa& d, int ordenar, bool descendente)
+{
+    return {QStringLiteral("SELECT * FROM ") + d.tabela + ordemPesquisa(colunaOrdenacao(d, ordenar), descendente), {}};
+}
+
+FiltroTecla filtroTeclaCampo(const DefinicaoPesquisa& d, int campo)
+{
+    if (campo < 0 || campo >= d.campos.size())
+        return FiltroTecla::Livre;
+    if (d.colunasDigitos.contains(d.campos[campo].coluna))
+        return FiltroTecla::Digitos;
+    if (d.campos[campo].tipo == TipoCondicao::Dinheiro)
+        return FiltroTecla::Dinheiro;
+    return FiltroTecla::Livre;
+}
+
+int itemDaConfiguracao(const QStringList& itens, const QString& valor, const QList<QPair<QString, QString>>& nomesAntigos,
+    int limite)
+{
+    QString procurado = valor;
+    for (const auto& a : nomesAntigos)
+        if (a.first == valor && !itens.contains(valor))
+            procurado = a.second;
+    const int i = int(itens.indexOf(procurado));
+    return i >= 0 && (limite < 0 || i < limite) ? i : -1;
+}

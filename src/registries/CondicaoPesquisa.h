@@ -48,3 +48,32 @@ QString ordemPesquisa(const QString& coluna, bool descendente);
 // and a leading sign.
 enum class FiltroTecla { Livre, Digitos, Dinheiro };
 bool teclaAceita(FiltroTecla filtro, const QString& textoAtual, int posicao, QChar c);
+
+// One registry's search window as data: its table, the items of the search-field and ordering
+// lists with their columns, and what its stored settings may still call by an older name. The
+// client, supplier and employee searches are each one of these.
+struct DefinicaoPesquisa {
+    QString tabela;                              // fixed table name
+    QString colunaNome;                          // the opening order; the column that cannot be hidden
+    QList<CampoPesquisa> campos;                 // the search-field list, in order
+    int campoPadrao = 0;                         // selected when the window opens
+    QList<QPair<QString, QString>> ordenacoes;   // the ordering list: item and column
+    int ordenacoesConfiguraveis = -1;            // how many of them a setting may preselect (-1: all)
+    QStringList colunasDigitos;                  // the search text takes digits only
+    QList<QPair<QString, QString>> nomesAntigos; // a stored setting's old text and the item it means
+};
+
+// "SELECT * FROM <tabela> ORDER BY <colunaNome>".
+ConsultaSql consultaInicialPesquisa(const DefinicaoPesquisa& d);
+// A typed text in field `campo` (out of range: the default field), with an optional fixed
+// condition and the ordering (-1: none).
+ConsultaSql consultaPesquisaRegistro(const DefinicaoPesquisa& d, int campo, const QString& texto, int ordenar,
+    bool descendente, const QString& extra = {}, const QVariantList& parametrosExtra = {});
+// "Exibir Todos": every row in the chosen ordering.
+ConsultaSql consultaTodosRegistros(const DefinicaoPesquisa& d, int ordenar, bool descendente);
+QString colunaOrdenacao(const DefinicaoPesquisa& d, int indice);   // empty for no selection (-1)
+FiltroTecla filtroTeclaCampo(const DefinicaoPesquisa& d, int campo);
+// The item a stored setting selects (its text, or an older name of it) among the first `limite`
+// items (-1: all); -1 when none.
+int itemDaConfiguracao(const QStringList& itens, const QString& valor, const QList<QPair<QString, QString>>& nomesAntigos,
+    int limite = -1);

@@ -5,18 +5,31 @@
 #include "platform/Ganchos.h"
 
 bool podeEscolherCliente() { return bool(ganchos().escolherCliente) && formBanco(); }
+bool podeEscolherFornecedor() { return bool(ganchos().escolherFornecedor) && formBanco(); }
 bool podeEscolherFuncionario() { return bool(ganchos().escolherFuncionario); }
+
+namespace {
+// The row a search left its shared dataset on, as code and name.
+bool codigoNomeDe(const Dataset* q, const char* colunaCodigo, const char* colunaNome, int* codigo, QString* nome)
+{
+    if (q->vazio())
+        return false;
+    *codigo = q->valor(QString::fromLatin1(colunaCodigo)).toInt();
+    *nome = q->valor(QString::fromLatin1(colunaNome)).toString();
+    return *codigo > 0;
+}
+} // namespace
 
 bool escolherClienteCodigoNome(QWidget* pai, int* codigo, QString* nome)
 {
-    if (!podeEscolherCliente() || !ganchos().escolherCliente(pai))
-        return false;
-    const Dataset* q = formBanco()->qClientes;
-    if (q->vazio())
-        return false;
-    *codigo = q->valor(QStringLiteral("CLI_CODIGO")).toInt();
-    *nome = q->valor(QStringLiteral("CLI_NOME")).toString();
-    return *codigo > 0;
+    return podeEscolherCliente() && ganchos().escolherCliente(pai)
+        && codigoNomeDe(formBanco()->qClientes, "CLI_CODIGO", "CLI_NOME", codigo, nome);
+}
+
+bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome)
+{
+    return podeEscolherFornecedor() && ganchos().escolherFornecedor(pai)
+        && codigoNomeDe(formBanco()->qFornecedores, "FOR_CODIGO", "FOR_NOME", codigo, nome);
 }
 
 bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome)

@@ -24,6 +24,7 @@
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
 #include "registries/gui/AbrirClientes.h"
+#include "registries/gui/AbrirFornecedores.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -41,9 +42,11 @@ QList<EntradaDespacho> tabelaDespacho()
     const auto relLoc = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Locadora, QString::fromLatin1(m), ds); };
     const auto relMod = [](const char* m, QList<QPair<QString, QString>> ds) { return relatorio(Relatorios::Modulo, QString::fromLatin1(m), ds); };
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    // Every "pick a client first" entry picks in the client search, unless a test scripted it.
+    // Every "pick a client (supplier) first" entry picks in its search, unless a test scripted it.
     if (!ganchos().escolherCliente)
         ganchos().escolherCliente = [](QWidget* pai) { return ::escolherCliente(pai); };
+    if (!ganchos().escolherFornecedor)
+        ganchos().escolherFornecedor = [](QWidget* pai) { return ::escolherFornecedor(pai); };
     if (!ganchos().escolherFuncionario)
         ganchos().escolherFuncionario = [](QWidget* pai, int* codigo, QString* nome) {
             return ::escolherFuncionario(pai, codigo, nome);
@@ -56,7 +59,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .registra(s("#Eu vou chamar o formulário de clientes padrão do framework"))
             .abre([](Despachante& d) { abrirClientesPesquisa(d.janela()); }),
         entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
-            .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework")),      // PLUG: TformModuloFornecedoresPesquisa, ModoPesquisa 0
+            .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework"))
+            .abre([](Despachante& d) { abrirFornecedoresPesquisa(d.janela()); }),
         entrada(cad, "MenuFuncionarios", "Funcionários...")
             .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework")),      // PLUG: TformModuloFuncionariosPesquisa, ModoPesquisa 0
         separador(cad),

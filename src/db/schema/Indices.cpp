@@ -32,6 +32,10 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_RECEBER_DOCUMENTO", "CREATE INDEX IX_RECEBER_DOCUMENTO ON RECEBER (REC_DOCUMENTO)", nullptr, nullptr},
         {"IX_CAIXA_IDCONTROLE", "CREATE INDEX IX_CAIXA_IDCONTROLE ON CAIXA (CAIXA_IDCONTROLE)", nullptr, nullptr},
         {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
+        // The supplier delete guard and the cash book's supplier filter.
+        {"IX_CAIXA_FORNECEDOR", "CREATE INDEX IX_CAIXA_FORNECEDOR ON CAIXA (CAIXA_FORNECEDOR)", nullptr, nullptr},
+        {"IX_FORNECEDORES_NOME", "CREATE INDEX IX_FORNECEDORES_NOME ON FORNECEDORES (FOR_NOME)", nullptr, nullptr},
+        {"IX_FORNECEDORES_DOC_FIN", "CREATE INDEX IX_FORNECEDORES_DOC_FIN ON FORNECEDORES (FOR_DOC_FIN)", nullptr, nullptr},
         // At most one open cash period: every open row has the same key 0, closed ones NULL.
         {"UQ_CAIXA_CONTROLE_ABERTO",
             "CREATE UNIQUE INDEX UQ_CAIXA_CONTROLE_ABERTO ON CAIXA_CONTROLE COMPUTED BY "

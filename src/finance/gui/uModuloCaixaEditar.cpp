@@ -112,7 +112,6 @@ void TformModuloCaixaEditar::montar()
     edFornecedorNome->setObjectName(QStringLiteral("edFornecedorNome"));
     edFornecedorNome->setReadOnly(true);
     edFornecedorNome->setFocusPolicy(Qt::NoFocus);
-    // The client and supplier searches are not part of the program yet.
     btnCliente = new QPushButton(QStringLiteral("[F9]"), this);
     btnCliente->setObjectName(QStringLiteral("btnCliente"));
     btnCliente->setEnabled(podeEscolherCliente());
@@ -121,7 +120,10 @@ void TformModuloCaixaEditar::montar()
     edClienteNome->installEventFilter(this);
     btnFornecedor = new QPushButton(QStringLiteral("[F10]"), this);
     btnFornecedor->setObjectName(QStringLiteral("btnFornecedor"));
-    btnFornecedor->setEnabled(false);
+    btnFornecedor->setEnabled(podeEscolherFornecedor());
+    btnFornecedor->setFocusPolicy(Qt::NoFocus);
+    connect(btnFornecedor, &QPushButton::clicked, this, &TformModuloCaixaEditar::escolherFornecedor);
+    edFornecedorNome->installEventFilter(this);
 
     const auto check = [this](const char* nome, const char* texto) {
         auto* c = new QCheckBox(QString::fromUtf8(texto), this);
@@ -375,8 +377,8 @@ void TformModuloCaixaEditar::atualizarSaldoAoVivo()
 
 bool TformModuloCaixaEditar::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonDblClick && (o == edClienteNome || o == ed_funcionario_codigo)) {
-        o == edClienteNome ? escolherCliente() : escolherFuncionario();
+    if (e->type() == QEvent::MouseButtonDblClick && (o == edClienteNome || o == edFornecedorNome || o == ed_funcionario_codigo)) {
+        o == edClienteNome ? escolherCliente() : o == edFornecedorNome ? escolherFornecedor() : escolherFuncionario();
         return true;
     }
     if (o == ed_saida && e->type() == QEvent::FocusIn && valorDe(ed_saida) <= Dinheiro())
@@ -404,7 +406,8 @@ void TformModuloCaixaEditar::keyPressEvent(QKeyEvent* e)
         escolherFuncionario();
         return;
     case Qt::Key_F10:
-        return; // the supplier search is not part of the program yet
+        escolherFornecedor();
+        return;
     default:
         QDialog::keyPressEvent(e);
     }
@@ -502,6 +505,16 @@ void TformModuloCaixaEditar::escolherCliente()
         return;
     m_cliente = codigo;
     edClienteNome->setText(nome);
+}
+
+void TformModuloCaixaEditar::escolherFornecedor()
+{
+    int codigo = 0;
+    QString nome;
+    if (!escolherFornecedorCodigoNome(this, &codigo, &nome))
+        return;
+    m_fornecedor = codigo;
+    edFornecedorNome->setText(nome);
 }
 
 void TformModuloCaixaEditar::escolherFuncionario()

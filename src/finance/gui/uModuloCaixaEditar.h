@@ -68,6 +68,7 @@ protected:
 
 private:
     void escolherCliente();
+    void escolherFornecedor();
     void escolherFuncionario();
     void montar();
     void carregarFuncionarios();

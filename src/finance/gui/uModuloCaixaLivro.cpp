@@ -248,8 +248,7 @@ void TformModuloCaixaLivro::montarFiltros()
     l->addWidget(new QLabel(QStringLiteral("Funcionário:"), painelFiltros));
     l->addWidget(linhaEscolha(edFuncionarioNome, podeEscolherFuncionario()));
     l->addWidget(new QLabel(QStringLiteral("Fornecedor:"), painelFiltros));
-    // The supplier search is not part of the program yet.
-    l->addWidget(linhaEscolha(edFornecedorNome, false));
+    l->addWidget(linhaEscolha(edFornecedorNome, podeEscolherFornecedor()));
     l->addWidget(btnFiltrar);
     l->addWidget(lbtotal);
     l->addStretch(1);
@@ -281,13 +280,14 @@ void TformModuloCaixaLivro::escolherFiltro(QLineEdit* caixa)
 {
     int codigo = 0;
     QString nome;
-    const bool escolhido = caixa == edClienteNome ? escolherClienteCodigoNome(this, &codigo, &nome)
-                                                  : escolherFuncionarioCodigoNome(this, &codigo, &nome);
+    const bool escolhido = caixa == edClienteNome  ? escolherClienteCodigoNome(this, &codigo, &nome)
+        : caixa == edFornecedorNome                ? escolherFornecedorCodigoNome(this, &codigo, &nome)
+                                                   : escolherFuncionarioCodigoNome(this, &codigo, &nome);
     if (!escolhido) {
         codigo = 0;
         nome = QStringLiteral("* TODOS *");
     }
-    (caixa == edClienteNome ? m_filtroCliente : m_filtroFuncionario) = codigo;
+    (caixa == edClienteNome ? m_filtroCliente : caixa == edFornecedorNome ? m_filtroFornecedor : m_filtroFuncionario) = codigo;
     caixa->setText(nome);
     filtrar();
 }
@@ -330,6 +330,7 @@ FiltroCaixaLivro TformModuloCaixaLivro::filtroAtual() const
     f.obs = edOBS->text();
     f.cliente = m_filtroCliente;
     f.funcionario = m_filtroFuncionario;
+    f.fornecedor = m_filtroFornecedor;
     return f;
 }
 

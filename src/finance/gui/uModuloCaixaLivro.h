@@ -79,6 +79,6 @@ private:
     ConsultaSql m_clausula;
     int m_limite = 0;
     int m_total = 0;
-    int m_filtroCliente = 0, m_filtroFuncionario = 0;
+    int m_filtroCliente = 0, m_filtroFuncionario = 0, m_filtroFornecedor = 0;
     bool m_mostrado = false;
 };

@@ -8,6 +8,7 @@
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
+#include "registries/gui/CadastroRegistro.h"
 #include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
 #include "registries/ClientesGrupos.h"
@@ -143,6 +144,7 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     ed_doc_fin = edit("ed_doc_fin", 19);
     Label1 = new QLabel(p);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setMinimumWidth(90); // room for "DUPLICADO." in bold
     ed_doc_id = edit("ed_doc_id", 25);
     ed_nascimento = edit("ed_nascimento", 0);
     ed_nascimento->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -155,13 +157,7 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     ed_email = new QLineEdit(p);
     ed_email->setObjectName(QStringLiteral("ed_email"));
     ed_email->setMaxLength(100);
-    connect(ed_email, &QLineEdit::textEdited, ed_email, [this](const QString& t) {
-        if (t != t.toLower()) {
-            const int pos = ed_email->cursorPosition();
-            ed_email->setText(t.toLower());
-            ed_email->setCursorPosition(pos);
-        }
-    });
+    emailMinusculas(ed_email);
     ed_grupo = combo("ed_grupo", {}, false);
     Image1 = new QToolButton(p);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -221,52 +217,21 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     foto->setText(QStringLiteral("(sem foto)"));
 
     auto* g = new QGridLayout(p);
-    int linha = 0, coluna = 0;
-    auto add = [&](const char* rotulo, QWidget* w, int span = 1) {
-        auto* box = new QVBoxLayout;
-        box->setSpacing(1);
-        box->addWidget(new QLabel(QString::fromUtf8(rotulo), p));
-        box->addWidget(w);
-        g->addLayout(box, linha, coluna, 1, span);
-        coluna += span;
-        if (coluna >= 6) {
-            coluna = 0;
-            ++linha;
-        }
-    };
-    auto pular = [&] {
-        if (coluna) {
-            coluna = 0;
-            ++linha;
-        }
-    };
+    GradeCampos campos(p, g);
+    const auto add = [&campos](const char* rotulo, QWidget* w, int colunas = 1) { campos.add(rotulo, w, colunas); };
     add("Código", ed_codigo);
     add("Nome / Razão Social", ed_nome, 3);
     add("Apelido / Nome Fantasia", ed_fantasia, 2);
     add("Sexo", ed_sexo);
     add("Estado Civil", ed_civil);
-    {
-        auto* w = new QWidget(p);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(ed_doc_fin, 1);
-        h->addWidget(Label1);
-        add("CPF/CNPJ", w, 2);
-    }
+    add("CPF/CNPJ", ladoALado(p, ed_doc_fin, Label1), 2);
     add("ID/IE", ed_doc_id);
     add("Dt. Nascimento", ed_nascimento);
     add("Telefone", ed_telefone);
     add("Celular", ed_celular);
     add("Fax/outros", ed_fax);
     add("E-mail", ed_email, 2);
-    {
-        auto* w = new QWidget(p);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(ed_grupo, 1);
-        h->addWidget(Image1);
-        add("Grupo/Categoria", w, 2);
-    }
+    add("Grupo/Categoria", ladoALado(p, ed_grupo, Image1), 2);
     add("Tipo de Casa", ed_casa);
     add("Profissão", ed_profissao, 2);
     add("Empresa", ed_empresa, 2);
@@ -287,17 +252,10 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     add("Naturalidade (Município / UF)", edNaturalidade, 2);
     add("Dt. Cadastro", ed_data_cadastro);
     add("Dt. Alteração", ed_data_alteracao);
-    pular();
-    {
-        auto* w = new QWidget(p);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(checaativo);
-        h->addWidget(checaApelidoMesmoNome);
-        add("Status", w, 3);
-    }
-    g->addWidget(new QLabel(QStringLiteral("Foto do Cliente (Clique p/ Alterar)"), p), linha, 3, 1, 3);
-    g->addWidget(foto, linha - 2, 6, 3, 1);
+    campos.novaLinha();
+    add("Status", ladoALado(p, checaativo, checaApelidoMesmoNome), 3);
+    g->addWidget(new QLabel(QStringLiteral("Foto do Cliente (Clique p/ Alterar)"), p), campos.linha(), 3, 1, 3);
+    g->addWidget(foto, campos.linha() - 2, 6, 3, 1);
 }
 
 void TformModuloClientesCadastro::carregarGrupos()
@@ -445,24 +403,14 @@ void TformModuloClientesCadastro::showEvent(QShowEvent* e)
     m_documento->sair(false);
 }
 
-void TformModuloClientesCadastro::aplicarMesmoNome()
-{
-    const bool marcado = checaApelidoMesmoNome->isChecked();
-    ed_fantasia->setFocusPolicy(marcado ? Qt::NoFocus : Qt::StrongFocus);
-    QPalette p = ed_fantasia->palette();
-    p.setColor(QPalette::Base, marcado ? palette().color(QPalette::Window) : corCampoRepouso());
-    ed_fantasia->setPalette(p);
-    ed_fantasia->setProperty("vvCoresProprias", marcado);
-}
+void TformModuloClientesCadastro::aplicarMesmoNome() { ::aplicarMesmoNome(checaApelidoMesmoNome, ed_fantasia); }
 
 void TformModuloClientesCadastro::sairDoNome()
 {
     const QString nome = ed_nome->text().trimmed();
-    if (m_clientes->nulo(QStringLiteral("CLI_CODIGO")) && !nome.isEmpty()) {
-        // Only a warning: a failed look-up stays quiet and the save goes on as usual.
-        if (nomeExiste(nome).value_or(false))
-            mensagem(Icone::Aviso, legenda(), QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome."));
-    }
+    // Only a warning: the save goes on as usual.
+    if (m_clientes->nulo(QStringLiteral("CLI_CODIGO")))
+        avisarNomeRepetido(tabelaCadastroClientes(), nome, legenda());
     // The warning does not skip the nickname copy.
     if (checaApelidoMesmoNome->isChecked())
         ed_fantasia->setText(apelidoDoNome(nome));
@@ -470,14 +418,7 @@ void TformModuloClientesCadastro::sairDoNome()
 
 void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
 {
-    auto padrao = [this](QLineEdit* e, const char* chave) {
-        if (!e->text().trimmed().isEmpty() && e->text() != QStringLiteral(".-"))
-            return;
-        const QString v = funcaoPegaConfigPesquisa(QString::fromLatin1(chave));
-        if (!v.isEmpty())
-            e->setText(v);
-        QTimer::singleShot(0, e, [e] { e->selectAll(); });
-    };
+    const auto padrao = [](QLineEdit* e, const char* chave) { preencherPadrao(e, QString::fromLatin1(chave)); };
     if (w == ed_fantasia && ed_fantasia->text().isEmpty()) {
         ed_fantasia->setText(apelidoDoNome(sugestaoFantasia(ed_nome->text())));
         QTimer::singleShot(0, ed_fantasia, [this] { ed_fantasia->selectAll(); });
@@ -495,15 +436,10 @@ void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
         padrao(ed_cidade, "formClientesCadastro_CIDADE");
     } else if (w == ed_bairro) {
         padrao(ed_bairro, "formClientesCadastro_BAIRRO");
-    } else if (w == ed_cep && funcaoSoNumeros(ed_cep->text()).isEmpty()) {
-        const QString v = funcaoSoNumeros(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_CEP")));
-        if (!v.isEmpty())
-            ed_cep->setText(v);
-    } else if (w == ed_pais && ed_pais->text().trimmed().isEmpty()) {
-        bool existe = false;
-        const QString v = funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_PAIS"), &existe);
-        ed_pais->setText(v.isEmpty() && !existe ? QStringLiteral("BRASIL") : v);
-        QTimer::singleShot(0, ed_pais, [this] { ed_pais->selectAll(); });
+    } else if (w == ed_cep) {
+        padrao(ed_cep, "formClientesCadastro_CEP");
+    } else if (w == ed_pais) {
+        preencherPais(ed_pais, QStringLiteral("formClientesCadastro_PAIS"));
     } else if (w == ed_salario) {
         padrao(ed_salario, "formClientesCadastro_SALARIO");
     } else if (w == ed_limite && ed_limite->text().trimmed().isEmpty()) {
@@ -562,23 +498,9 @@ bool TformModuloClientesCadastro::validarAntesDeGravar()
     }
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
-    const QString doc = m_documento->digitos();
-    if (doc.isEmpty())
-        return true;
-    QString erro;
-    const auto impede = documentoImpedeGravacao(doc, m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt(), &erro);
-    if (!impede) {
-        mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao conferir o CPF/CNPJ."), erro, true));
-        return false;
-    }
-    if (*impede) {
-        mensagem(Icone::Aviso, legenda(),
-            QStringLiteral("O CPF digitado já está cadastrado.\r\rVocê pode digitar outro CPF ou Cancelar o Cadastro!"));
-        paginas->setCurrentIndex(0);
-        ed_doc_fin->setFocus();
-        return false;
-    }
-    return true;
+    paginas->setCurrentIndex(0);
+    return documentoPodeSerGravado(tabelaCadastroClientes(), m_documento->digitos(),
+        m_clientes->valor(QStringLiteral("CLI_CODIGO")).toInt(), ed_doc_fin, legenda());
 }
 
 bool TformModuloClientesCadastro::gravar(const QString& primeiraLinhaErro)

@@ -1,70 +1,37 @@
 #pragma once
-// The client search: lists, filters and orders the clients of qClientes; in maintenance mode
-// (ModoPesquisa 0) it registers, edits, deletes and prints them, in picking mode (1) a double
-// click (or F3) picks the current client (ItemSelecionado = 1) and closes.
-#include <QDialog>
-#include <optional>
+// The client search: the registry search over qClientes, with the client categories as a filter,
+// the client record dialog and the client lists.
+#include "registries/gui/uPesquisaRegistro.h"
 
-class Dataset;
-class QComboBox;
-class QCompleter;
-class QDateEdit;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTableView;
-
-class TformModuloClientesPesquisa final : public QDialog {
+class TformModuloClientesPesquisa final : public TformPesquisaRegistro {
     Q_OBJECT
 public:
     explicit TformModuloClientesPesquisa(QWidget* pai = nullptr);
     ~TformModuloClientesPesquisa() override;
 
-    QString TituloTabela;
-    QString TituloTabelaPlural;
-    int ModoPesquisa = 0;
-    int ItemSelecionado = 0;
-
     QComboBox* clientes_grupos;
-    QComboBox* ComboCampo;
-    QComboBox* ComboOrdenar;
-    QComboBox* ComboFOdernacao;
-    QLineEdit* TextoPesquisa;
-    QCompleter* sugestoes;
-    QDateEdit* PesquisaData;
-    QPushButton* bntPesquisar;
-    QTableView* ExibeDados;
-    QPushButton *bntCadastrar, *bntEditar, *bntApagar, *bntTodos, *bntRelatorios;
-    QMenu* PopMenu;
-    QMenu* PopRelatorios;
 
-    void Pesquisar();
-    void ExibirTodos();
-    void Cadastrar();
-    void Editar();
-    void Apagar();
-    void Relatorios();
     void ListaSimplificada();
     void ListaSimplificadaEndereco();
     void ListaContasReceber();
-    void duploClique();
-    // Column widths from the titles and the rows on screen (never every row of a long list).
-    void bntAjustaDBGrid();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    QString titulo() const override;
+    void prepararAbertura() override;
+    ConsultaSql consultaComTexto(int campo, const QString& texto, int ordenar, bool descendente) const override;
+    std::optional<ConsultaSql> consultaSemTexto() const override;
+    QStringList sugestoesDoCampo(const QString& campo) const override;
+    void valoresNovoRegistro() override;
+    void abrirCadastro(bool novo) override;
+    std::optional<QString> bloqueioExclusao(int codigo, QString* erro) override;
+    ResultadoExclusao excluir(int codigo, QString* aviso, QString* erro) override;
+    QString perguntaExcluir() const override;
+    QString textoExcluido() const override;
+    QString erroExcluir() const override;
 
 private:
-    void campoMudou();
-    void abrir(const QString& sql, const QVariantList& parametros);
     void preencherCategorias();
-    void semResultado();
     std::optional<int> grupoEscolhido() const;
-    QString legenda() const { return QStringLiteral("Mensagem"); }
 
-    Dataset* m_clientes;
     Dataset* m_receber = nullptr;
-    bool m_mostrado = false;
 };

@@ -1,0 +1,114 @@
+#include "registries/gui/CadastroRegistro.h"
+
+#include "db/funcaoConfig.h"
+#include "db/funcaoQuery.h"
+#include "platform/Plataforma.h"
+#include "registries/ConferenciaCadastro.h"
+#include "registries/funcaoSoNumeros.h"
+#include "widgets/funcaoCamposPadrao.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+void GradeCampos::add(const char* rotulo, QWidget* campo, int colunas)
+{
+    auto* box = new QVBoxLayout;
+    box->setSpacing(1);
+    box->addWidget(new QLabel(QString::fromUtf8(rotulo), m_pai));
+    box->addWidget(campo);
+    m_grade->addLayout(box, m_linha, m_coluna, 1, colunas);
+    m_coluna += colunas;
+    if (m_coluna >= 6)
+        novaLinha();
+}
+
+void GradeCampos::novaLinha()
+{
+    if (m_coluna == 0)
+        return;
+    m_coluna = 0;
+    ++m_linha;
+}
+
+QWidget* ladoALado(QWidget* pai, QWidget* esquerda, QWidget* direita)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(esquerda, 1);
+    h->addWidget(direita);
+    return w;
+}
+
+void emailMinusculas(QLineEdit* email)
+{
+    QObject::connect(email, &QLineEdit::textEdited, email, [email](const QString& t) {
+        if (t != t.toLower()) {
+            const int pos = email->cursorPosition();
+            email->setText(t.toLower());
+            email->setCursorPosition(pos);
+        }
+    });
+}
+
+void aplicarMesmoNome(QCheckBox* mesmoNome, QLineEdit* fantasia)
+{
+    const bool marcado = mesmoNome->isChecked();
+    fantasia->setFocusPolicy(marcado ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette p = fantasia->palette();
+    p.setColor(QPalette::Base, marcado ? fantasia->window()->palette().color(QPalette::Window) : corCampoRepouso());
+    fantasia->setPalette(p);
+    fantasia->setProperty("vvCoresProprias", marcado);
+}
+
+void preencherPadrao(QLineEdit* campo, const QString& chave)
+{
+    const bool mascara = !campo->inputMask().isEmpty();
+    if (mascara ? !funcaoSoNumeros(campo->text()).isEmpty() : !campo->text().trimmed().isEmpty())
+        return;
+    const QString v = funcaoPegaConfigPesquisa(chave);
+    if (!v.isEmpty())
+        campo->setText(mascara ? funcaoSoNumeros(v) : v);
+    QTimer::singleShot(0, campo, [campo] { campo->selectAll(); });
+}
+
+void preencherPais(QLineEdit* campo, const QString& chave)
+{
+    if (!campo->text().trimmed().isEmpty())
+        return;
+    bool existe = false;
+    const QString v = funcaoPegaConfigPesquisa(chave, &existe);
+    campo->setText(v.isEmpty() && !existe ? QStringLiteral("BRASIL") : v);
+    QTimer::singleShot(0, campo, [campo] { campo->selectAll(); });
+}
+
+void avisarNomeRepetido(const TabelaCadastro& t, const QString& nome, const QString& legenda)
+{
+    if (!nome.isEmpty() && nomeExiste(t, nome).value_or(false))
+        mensagem(Icone::Aviso, legenda, QStringLiteral("AVISO: Já existe um outro cadastro com este mesmo nome."));
+}
+
+bool documentoPodeSerGravado(const TabelaCadastro& t, const QString& digitos, int codigo, QLineEdit* campo,
+    const QString& legenda)
+{
+    if (digitos.isEmpty())
+        return true;
+    QString erro;
+    const auto impede = documentoImpedeGravacao(t, digitos, codigo, &erro);
+    if (!impede) {
+        mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("Erro ao conferir o CPF/CNPJ."), erro, true));
+        return false;
+    }
+    if (*impede) {
+        mensagem(Icone::Aviso, legenda,
+            QStringLiteral("O CPF digitado já está cadastrado.\r\rVocê pode digitar outro CPF ou Cancelar o Cadastro!"));
+        campo->setFocus();
+        return false;
+    }
+    return true;
+}

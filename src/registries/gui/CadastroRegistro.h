@@ -1,0 +1,42 @@
+#pragma once
+// Pieces every registry record dialog shares (clients, suppliers, employees): the field grid, the
+// e-mail in small letters, the "same name" box, the defaults taken on entering an empty field and
+// the warnings and refusals about a repeated name or document.
+#include <QString>
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+struct TabelaCadastro;
+
+// Labelled fields laid out left to right, six columns a line.
+class GradeCampos {
+public:
+    GradeCampos(QWidget* pai, QGridLayout* grade) : m_pai(pai), m_grade(grade) {}
+    void add(const char* rotulo, QWidget* campo, int colunas = 1);
+    void novaLinha();
+    int linha() const { return m_linha; }
+
+private:
+    QWidget* m_pai;
+    QGridLayout* m_grade;
+    int m_linha = 0, m_coluna = 0;
+};
+// Two widgets side by side as one field (the document and its label, two check boxes).
+QWidget* ladoALado(QWidget* pai, QWidget* esquerda, QWidget* direita);
+
+void emailMinusculas(QLineEdit* email);
+// "Same name" checked: the trade name is skipped by Tab and painted like the window.
+void aplicarMesmoNome(QCheckBox* mesmoNome, QLineEdit* fantasia);
+// On entering an empty field: the setting's value (digits only in a masked field), selected so
+// that typing replaces it.
+void preencherPadrao(QLineEdit* campo, const QString& chave);
+// The country: the setting, or "BRASIL" when it cannot be read.
+void preencherPais(QLineEdit* campo, const QString& chave);
+// Leaving the name of a new record: the warning when another has it (a failed look-up is quiet).
+void avisarNomeRepetido(const TabelaCadastro& t, const QString& nome, const QString& legenda);
+// The save's document check: false (the user told, the focus on the field) when the document is on
+// another row and duplicates are not accepted, or when the check failed.
+bool documentoPodeSerGravado(const TabelaCadastro& t, const QString& digitos, int codigo, QLineEdit* campo,
+    const QString& legenda);

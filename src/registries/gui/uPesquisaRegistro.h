@@ -1,0 +1,112 @@
+#pragma once
+// The search window every registry shares (clients, suppliers, employees): it lists, filters and
+// orders the rows of the registry's shared dataset by rewriting its SQL; in maintenance mode
+// (ModoPesquisa 0) it registers, edits, deletes and prints them, in picking mode (1) a double
+// click (or F3) picks the current row (ItemSelecionado = 1) and closes. A registry gives its
+// search table, grid, settings keys, permissions and texts, and overrides the few hooks below.
+#include "db/ConsultaSql.h"
+#include "db/ResultadoExclusao.h"
+#include "registries/CondicaoPesquisa.h"
+
+#include <QDialog>
+#include <optional>
+
+class Dataset;
+class QComboBox;
+class QCompleter;
+class QDateEdit;
+class QGridLayout;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+struct ConfiguracaoPesquisa {
+    QString nomeJanela;                          // object name: the key of its saved layout
+    QString tituloTabela;                        // TituloTabela when the caller leaves it empty
+    QList<QPair<QString, QString>> grade;        // grid columns and their titles, in order
+    QString chaveConfig;                         // "formClientesPesquisa": _CAMPO, _ORDENAR, _FORMA
+    QString permissaoPesquisar, permissaoCadastrar, permissaoExcluir;
+    QString colunaCodigo;
+    QString colunaCadastro, colunaAlteracao;     // dated by a new record and by every edit
+    QString erroPesquisar;                       // first line of a failed search's message
+};
+
+class TformPesquisaRegistro : public QDialog {
+    Q_OBJECT
+public:
+    ~TformPesquisaRegistro() override;
+
+    QString TituloTabela;
+    QString TituloTabelaPlural;
+    int ModoPesquisa = 0;
+    int ItemSelecionado = 0;
+
+    QComboBox* ComboCampo;
+    QComboBox* ComboOrdenar;
+    QComboBox* ComboFOdernacao;
+    QLineEdit* TextoPesquisa;
+    QCompleter* sugestoes;
+    QDateEdit* PesquisaData;
+    QPushButton* bntPesquisar;
+    QTableView* ExibeDados;
+    QPushButton *bntCadastrar, *bntEditar, *bntApagar, *bntTodos, *bntRelatorios;
+    QMenu* PopMenu;
+    QMenu* PopRelatorios;
+
+    void Pesquisar();
+    void ExibirTodos();
+    void Cadastrar();
+    void Editar();
+    void Apagar();
+    void Relatorios();
+    void duploClique();
+    // Column widths from the titles and the rows on screen (never every row of a long list).
+    void bntAjustaDBGrid();
+
+protected:
+    TformPesquisaRegistro(const DefinicaoPesquisa& definicao, const ConfiguracaoPesquisa& configuracao, Dataset* dados,
+        QWidget* pai);
+
+    // The window's caption, once TituloTabela and TituloTabelaPlural have their defaults.
+    virtual QString titulo() const = 0;
+    // Opens what the list needs besides its own dataset (lookups, categories), before it opens.
+    virtual void prepararAbertura() {}
+    // The search with a typed text; by default the field's condition and the ordering.
+    virtual ConsultaSql consultaComTexto(int campo, const QString& texto, int ordenar, bool descendente) const;
+    // The search without a text (a category, say); nothing: show every row.
+    virtual std::optional<ConsultaSql> consultaSemTexto() const { return std::nullopt; }
+    // Suggestions of the search text for a field.
+    virtual QStringList sugestoesDoCampo(const QString&) const { return {}; }
+    // The record dialog, on the dataset already in insert or edit state; new rows get their
+    // defaults in valoresNovoRegistro first.
+    virtual void valoresNovoRegistro() {}
+    virtual void abrirCadastro(bool novo) = 0;
+    // Why the row cannot be deleted (a warning text, empty when it can); nothing on a failure.
+    virtual std::optional<QString> bloqueioExclusao(int codigo, QString* erro) = 0;
+    // The guarded delete; *aviso gets the warning when another till made the row used meanwhile.
+    virtual ResultadoExclusao excluir(int codigo, QString* aviso, QString* erro) = 0;
+    virtual QString perguntaExcluir() const = 0;
+    virtual QString textoExcluido() const = 0;
+    virtual QString erroExcluir() const = 0;
+
+    // A leading filter of the options box (the client categories), left of the search field.
+    void adicionarFiltro(const QString& rotulo, QWidget* filtro);
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void abrir(const ConsultaSql& c);
+    QString legenda() const { return QStringLiteral("Mensagem"); }
+    static QString textoSemResultado();
+
+    const DefinicaoPesquisa& m_definicao;
+    const ConfiguracaoPesquisa m_configuracao;
+    Dataset* m_dados;
+
+private:
+    void campoMudou();
+    bool campoData() const;
+
+    QGridLayout* m_opcoes;
+    bool m_mostrado = false;
+};
