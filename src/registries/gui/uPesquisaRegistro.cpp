@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -147,6 +148,10 @@ TformPesquisaRegistro::TformPesquisaRegistro(const DefinicaoPesquisa& definicao,
     connect(bntApagar, &QPushButton::clicked, this, &TformPesquisaRegistro::Apagar);
     connect(bntRelatorios, &QPushButton::clicked, this, &TformPesquisaRegistro::Relatorios);
     connect(ExibeDados, &QTableView::doubleClicked, this, &TformPesquisaRegistro::duploClique);
+    connect(ExibeDados->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v == ExibeDados->verticalScrollBar()->maximum())
+            buscarMais();
+    });
     for (QWidget* w : std::initializer_list<QWidget*>{ComboCampo, ComboOrdenar, ComboFOdernacao, TextoPesquisa, PesquisaData,
              ExibeDados, bntPesquisar, bntCadastrar, bntEditar, bntApagar, bntTodos, bntRelatorios})
         w->installEventFilter(this);
@@ -226,13 +231,57 @@ void TformPesquisaRegistro::campoMudou()
     }
 }
 
+namespace {
+constexpr int kPrimeiraLeva = 300;
+constexpr int kProximaLeva = 1000;
+} // namespace
+
+void TformPesquisaRegistro::aplicarLimite()
+{
+    QVariantList p = m_consulta.parametros;
+    if (m_limite > 0)
+        p << m_limite;
+    m_dados->setSql(m_limite > 0 ? m_consulta.sql + QStringLiteral(" ROWS ?") : m_consulta.sql, p);
+}
+
 void TformPesquisaRegistro::abrir(const ConsultaSql& c)
 {
-    m_dados->setSql(c.sql, c.parametros);
+    m_consulta = c;
+    m_limite = kPrimeiraLeva;
+    aplicarLimite();
     if (!m_dados->abrir()) {
         m_dados->fechar();
         mensagem(Icone::Erro, legenda(), textoErroTecnico(m_configuracao.erroPesquisar, m_dados->ultimoErro(), true));
     }
+}
+
+void TformPesquisaRegistro::buscarMais()
+{
+    // Fewer rows than asked for: the search has no more.
+    if (m_limite <= 0 || !m_dados->ativo() || m_dados->quantidade() < m_limite)
+        return;
+    m_limite += kProximaLeva;
+    aplicarLimite();
+    m_dados->reabrir();
+}
+
+void TformPesquisaRegistro::carregarTodos()
+{
+    if (m_limite <= 0 || !m_dados->ativo() || m_dados->quantidade() < m_limite)
+        return;
+    m_limite = 0;
+    aplicarLimite();
+    m_dados->reabrir();
+}
+
+void TformPesquisaRegistro::reabrirNoRegistro()
+{
+    const QVariant codigo = m_dados->vazio() ? QVariant() : m_dados->valor(m_configuracao.colunaCodigo);
+    m_dados->reabrir();
+    if (codigo.isNull() || (!m_dados->vazio() && m_dados->valor(m_configuracao.colunaCodigo) == codigo))
+        return;
+    carregarTodos();
+    m_dados->localizar(m_configuracao.colunaCodigo, codigo);
 }
 
 ConsultaSql TformPesquisaRegistro::consultaComTexto(int campo, const QString& texto, int ordenar, bool descendente) const
@@ -327,7 +376,7 @@ void TformPesquisaRegistro::Editar()
     m_dados->setValor(m_configuracao.colunaAlteracao, QDate::currentDate());
     abrirCadastro(false);
     activateWindow();
-    m_dados->reabrir();
+    reabrirNoRegistro();
 }
 
 void TformPesquisaRegistro::Apagar()
@@ -369,6 +418,7 @@ void TformPesquisaRegistro::Apagar()
 
 void TformPesquisaRegistro::Relatorios()
 {
+    carregarTodos();
     const bool mouseNoBotao = bntRelatorios->rect().contains(bntRelatorios->mapFromGlobal(QCursor::pos()));
     PopRelatorios->exec(mouseNoBotao ? QCursor::pos() : bntRelatorios->mapToGlobal(QPoint(0, bntRelatorios->height())));
 }

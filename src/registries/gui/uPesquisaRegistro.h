@@ -95,7 +95,11 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Shows the first rows of the search at once and more as the list is scrolled to its end:
+    // a register of 100,000 clients opens as fast as one of a hundred.
     void abrir(const ConsultaSql& c);
+    // Every row of the current search (reports print what the search found, not the first screen).
+    void carregarTodos();
     QString legenda() const { return QStringLiteral("Mensagem"); }
     static QString textoSemResultado();
 
@@ -106,6 +110,13 @@ protected:
 private:
     void campoMudou();
     bool campoData() const;
+    void aplicarLimite();
+    void buscarMais();
+    // Reopens after a save, staying on the saved row even when it now sorts beyond the rows shown.
+    void reabrirNoRegistro();
+
+    ConsultaSql m_consulta;
+    int m_limite = 0;
 
     QGridLayout* m_opcoes;
     bool m_mostrado = false;
