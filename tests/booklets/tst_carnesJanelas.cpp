@@ -81,7 +81,9 @@ private slots:
         PlataformaTeste& p = amb.plataforma;
         instalarArquivosPrograma(amb.pasta());
         QVERIFY(funcaoExecutaQuery(QStringLiteral(
-            "INSERT INTO EMPRESA (EMP_NOME, EMP_APELIDO, EMP_CIDADE, EMP_ESTADO) VALUES ('LOCADORA X', 'X', 'CAMPINAS', 'SP')")));
+            "INSERT INTO EMPRESA (EMP_NOME, EMP_APELIDO, EMP_DOC_FIN, EMP_TELEFONE, EMP_LOGADOURO, EMP_NUMERO, EMP_BAIRRO, "
+            "EMP_CEP, EMP_CIDADE, EMP_ESTADO, EMP_PAIS) VALUES ('LOCADORA X', 'X', '1', '1133334444', 'RUA A', '10', "
+            "'CENTRO', '01001-000', 'CAMPINAS', 'SP', 'BRASIL')")));
         QVERIFY(funcaoExecutaQuery(QStringLiteral(
             "INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_DOC_FIN, CLI_LOGADOURO, CLI_NUMERO, CLI_BAIRRO, CLI_CEP, "
             "CLI_CIDADE, CLI_ESTADO, CLI_STATUS) VALUES (5, 'ANA D''AVILA', '11144477735', 'RUA B', '10', 'CENTRO', "
