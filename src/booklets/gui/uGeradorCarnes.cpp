@@ -73,6 +73,7 @@ void TformGeradorCarnes::montar()
     ed_nome->setMinimumWidth(420);
     rotulo(gc, 0, 0, QStringLiteral("Nome do Cliente"), ed_nome, 3);
     ed_doc_fin = campo(gCliente, "ed_doc_fin", 38);
+    ed_doc_fin->setMinimumWidth(150);
     rotulo(gc, 0, 3, QStringLiteral("CPF ou CNPJ"), ed_doc_fin);
     lbDocFin = new QLabel(gCliente);
     lbDocFin->setObjectName(QStringLiteral("lbDocFin"));
