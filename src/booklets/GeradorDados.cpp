@@ -97,6 +97,32 @@ std::optional<PagadorGerador> primeiroPagadorGerador(QString* erro)
         erro, nomeConexaoGerador());
 }
 
+bool gravarPagadorGerador(Transacao& t, PagadorGerador& p, QString* erro)
+{
+    int linhas = 0;
+    if (p.codigo > 0) {
+        QVariantList v = valoresPagador(p);
+        v << p.codigo;
+        if (!t.executar(QStringLiteral("UPDATE CLIENTES SET CLI_NOME = ?, CLI_DOC_FIN = ?, CLI_DOC_ID = ?, "
+                                       "CLI_LOGADOURO = ?, CLI_NUMERO = ?, CLI_COMPLEMENTO = ?, CLI_BAIRRO = ?, "
+                                       "CLI_CEP = ?, CLI_CIDADE = ?, CLI_ESTADO = ?, CLI_AV1 = ?, CLI_AV2 = ? "
+                                       "WHERE CLI_CODIGO = ?"),
+                v, erro, &linhas))
+            return false;
+    }
+    if (linhas > 0)
+        return true;
+    if (!t.executar(QStringLiteral("INSERT INTO CLIENTES (") + kColunasPagador
+                + QStringLiteral(", CLI_STATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+            valoresPagador(p), erro))
+        return false;
+    const auto id = t.valor(QStringLiteral("SELECT last_insert_rowid()"), {}, erro);
+    if (!id)
+        return false;
+    p.codigo = id->toInt();
+    return true;
+}
+
 bool gravarReciboGerador(PagadorGerador& pagador, ReciboGerador& recibo, QString* erro)
 {
     PagadorGerador p = pagador;
@@ -105,30 +131,11 @@ bool gravarReciboGerador(PagadorGerador& pagador, ReciboGerador& recibo, QString
         [&](Transacao& t, QString* e) {
             p = pagador;
             r = recibo;
-            int linhas = 0;
-            if (p.codigo > 0) {
-                QVariantList v = valoresPagador(p);
-                v << p.codigo;
-                if (!t.executar(QStringLiteral("UPDATE CLIENTES SET CLI_NOME = ?, CLI_DOC_FIN = ?, CLI_DOC_ID = ?, "
-                                               "CLI_LOGADOURO = ?, CLI_NUMERO = ?, CLI_COMPLEMENTO = ?, CLI_BAIRRO = ?, "
-                                               "CLI_CEP = ?, CLI_CIDADE = ?, CLI_ESTADO = ?, CLI_AV1 = ?, CLI_AV2 = ? "
-                                               "WHERE CLI_CODIGO = ?"),
-                        v, e, &linhas))
-                    return false;
-            }
-            if (linhas == 0) {
-                if (!t.executar(QStringLiteral("INSERT INTO CLIENTES (") + kColunasPagador
-                            + QStringLiteral(", CLI_STATUS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                        valoresPagador(p), e))
-                    return false;
-                const auto id = t.valor(QStringLiteral("SELECT last_insert_rowid()"), {}, e);
-                if (!id)
-                    return false;
-                p.codigo = id->toInt();
-            }
+            if (!gravarPagadorGerador(t, p, e))
+                return false;
             r.cliente = p.codigo;
             const QVariantList v{r.numero, r.valor.paraBanco(), r.cliente, r.extenso, r.data, r.referente};
-            linhas = 0;
+            int linhas = 0;
             if (r.codigo > 0
                 && !t.executar(QStringLiteral("UPDATE RECIBOS SET RECIBO_NUMERO = ?, RECIBO_VALOR = ?, RECIBO_CLIENTE = ?, "
                                               "RECIBO_EXTENSO = ?, RECIBO_DATA = ?, RECIBO_REFERENTE = ? "

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+class Transacao;
+
 QString nomeConexaoGerador();
 // Opens the store (creating the file and its tables when missing); opening it again is harmless.
 bool abrirGeradorDados(QString* erro);
@@ -36,6 +38,8 @@ struct ReciboGerador {
 std::optional<int> proximoNumeroRecibo(QString* erro);
 // The first payer row, or nothing stored (codigo 0) when the table is empty.
 std::optional<PagadorGerador> primeiroPagadorGerador(QString* erro);
+// Inside `t`: updates the payer's row (codigo > 0 and still there) or adds one and fills codigo.
+bool gravarPagadorGerador(Transacao& t, PagadorGerador& pagador, QString* erro);
 // Stores the payer (a new row when its codigo is 0, else that row) and the receipt pointing at
 // it (likewise) in one transaction; fills both codes. Saving again updates the same rows.
 bool gravarReciboGerador(PagadorGerador& pagador, ReciboGerador& recibo, QString* erro);

@@ -30,9 +30,7 @@ QString modeloReciboA4(int indice)
     return indice == 1 ? QStringLiteral("relatorios\\gerador\\Recibo02.fr3") : QStringLiteral("relatorios\\gerador\\Recibo01.fr3");
 }
 
-namespace {
-// The company record as it stands in the main database (one row, or none).
-std::shared_ptr<FonteMemoria> fonteEmpresa(QString* erro)
+std::shared_ptr<FonteMemoria> fonteEmpresaPrincipal(QString* erro)
 {
     std::shared_ptr<FonteMemoria> fonte;
     const bool ok = emTransacao(
@@ -56,7 +54,6 @@ std::shared_ptr<FonteMemoria> fonteEmpresa(QString* erro)
         erro);
     return ok ? fonte : nullptr;
 }
-} // namespace
 
 std::shared_ptr<DocumentoRelatorio> documentoReciboA4(const QString& caminhoRelativo, const PagadorGerador& p,
     const ReciboGerador& r, QString* erro)
@@ -64,7 +61,7 @@ std::shared_ptr<DocumentoRelatorio> documentoReciboA4(const QString& caminhoRela
     auto modelo = std::make_shared<ModeloRelatorio>();
     if (!lerModeloRelatorioArquivo(programa().arquivo(caminhoRelativo), modelo.get(), erro))
         return nullptr;
-    auto empresa = fonteEmpresa(erro);
+    auto empresa = fonteEmpresaPrincipal(erro);
     if (!empresa)
         return nullptr;
 

@@ -9,6 +9,11 @@
 #include <optional>
 
 class DocumentoRelatorio;
+class FonteMemoria;
+
+// The company record as it stands in the main database (one row, or none), for the documents'
+// "Empresa" dataset.
+std::shared_ptr<FonteMemoria> fonteEmpresaPrincipal(QString* erro);
 
 enum class CampoReciboA4 { Nome, Valor, Data, Referente };
 struct FalhaReciboA4 {

@@ -133,6 +133,30 @@ bool pergunta(const QString& legenda, const QString& texto)
     return plataforma().mensagens->perguntar(legenda, texto);
 }
 
+bool perguntaNaoPadrao(const QString& legenda, const QString& texto)
+{
+    return plataforma().mensagens->perguntarNaoPadrao(legenda, texto);
+}
+
+// Stand-ins without their own encoding choice take the first encoding offered.
+std::optional<ArquivoTextoEscolhido> IDialogos::abrirArquivoTexto(const QString& titulo, const QString& filtro,
+    const QStringList& codificacoes)
+{
+    const QString c = abrirArquivo(titulo, QString(), filtro);
+    if (c.isEmpty())
+        return std::nullopt;
+    return ArquivoTextoEscolhido{c, codificacoes.value(0)};
+}
+
+std::optional<ArquivoTextoEscolhido> IDialogos::salvarArquivoTexto(const QString& titulo, const QString& filtro,
+    const QString&, const QStringList& codificacoes)
+{
+    const QString c = salvarArquivo(titulo, QString(), filtro);
+    if (c.isEmpty())
+        return std::nullopt;
+    return ArquivoTextoEscolhido{c, codificacoes.value(0)};
+}
+
 QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool espacoAposAspas)
 {
     return primeiraLinha + QStringLiteral("\n\nDados técnicos do erro: \"")

@@ -18,6 +18,15 @@ public:
     virtual void mostrar(Icone icone, const QString& legenda, const QString& texto) = 0;
     // Yes/No question; true for "Sim".
     virtual bool perguntar(const QString& legenda, const QString& texto) = 0;
+    // The same with "Não" as the default button, for questions where Enter must not start
+    // something big.
+    virtual bool perguntarNaoPadrao(const QString& legenda, const QString& texto) { return perguntar(legenda, texto); }
+};
+
+// A text file and the encoding chosen with it in the dialog.
+struct ArquivoTextoEscolhido {
+    QString caminho;
+    QString codificacao; // one of the names offered
 };
 
 struct FiltroArquivo {
@@ -31,6 +40,11 @@ public:
     virtual QString abrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) = 0;
     virtual QString salvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) = 0;
     virtual QString escolherPasta(const QString& titulo, const QString& pasta) = 0;
+    // File dialogs that also offer `codificacoes` (the first one preselected); nothing on cancel.
+    virtual std::optional<ArquivoTextoEscolhido> abrirArquivoTexto(const QString& titulo, const QString& filtro,
+        const QStringList& codificacoes);
+    virtual std::optional<ArquivoTextoEscolhido> salvarArquivoTexto(const QString& titulo, const QString& filtro,
+        const QString& extensaoPadrao, const QStringList& codificacoes);
 };
 
 struct ResultadoComando {
@@ -89,5 +103,6 @@ void plataformaInstalar(const Plataforma& p);
 // Short-hands used throughout the program.
 void mensagem(Icone icone, const QString& legenda, const QString& texto);
 bool pergunta(const QString& legenda, const QString& texto);
+bool perguntaNaoPadrao(const QString& legenda, const QString& texto);
 // The technical-error text: first line, two line breaks, "Dados técnicos do erro: " and the quoted error.
 QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool espacoAposAspas = false);

@@ -1,5 +1,6 @@
 #include "widgets/DesligarFilhos.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 void desligarFilhos(QObject* janela)
@@ -7,6 +8,13 @@ void desligarFilhos(QObject* janela)
     if (!janela)
         return;
     const auto filhos = janela->findChildren<QObject*>();
-    for (QObject* filho : filhos)
+    QCoreApplication* app = QCoreApplication::instance();
+    for (QObject* filho : filhos) {
         QObject::disconnect(filho, nullptr, janela, nullptr);
+        // Program-wide signals (focus changes while the window goes away) must not reach it either.
+        if (app)
+            QObject::disconnect(app, nullptr, filho, nullptr);
+    }
+    if (app)
+        QObject::disconnect(app, nullptr, janela, nullptr);
 }

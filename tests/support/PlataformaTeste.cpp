@@ -24,6 +24,8 @@ void PlataformaTeste::conferirRoteiro()
             __LINE__);
     else if (!impressorasEscolhidas.isEmpty() || !fontesEscolhidas.isEmpty())
         QTest::qFail("Escolhas de impressora ou fonte do roteiro não usadas", __FILE__, __LINE__);
+    else if (!codificacoes.isEmpty())
+        QTest::qFail("Codificações do roteiro não usadas", __FILE__, __LINE__);
     else if (!arquivos.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("Arquivos do roteiro não usados: ") + arquivos.join(QStringLiteral(", "))),
             __FILE__, __LINE__);
@@ -58,6 +60,25 @@ QString PlataformaTeste::abrirArquivo(const QString&, const QString&, const QStr
 QString PlataformaTeste::salvarArquivo(const QString&, const QString&, const QString&)
 {
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+}
+
+std::optional<ArquivoTextoEscolhido> PlataformaTeste::abrirArquivoTexto(const QString&, const QString&,
+    const QStringList& oferecidas)
+{
+    codificacoesOferecidas = oferecidas;
+    const QString c = codificacoes.isEmpty() ? oferecidas.value(0) : codificacoes.dequeue();
+    if (arquivos.isEmpty() || arquivos.head().isEmpty()) {
+        if (!arquivos.isEmpty())
+            arquivos.dequeue();
+        return std::nullopt;
+    }
+    return ArquivoTextoEscolhido{arquivos.dequeue(), c};
+}
+
+std::optional<ArquivoTextoEscolhido> PlataformaTeste::salvarArquivoTexto(const QString& titulo, const QString& filtro,
+    const QString&, const QStringList& oferecidas)
+{
+    return abrirArquivoTexto(titulo, filtro, oferecidas);
 }
 
 QString PlataformaTeste::escolherPasta(const QString&, const QString&)
@@ -173,6 +194,7 @@ void PlataformaTeste::limpar()
     notificacoes.clear();
     respostas.clear();
     arquivos.clear();
+    codificacoes.clear();
     impressorasEscolhidas.clear();
     fontesEscolhidas.clear();
     impressos.clear();

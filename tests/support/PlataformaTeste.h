@@ -38,6 +38,10 @@ public:
     QString abrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) override;
     QString salvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) override;
     QString escolherPasta(const QString& titulo, const QString& pasta) override;
+    std::optional<ArquivoTextoEscolhido> abrirArquivoTexto(const QString& titulo, const QString& filtro,
+        const QStringList& codificacoes) override;
+    std::optional<ArquivoTextoEscolhido> salvarArquivoTexto(const QString& titulo, const QString& filtro,
+        const QString& extensaoPadrao, const QStringList& codificacoes) override;
     // ISistema
     void tocarSom(const QString& arquivoWav) override;
     bool abrirEndereco(const QString& url) override;
@@ -56,6 +60,8 @@ public:
 
     QQueue<bool> respostas;           // answers to the next questions, in order
     QQueue<QString> arquivos;         // answers to the next file/folder dialogs ("" = cancel)
+    QQueue<QString> codificacoes;     // encodings chosen in the next text-file dialogs (none: the first offered)
+    QStringList codificacoesOferecidas; // what the last text-file dialog offered
     bool executarDeVerdade = true;    // commands run for real unless a test says otherwise
     // Called when a modal message is shown (to close windows from inside a message, etc.)
     std::function<void(const MensagemRegistrada&)> aoMostrar;

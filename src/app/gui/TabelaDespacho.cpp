@@ -7,6 +7,7 @@
 #include "app/gui/uModuloConfig.h"
 #include "app/gui/uModuloConfigBanco.h"
 #include "base/EnderecoFabricante.h"
+#include "booklets/gui/AbrirGerador.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "finance/gui/AbrirCaixa.h"
@@ -25,6 +26,7 @@
 #include "store/gui/AbrirLocacao.h"
 #include "registries/gui/AbrirClientes.h"
 #include "registries/gui/AbrirFornecedores.h"
+#include "registries/gui/AbrirImportarLista.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -141,7 +143,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .permissao({QStringLiteral("RealizarPagamentoParaFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagar
         entrada(fin, "MenuConsultarPagamentos", "Consultar Pagamentos")
             .permissao({QStringLiteral("ConsultarPagamentosDeFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagamentos
-        entrada(fin, "MenuGeradorFinanceiro", "Gerador Financeiro..."),                           // PLUG: booklet generator, embedded mode
+        entrada(fin, "MenuGeradorFinanceiro", "Gerador Financeiro...")
+            .abre([](Despachante& d) { abrirGeradorFinanceiro(d.janela()); }),
 
         entrada(rel, "RelFilmes", "Filmes...").aviso(L::C).abre(relLoc("relatorios\\FilmesLista.fr3",
             {q("qGeneros", "SELECT * FROM GENEROS ORDER BY GEN_NOME"), q("qPrecos", "SELECT * FROM PRECOS ORDER BY PRE_NOME"),
@@ -202,7 +205,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .abre(mensagemSimples(QStringLiteral("ESPAÇO PARA CONFIGURAR CAMPOS DE PESQUISA PADRÃO, PREENCHIMENTO "
                                                  "AUTOMÁTICO, ETC.\n\nespecifico de cada programa"))),
         entrada(fer, "MenuImportarLista", "Importar Cadastros de Lista...")
-            .permissao({QStringLiteral("CadastrarClientes"), QStringLiteral("CadastrarFonecedores")}, L::A2), // PLUG: TformModuloImportarDadosLista
+            .permissao({QStringLiteral("CadastrarClientes"), QStringLiteral("CadastrarFonecedores")}, L::A2)
+            .abre([](Despachante& d) { abrirImportarDadosLista(d.janela()); }),
 
         entrada(aju, "MenuIndiceAjuda", "Índice de Ajuda...").abre([](Despachante& d) { abrirAjuda(d.janela()); }),
         entrada(aju, "MenuDicas", "Dicas do Programa...").escondida(),

@@ -1,6 +1,7 @@
 #include "documents/gui/AbrirRelatorios.h"
 
 #include "documents/gui/TformRelatorios.h"
+#include "documents/gui/TformVisualizarRelatorio.h"
 
 #include "base/Dinheiro.h"
 #include "db/Dataset.h"
@@ -48,4 +49,10 @@ void abrirDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* recebe
     if (carregarDocumentoModuloExtenso(caminhoRelativo, receber, campoValor))
         formModuloRelatorios()->mostrar(pai);
     formModuloRelatorios()->limpar();
+}
+
+void mostrarDocumentoRelatorio(std::shared_ptr<DocumentoRelatorio> documento, QWidget* pai)
+{
+    TformVisualizarRelatorio janela(std::move(documento), pai);
+    janela.exec();
 }

@@ -2,8 +2,10 @@
 // What other modules call to print through the video-store report holder (named datasets
 // "Filmes", "Locacoes", "Clientes", ...), filled as the caller left the shared datasets.
 #include <QString>
+#include <memory>
 
 class Dataset;
+class DocumentoRelatorio;
 class QWidget;
 
 // Loads the template (path relative to the program folder) and shows the preview modally.
@@ -19,3 +21,5 @@ void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai = nullptr
 bool carregarDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor);
 void abrirDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor,
     QWidget* pai = nullptr);
+// A document already laid out (datasets and variables bound by the caller) in the preview, modally.
+void mostrarDocumentoRelatorio(std::shared_ptr<DocumentoRelatorio> documento, QWidget* pai = nullptr);

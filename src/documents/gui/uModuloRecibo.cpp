@@ -6,6 +6,7 @@
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "platform/Plataforma.h"
 #include "registries/funcaoSoNumeros.h"
+#include "widgets/AoSairDoCombo.h"
 #include "widgets/CampoDocumento.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -136,13 +137,7 @@ TformModuloRecibo::TformModuloRecibo(QWidget* parent, const std::optional<Preenc
     connect(checkNumeroManual, &QCheckBox::toggled, this, &TformModuloRecibo::numeroManualMudou);
     connect(ed_valor, &QLineEdit::textChanged, this, &TformModuloRecibo::atualizarExtenso);
     connect(bntConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    // Leaving the name for another control of this window (the completion list taking the keys
-    // for a moment is not leaving it).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if ((antes == ed_nome || antes == ed_nome->lineEdit()) && agora && agora != ed_nome->lineEdit()
-            && agora->window() == this)
-            sairDoNome();
-    });
+    aoSairDoCombo(ed_nome, [this] { sairDoNome(); });
     ed_valor->installEventFilter(this);
     ed_nome->setFocus();
 }

@@ -3,6 +3,9 @@
 #include "platform/Plataforma.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -36,7 +39,14 @@ public:
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
     }
-    bool perguntar(const QString& legenda, const QString& texto) override
+    bool perguntar(const QString& legenda, const QString& texto) override { return perguntarCom(legenda, texto, true); }
+    bool perguntarNaoPadrao(const QString& legenda, const QString& texto) override
+    {
+        return perguntarCom(legenda, texto, false);
+    }
+
+private:
+    static bool perguntarCom(const QString& legenda, const QString& texto, bool simPadrao)
     {
         QMessageBox box(janelaAtiva());
         box.setWindowTitle(legenda);
@@ -44,7 +54,7 @@ public:
         box.setIcon(QMessageBox::Question);
         QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-        box.setDefaultButton(sim);
+        box.setDefaultButton(simPadrao ? sim : nao);
         box.setEscapeButton(nao);
         box.exec();
         return box.clickedButton() == sim;
@@ -76,6 +86,41 @@ public:
     QString escolherPasta(const QString& titulo, const QString& pasta) override
     {
         return QFileDialog::getExistingDirectory(janelaAtiva(), titulo, pasta);
+    }
+    std::optional<ArquivoTextoEscolhido> abrirArquivoTexto(const QString& titulo, const QString& filtro,
+        const QStringList& codificacoes) override
+    {
+        return arquivoTexto(titulo, filtro, QString(), codificacoes, QFileDialog::AcceptOpen);
+    }
+    std::optional<ArquivoTextoEscolhido> salvarArquivoTexto(const QString& titulo, const QString& filtro,
+        const QString& extensaoPadrao, const QStringList& codificacoes) override
+    {
+        return arquivoTexto(titulo, filtro, extensaoPadrao, codificacoes, QFileDialog::AcceptSave);
+    }
+
+private:
+    // Qt's own dialog (the system one takes no extra controls) with the encoding list below the
+    // file type.
+    static std::optional<ArquivoTextoEscolhido> arquivoTexto(const QString& titulo, const QString& filtro,
+        const QString& extensao, const QStringList& codificacoes, QFileDialog::AcceptMode modo)
+    {
+        QFileDialog d(janelaAtiva(), titulo, QString(), filtroQt(filtro));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setAcceptMode(modo);
+        d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (!extensao.isEmpty())
+            d.setDefaultSuffix(extensao.startsWith(QLatin1Char('.')) ? extensao.mid(1) : extensao);
+        auto* combo = new QComboBox(&d);
+        combo->setObjectName(QStringLiteral("codificacao"));
+        combo->addItems(codificacoes);
+        if (auto* grade = qobject_cast<QGridLayout*>(d.layout())) {
+            const int linha = grade->rowCount();
+            grade->addWidget(new QLabel(QStringLiteral("Codificação:"), &d), linha, 0);
+            grade->addWidget(combo, linha, 1);
+        }
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return std::nullopt;
+        return ArquivoTextoEscolhido{d.selectedFiles().constFirst(), combo->currentText()};
     }
 };
 class ImpressaoGui final : public IImpressao {

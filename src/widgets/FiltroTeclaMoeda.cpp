@@ -1,4 +1,4 @@
-#include "finance/gui/FiltroTeclaMoeda.h"
+#include "widgets/FiltroTeclaMoeda.h"
 
 #include "finance/teclaMoeda.h"
 #include "widgets/EstiloEdicao.h"

@@ -1,0 +1,88 @@
+#include "registries/ImportarLista.h"
+
+#include "db/Transacao.h"
+#include "registries/Clientes.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+const QStringList& tabelasImportacao()
+{
+    static const QStringList t{QString(), QStringLiteral("CLIENTES"), QStringLiteral("FORNECEDORES")};
+    return t;
+}
+
+std::optional<TabelaImportacao> tabelaImportacao(const QString& tabela)
+{
+    if (tabela == QStringLiteral("CLIENTES"))
+        return TabelaImportacao{tabela, QStringLiteral("CLI_NOME"), QStringLiteral("CLI_APELIDO")};
+    if (tabela == QStringLiteral("FORNECEDORES"))
+        return TabelaImportacao{tabela, QStringLiteral("FOR_NOME"), QStringLiteral("FOR_APELIDO")};
+    return std::nullopt;
+}
+
+QString nomeImportado(const QString& linha) { return linha.trimmed().left(kTamanhoNomeImportado).toUpper(); }
+
+namespace {
+// What fits the nickname column: clients keep 50 characters, suppliers the whole name.
+QString apelidoImportado(const TabelaImportacao& t, const QString& nome)
+{
+    return t.tabela == QStringLiteral("CLIENTES") ? apelidoDoNome(nome) : nome;
+}
+} // namespace
+
+std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, const QStringList& linhas, QString* erro,
+    const std::function<void(const QString&)>& aCada)
+{
+    // The names already there, read once: a long list must not scan the table per line.
+    QSet<QString> nomes, apelidos;
+    const bool lidos = emTransacao(
+        [&](Transacao& tr, QString* e) {
+            QSqlQuery q(tr.db());
+            q.setForwardOnly(true);
+            if (!tr.consultar(q, QStringLiteral("SELECT %1, %2 FROM %3").arg(t.nome, t.apelido, t.tabela), {}, e))
+                return false;
+            for (bool ha = q.isValid(); ha; ha = q.next()) {
+                nomes.insert(q.value(0).toString().trimmed().toUpper());
+                if (!q.value(1).isNull())
+                    apelidos.insert(q.value(1).toString().trimmed().toUpper());
+            }
+            return true;
+        },
+        erro);
+    if (!lidos)
+        return std::nullopt;
+
+    ResultadoImportacao r;
+    const auto registrar = [&](const QString& linha) {
+        r.log << linha;
+        if (aCada)
+            aCada(linha);
+    };
+    const QString insercao = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.tabela, t.nome, t.apelido);
+    for (const QString& linha : linhas) {
+        const QString nome = nomeImportado(linha);
+        if (nome.isEmpty())
+            continue;
+        const QString chave = nome.toUpper();
+        if (nomes.contains(chave)) {
+            registrar(QStringLiteral("Já existe um ") + t.nome + QStringLiteral(" = ") + nome);
+            continue;
+        }
+        if (apelidos.contains(chave)) {
+            registrar(QStringLiteral("Já existe um ") + t.apelido + QStringLiteral(" = ") + nome);
+            continue;
+        }
+        const QString apelido = apelidoImportado(t, nome);
+        QString falha;
+        if (!emTransacao([&](Transacao& tr, QString* e) { return tr.executar(insercao, {nome, apelido}, e); }, &falha)) {
+            registrar(QStringLiteral("ERRO: #") + nome + QLatin1Char(' ') + falha);
+            continue;
+        }
+        nomes.insert(chave);
+        apelidos.insert(apelido.toUpper());
+        ++r.inseridos;
+        registrar(nome + QStringLiteral(" foi inserido com sucesso!"));
+    }
+    return r;
+}
