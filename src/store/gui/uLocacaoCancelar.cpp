@@ -116,6 +116,23 @@ TformLocacaoCancelar::TformLocacaoCancelar(int cliente, QWidget* parent) : QDial
 
 TformLocacaoCancelar::~TformLocacaoCancelar() { desligarFilhos(this); }
 
+void TformLocacaoCancelar::recarregar()
+{
+    // Another till may have returned or cancelled some meanwhile: the lists show what is still
+    // open, the chosen ones kept chosen.
+    const auto lista = locacoesAbertasDoCliente(m_cliente);
+    if (!lista)
+        return;
+    QList<int> escolhidas;
+    for (const LocacaoAberta& l : std::as_const(m_cancelar))
+        escolhidas << l.codigo;
+    m_abertas.clear();
+    m_cancelar.clear();
+    for (const LocacaoAberta& l : *lista)
+        (escolhidas.contains(l.codigo) ? m_cancelar : m_abertas) << l;
+    mostrar();
+}
+
 void TformLocacaoCancelar::mostrar()
 {
     preencher(ExibeDados, m_abertas);
@@ -151,6 +168,7 @@ void TformLocacaoCancelar::confirmar()
     if (!cancelarLocacoes(codigos, &erro)) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar realizar devolução."), erro, true));
+        recarregar();
         return;
     }
     m_cancelou = true;
