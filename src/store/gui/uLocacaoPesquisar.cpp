@@ -102,6 +102,9 @@ TformLocacaoPesquisar::TformLocacaoPesquisar(QWidget* parent) : QDialog(parent)
     datainicial->setDate(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
     datafinal->setDate(QDate::currentDate());
     filtrar(FiltroLocacao::Abertas);
+    // The client's name and the film's title take the width left over.
+    for (int coluna : {2, 4})
+        ExibeDados->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
 }
 
 TformLocacaoPesquisar::~TformLocacaoPesquisar() { desligarFilhos(this); }
@@ -141,6 +144,7 @@ void TformLocacaoPesquisar::montar()
         e->setObjectName(QString::fromLatin1(nome));
         e->setPlaceholderText(QStringLiteral("Documento..."));
         usarMaiusculas(e);
+        e->setMinimumWidth(110);
         return e;
     };
     ed_codigo = edicao("ed_codigo");
@@ -185,7 +189,7 @@ void TformLocacaoPesquisar::montar()
     tudo->addLayout(filtros);
     tudo->addWidget(ExibeDados, 1);
     tudo->addLayout(legendas);
-    resize(1000, 600);
+    resize(1120, 620);
     AplicarEventosPadrao(this, true);
 
     // Enter in the start date goes to the end date, in the end date it filters. Leaving a date by
