@@ -35,6 +35,9 @@ QString textoJaNaLista()
     return QStringLiteral("Este filme já está adicionado na lista e não há mais exemplares disponíveis!");
 }
 
+QString textoClienteInvalido() { return QStringLiteral("Informe um cliente válido."); }
+QString textoFilmeInvalido() { return QStringLiteral("Informe um filme válido."); }
+
 QString textoSemLocacoes() { return QStringLiteral("Este cliente não está com nenhum filme locado."); }
 
 std::optional<FilmeLocacao> buscarFilmeLocacao(int codigo, QString* erro, const QString& conexao)
@@ -234,12 +237,22 @@ bool cancelarLocacoes(const QList<int>& locacoes, QString* erro, const QString& 
         erro, conexao);
 }
 
+namespace {
+// Every rental column with the names the lists and the templates print (CLIENTE_NOME and F_LOCACAO
+// as the shared rentals dataset calls its lookups), so that a printout does not depend on how
+// another window left the client or employee lists.
+QString sqlLocacoesComNomes()
+{
+    return QStringLiteral("SELECT L.*, C.CLI_NOME, C.CLI_NOME AS CLIENTE_NOME, F.FILME_TITULO, FL.FUN_NOME AS F_LOCACAO "
+                          "FROM LOCACOES L LEFT JOIN CLIENTES C ON C.CLI_CODIGO = L.LOC_CLIENTE "
+                          "LEFT JOIN FILMES F ON F.FILME_CODIGO = L.LOC_FILME "
+                          "LEFT JOIN FUNCIONARIOS FL ON FL.FUN_CODIGO = L.LOC_F_LOCACAO");
+}
+} // namespace
+
 std::optional<ConsultaSql> consultaLocacoes(FiltroLocacao f, const QString& texto, const QDate& inicio, const QDate& fim)
 {
-    const QString base = QStringLiteral(
-        "SELECT L.LOC_CODIGO, L.LOC_CLIENTE, C.CLI_NOME, L.LOC_FILME, F.FILME_TITULO, L.LOC_DT_LOCACAO, "
-        "L.LOC_DT_DEVOLUCAO, L.LOC_STATUS FROM LOCACOES L LEFT JOIN CLIENTES C ON C.CLI_CODIGO = L.LOC_CLIENTE "
-        "LEFT JOIN FILMES F ON F.FILME_CODIGO = L.LOC_FILME");
+    const QString base = sqlLocacoesComNomes();
     const QString ordem = QStringLiteral(" ORDER BY L.LOC_CODIGO DESC");
     switch (f) {
     case FiltroLocacao::Abertas:
@@ -266,11 +279,7 @@ std::optional<ConsultaSql> consultaLocacoes(FiltroLocacao f, const QString& text
 
 ConsultaSql consultaTermoCliente(int cliente)
 {
-    return {QStringLiteral("SELECT L.LOC_CODIGO, L.LOC_CLIENTE, C.CLI_NOME, L.LOC_FILME, F.FILME_TITULO, "
-                           "L.LOC_DT_LOCACAO, L.LOC_DT_DEVOLUCAO, L.LOC_STATUS FROM LOCACOES L "
-                           "LEFT JOIN CLIENTES C ON C.CLI_CODIGO = L.LOC_CLIENTE "
-                           "LEFT JOIN FILMES F ON F.FILME_CODIGO = L.LOC_FILME "
-                           "WHERE L.LOC_CLIENTE = ? AND L.LOC_STATUS = 0 ORDER BY L.LOC_CODIGO DESC"),
+    return {sqlLocacoesComNomes() + QStringLiteral(" WHERE L.LOC_CLIENTE = ? AND L.LOC_STATUS = 0 ORDER BY L.LOC_CODIGO DESC"),
         {cliente}};
 }
 
@@ -308,9 +317,9 @@ bool salvarLocacaoEditada(const LocacaoEditada& l, QString* erro, const QString&
             // Client and film locked so that neither is deleted under the row.
             for (const auto& [sql, valor, texto] :
                 {std::tuple{QStringLiteral("SELECT CLI_CODIGO FROM CLIENTES WHERE CLI_CODIGO = ? WITH LOCK"), l.cliente,
-                     QStringLiteral("Informe um cliente válido.")},
+                     textoClienteInvalido()},
                     std::tuple{QStringLiteral("SELECT FILME_CODIGO FROM FILMES WHERE FILME_CODIGO = ? WITH LOCK"), l.filme,
-                        QStringLiteral("Informe um filme válido.")}}) {
+                        textoFilmeInvalido()}}) {
                 const auto v = t.valor(sql, {valor}, e);
                 if (!v)
                     return false;

@@ -87,7 +87,9 @@ struct LocacaoEditada {
     int funcionarioEdicao = 0;
 };
 std::optional<LocacaoEditada> lerLocacao(int codigo, QString* erro = nullptr, const QString& conexao = QString());
-// Rewrites the row (client and film must exist); the row locked first.
+// Rewrites the row. Client and film are locked and must exist, else *erro is one of these:
+QString textoClienteInvalido(); // "Informe um cliente válido."
+QString textoFilmeInvalido();   // "Informe um filme válido."
 bool salvarLocacaoEditada(const LocacaoEditada& l, QString* erro, const QString& conexao = QString());
 
 // The rental search's row colours: returned, within the due date (due today included), late.

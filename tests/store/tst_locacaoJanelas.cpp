@@ -7,25 +7,42 @@
 #include "db/TformBanco.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
+#include "base/PastaPrograma.h"
+#include "base/funcaoConfigINI.h"
+#include "documents/gui/TformVisualizarRelatorio.h"
+#include "documents/relatorio/DocumentoRelatorio.h"
 #include "finance/CaixaControle.h"
 #include "platform/Ganchos.h"
+#include "security/funcaoSenha.h"
+#include "security/funcaoVerificarPermissao.h"
+#include "security/gui/uModuloPedirSenha.h"
 #include "store/Locacao.h"
 #include "store/gui/uDevolucao.h"
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uLocacao.h"
 #include "store/gui/uLocacaoCancelar.h"
 #include "store/gui/uLocacaoPesquisar.h"
+#include "store/gui/uLocacoesEditar.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 Dinheiro R(const char* texto) { return *Dinheiro::doTexto(QString::fromLatin1(texto)); }
@@ -97,6 +114,63 @@ struct Balcao {
         return dinheiro(QStringLiteral("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?"), {periodo});
     }
 };
+
+// The other till: its own connection to the same file, each statement committed at once.
+struct OutroCaixa {
+    const QString nome = QStringLiteral("Caixa2");
+    bool ok = false;
+    QString erro;
+    OutroCaixa() { ok = abrirOutraConexao(nome, &erro); }
+    ~OutroCaixa() { fecharOutraConexao(nome); }
+    bool executar(const QString& sql, const QVariantList& p = {})
+    {
+        QSqlDatabase db = QSqlDatabase::database(nome);
+        QSqlQuery q(db);
+        if (!db.transaction() || !q.prepare(sql))
+            return false;
+        for (const QVariant& v : p)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            erro = q.lastError().text();
+            db.rollback();
+            return false;
+        }
+        return db.commit();
+    }
+};
+
+// What a report preview showed: printed rows and every text, the preview closed right away.
+struct Previa {
+    bool aberta = false;
+    int linhas = 0;
+    QStringList detalhe, textos;
+};
+void esperarPrevia(Previa* p)
+{
+    quandoAbrir<TformVisualizarRelatorio>([p](TformVisualizarRelatorio* v) {
+        p->aberta = true;
+        if (const auto d = v->documento()) {
+            p->linhas = d->linhasImpressas();
+            for (int i = 0; i < d->paginas(); ++i)
+                for (const ComandoPagina& c : d->comandosPagina(i))
+                    if (c.tipo == ComandoPagina::Texto) {
+                        p->textos << c.texto;
+                        if (c.banda == TipoBanda::Detalhe)
+                            p->detalhe << c.texto;
+                    }
+        }
+        v->reject();
+    });
+}
+
+// The colour a grid row is painted with, read from the screen.
+QColor corDaLinha(QTableView* g, int linha)
+{
+    const QRect r = g->visualRect(g->model()->index(linha, 0));
+    return g->viewport()->grab().toImage().pixelColor(r.center().x(), r.top() + 1);
+}
+
+QString semResultado() { return QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"); }
 } // namespace
 
 class TstLocacaoJanelas : public QObject {
@@ -225,6 +299,437 @@ private slots:
         vazia.exec();
         QVERIFY(!vazia.cancelou());
         QVERIFY(b.p.contem(textoSemLocacoes()));
+    }
+
+    // The credit limit is checked when the window shows (a limit equal to the debt, or 0, counts as
+    // exceeded) and asked again for a rental on credit; the ticked term prints all the client's
+    // open rentals, the earlier one too.
+    void limiteDeCreditoETermo()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        QVERIFY(instalarArquivosPrograma(b.amb.pasta()) > 0);
+        const QString aviso = QStringLiteral("AVISO: O limite de crédito deste cliente já foi ultrapassado\r\r"
+                                             "Saldo Devedor: 4,00\rLimite do Cliente: %1\r");
+        for (const auto& [limite, texto] : {std::pair{"500", ""}, std::pair{"4", "4,00"}, std::pair{"0", "0,00"}}) {
+            funcaoExecutaQuery(QStringLiteral("UPDATE CLIENTES SET CLI_LIMITE = ?"), {QString::fromLatin1(limite)});
+            b.p.limpar();
+            TformLocacao w(b.cliente);
+            QVERIFY(ativar(&w));
+            QTest::qWait(20);
+            const QStringList esperado = *texto ? QStringList{aviso.arg(QString::fromLatin1(texto))} : QStringList{};
+            QCOMPARE(b.p.textos(), esperado);
+            QCOMPARE(w.cliente_sem_limite, bool(*texto));
+            if (*texto)
+                QCOMPARE(b.p.mensagens[0].icone, Icone::Aviso);
+        }
+        // Limit 0: credit is asked for and refused; paid now is not asked.
+        b.p.limpar();
+        TformLocacao w(b.cliente);
+        QVERIFY(ativar(&w));
+        QTest::qWait(20);
+        w.ed_codigo_filme->setText(QStringLiteral("12"));
+        QVERIFY(w.adicionarFilme());
+        for (int escolha : {0, 2}) {
+            w.opcoes[escolha]->click();
+            QTest::qWait(5); // the choice is set up once the click is over
+            if (escolha == 2)
+                w.edReceberAgora->setText(QStringLiteral("1,00"));
+            b.p.limpar();
+            b.p.respostas << false;
+            w.confirmar();
+            QVERIFY2(b.p.mensagens.size() == 1 && b.p.mensagens[0].pergunta, qPrintable(b.p.textos().join(QLatin1Char('|'))));
+            QVERIFY(b.p.contem(QStringLiteral("limite de crédito ultrapassado")));
+            QVERIFY(w.isVisible());
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM RECEBER")), 1);
+        // The tick is remembered for the next rental.
+        w.ChecaTermo->click();
+        QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("TermoCompromisso"), configLocal()),
+            QStringLiteral("true"));
+        w.opcoes[1]->click();
+        QTest::qWait(5); // the choice is set up once the click is over
+        capturarSePedido(&w, "locacao");
+        b.p.limpar();
+        Previa termo;
+        esperarPrevia(&termo);
+        w.confirmar();
+        QVERIFY(w.confirmada());
+        QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Operação concluída com sucesso!")});
+        QVERIFY(termo.aberta);
+        QCOMPARE(termo.linhas, 2);
+        for (const char* t : {"ALIEN", "DUNA"})
+            QVERIFY2(termo.detalhe.contains(QString::fromLatin1(t)), qPrintable(termo.detalhe.join(QLatin1Char('|'))));
+        QVERIFY2(termo.textos.filter(QStringLiteral("D'AVILA")).size() >= 1, qPrintable(termo.textos.join(QLatin1Char('|'))));
+    }
+
+    // The search's filters from the keyboard, the row colours, and both reports through the preview.
+    void pesquisarFiltrosCoresERelatorios()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        QVERIFY(instalarArquivosPrograma(b.amb.pasta()) > 0);
+        const QDate hoje = QDate::currentDate();
+        const int bruno = inserirCliente(QStringLiteral("BRUNO"));
+        // DUNA (the fixture's, late), MATRIX to BRUNO due today, ALIEN returned (due yesterday).
+        inserirLocacao(bruno, 1, 0, hoje.addDays(-2));
+        inserirLocacao(b.cliente, 12, -1, hoje.addDays(-3));
+        const int duna = contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = 3"));
+        const int matrix = contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = 1"));
+        const int alien = contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = 12"));
+        TformLocacaoPesquisar w;
+        QVERIFY(ativar(&w));
+        auto codigos = [&w] {
+            QList<int> c;
+            for (int i = 0; i < w.locacoes()->quantidade(); ++i)
+                c << w.locacoes()->valor(i, QStringLiteral("LOC_CODIGO")).toInt();
+            return c;
+        };
+        QCOMPARE(codigos(), (QList<int>{matrix, duna})); // open only, newest first
+
+        struct Caso {
+            QWidget* campo;
+            QString texto;
+            QList<int> achados; // empty: the no-result message, the focus back in the field
+        };
+        const QList<Caso> casos{
+            {w.ed_codigo, QString::number(duna), {duna}},
+            {w.ed_codigo, QStringLiteral("ABC"), {}},
+            {w.ed_codigo, QStringLiteral("1 OR 1=1"), {}},
+            {w.ed_cliente, QString::number(bruno), {matrix}},
+            {w.ed_cliente, QStringLiteral("D'AVILA"), {}}, // a name is not a code
+            {w.ed_filme, QStringLiteral("12"), {alien}},
+            {w.ed_filme, QStringLiteral("99"), {}},
+            // Both ends included, by rental date, returned or not.
+            {w.datafinal, QString(), {alien, matrix}},
+        };
+        w.datainicial->setDate(hoje.addDays(-3));
+        w.datafinal->setDate(hoje.addDays(-2));
+        for (const Caso& c : casos) {
+            b.p.limpar();
+            c.campo->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(c.campo)) {
+                e->clear();
+                digitar(c.texto);
+            }
+            tecla(Qt::Key_Return);
+            const QString oQue = c.campo->objectName() + QLatin1Char(' ') + c.texto;
+            if (c.achados.isEmpty()) {
+                QVERIFY2(b.p.textos() == QStringList{semResultado()}, qPrintable(oQue + b.p.textos().join(QLatin1Char('|'))));
+                QCOMPARE(b.p.mensagens[0].icone, Icone::Informacao);
+                QCOMPARE(QApplication::focusWidget(), c.campo);
+            } else {
+                QVERIFY2(b.p.mensagens.isEmpty(), qPrintable(oQue + b.p.textos().join(QLatin1Char('|'))));
+                QVERIFY2(codigos() == c.achados, qPrintable(oQue));
+            }
+        }
+        b.p.limpar();
+        w.ed_filme->clear();
+        w.ed_filme->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Informe o texto da sua pesquisa.")});
+
+        // "Exibir Todos": every row, no message; returned green, due today orange, late red, the
+        // selected row blue whatever its state.
+        b.p.limpar();
+        w.bntExibirTodos->click();
+        QVERIFY(b.p.mensagens.isEmpty());
+        QCOMPARE(codigos(), (QList<int>{alien, matrix, duna}));
+        w.ExibeDados->selectRow(1);
+        QCOMPARE(corDaLinha(w.ExibeDados, 0), QColor(0xD5, 0xFF, 0xD5));
+        QCOMPARE(corDaLinha(w.ExibeDados, 1), QColor(0x00, 0x80, 0xFF));
+        QCOMPARE(corDaLinha(w.ExibeDados, 2), QColor(0xFF, 0xBF, 0xBF));
+        w.ExibeDados->selectRow(0);
+        QCOMPARE(corDaLinha(w.ExibeDados, 1), QColor(0xFF, 0xE7, 0xB9));
+        capturarSePedido(&w, "locacaoPesquisar");
+
+        auto relatorio = [&w](const QString& item) {
+            w.bntRelatorios->click();
+            QMenu* menu = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(t); m && m->isVisible())
+                    menu = m;
+            if (!menu)
+                return false;
+            for (QAction* a : menu->actions())
+                if (a->text() == item) {
+                    menu->hide();
+                    a->trigger();
+                    return true;
+                }
+            return false;
+        };
+        // The list prints the rows as filtered, with the clients' names.
+        Previa lista;
+        esperarPrevia(&lista);
+        QVERIFY(relatorio(QStringLiteral("Lista Simplificada...")));
+        QVERIFY(lista.aberta);
+        QCOMPARE(lista.linhas, 3);
+        for (const char* t : {"D'AVILA", "BRUNO", "MATRIX", "ALIEN", "DUNA"})
+            QVERIFY2(lista.detalhe.contains(QString::fromLatin1(t)), qPrintable(lista.detalhe.join(QLatin1Char('|'))));
+        // The term of the selected row's client: only its open rentals; the list keeps them.
+        w.ExibeDados->selectRow(2);
+        Previa termo;
+        esperarPrevia(&termo);
+        QVERIFY(relatorio(QStringLiteral("Termo de Compromisso")));
+        QVERIFY(termo.aberta);
+        QCOMPARE(termo.linhas, 1);
+        QVERIFY(termo.detalhe.contains(QStringLiteral("DUNA")));
+        QVERIFY(!termo.textos.filter(QStringLiteral("D'AVILA")).isEmpty());
+        QCOMPARE(codigos(), QList<int>{duna});
+        // Back to every row, the list still names every client.
+        w.bntExibirTodos->click();
+        Previa outra;
+        esperarPrevia(&outra);
+        QVERIFY(relatorio(QStringLiteral("Lista Simplificada...")));
+        QCOMPARE(outra.linhas, 3);
+        QVERIFY2(outra.detalhe.contains(QStringLiteral("BRUNO")), qPrintable(outra.detalhe.join(QLatin1Char('|'))));
+        // Nothing listed: the term says so.
+        b.p.limpar();
+        w.ed_codigo->setText(QStringLiteral("999"));
+        w.bntPesquisarCodigo->click();
+        b.p.limpar();
+        QVERIFY(relatorio(QStringLiteral("Termo de Compromisso")));
+        QCOMPARE(b.p.textos(), QStringList{semResultado()});
+    }
+
+    // The search reached through the dispatcher: what a clerk without the grants is refused, then
+    // "Nova Locação", "Cancelar" behind the password, a rental returned meanwhile by another till,
+    // "Devolução..." and "Editar" on the selected row.
+    void pesquisarAcoes()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        const int caixa = b.amb.inserirFuncionario(QStringLiteral("CAIXA"));
+        QVERIFY(gravarSenhaFuncionario(1, QStringLiteral("S'1")));
+        b.amb.logar(caixa, QStringLiteral("CAIXA"));
+        b.d->executar(QStringLiteral("MenuConsultarLocacoes"));
+        QCOMPARE(b.p.textos(), QStringList{textoSemPermissao()});
+        QVERIFY(gravarPermissao(caixa, QStringLiteral("PesquisarLocacoes"), true));
+        b.p.limpar();
+        roteiro<TformLocacaoPesquisar>([&](TformLocacaoPesquisar* w) {
+            QCOMPARE(w->locacoes()->quantidade(), 1);
+            w->bntCancelar->click();
+            w->PopDevolucao->setEnabled(true);
+            w->PopDevolucao->trigger();
+            QCOMPARE(b.p.textos(), QStringList(2, textoSemPermissao()));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_STATUS = 0")), 1);
+        });
+        b.d->executar(QStringLiteral("MenuConsultarLocacoes"));
+        QVERIFY(!QTest::currentTestFailed());
+
+        b.amb.logar(1, QStringLiteral("MESTRE"));
+        b.p.limpar();
+        roteiro<TformLocacaoPesquisar>([&](TformLocacaoPesquisar* w) {
+            // A new rental from here: the list shows it on return.
+            roteiro<TformLocacao>([&](TformLocacao* l) {
+                l->ed_codigo_filme->setText(QStringLiteral("12"));
+                QVERIFY(l->adicionarFilme());
+                l->opcoes[1]->click();
+                QTest::qWait(5); // the choice is set up once the click is over
+                l->confirmar();
+            });
+            w->bntNovaLocacao->click();
+            QVERIFY2(w->locacoes()->quantidade() == 2, qPrintable(b.p.textos().join(QLatin1Char('|'))));
+            QVERIFY(w->locacoes()->localizar(QStringLiteral("FILME_TITULO"), QStringLiteral("ALIEN")));
+            const int alien = w->locacoes()->valor(QStringLiteral("LOC_CODIGO")).toInt();
+
+            // "Devolução..." greyed out on a returned row; on an open one, the client's return.
+            w->bntExibirTodos->click();
+            QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE LOCACOES SET LOC_STATUS = -1 WHERE LOC_FILME = 3")));
+            w->locacoes()->reabrir();
+            w->ExibeDados->selectRow(1); // DUNA, returned now
+            QCOMPARE(w->locacoes()->valor(QStringLiteral("FILME_TITULO")).toString(), QStringLiteral("DUNA"));
+            QTimer::singleShot(0, w->PopupMenu, [w] { w->PopupMenu->hide(); });
+            emit w->ExibeDados->customContextMenuRequested(QPoint(5, 5));
+            QVERIFY(!w->PopDevolucao->isEnabled());
+            w->ExibeDados->selectRow(0);
+            QTimer::singleShot(0, w->PopupMenu, [w] { w->PopupMenu->hide(); });
+            emit w->ExibeDados->customContextMenuRequested(QPoint(5, 5));
+            QVERIFY(w->PopDevolucao->isEnabled());
+            bool devolucao = false;
+            roteiro<TformDevolucao>([&](TformDevolucao* d) {
+                devolucao = true;
+                QCOMPARE(d->ExibeDados->rowCount(), 1);
+            });
+            w->PopDevolucao->trigger();
+            QVERIFY(devolucao);
+
+            // "Cancelar": a cancelled password stops it; the right one and Yes delete the row.
+            b.p.limpar();
+            quandoAbrir<TformModuloPedirSenha>([](TformModuloPedirSenha* s) { s->bntCancelar->click(); });
+            w->bntCancelar->click();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_CODIGO = ?"), {alien}), 1);
+            // Another till takes the copy back meanwhile: the cancellation is refused, the row stays.
+            OutroCaixa outro;
+            QVERIFY2(outro.ok, qPrintable(outro.erro));
+            QVERIFY(outro.executar(QStringLiteral("UPDATE LOCACOES SET LOC_STATUS = -1 WHERE LOC_CODIGO = ?"), {alien}));
+            quandoAbrir<TformModuloPedirSenha>([](TformModuloPedirSenha* s) {
+                QTest::keyClicks(s->ed_senha, QStringLiteral("S'1"));
+                QTest::keyClick(s->ed_senha, Qt::Key_Return);
+            });
+            b.p.limpar();
+            b.p.respostas << true;
+            w->bntCancelar->click();
+            QVERIFY2(b.p.contem(QStringLiteral("já foi devolvida")), qPrintable(b.p.textos().join(QLatin1Char('|'))));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_CODIGO = ?"), {alien}), 1);
+            QVERIFY(outro.executar(QStringLiteral("UPDATE LOCACOES SET LOC_STATUS = 0 WHERE LOC_CODIGO = ?"), {alien}));
+            w->locacoes()->reabrir();
+            QVERIFY(w->locacoes()->localizar(QStringLiteral("LOC_CODIGO"), alien));
+            quandoAbrir<TformModuloPedirSenha>([](TformModuloPedirSenha* s) {
+                QTest::keyClicks(s->ed_senha, QStringLiteral("S'1"));
+                QTest::keyClick(s->ed_senha, Qt::Key_Return);
+            });
+            b.p.limpar();
+            b.p.respostas << true;
+            w->bntCancelar->click();
+            QCOMPARE(b.p.textos(), (QStringList{QStringLiteral("Tem certeza que deseja cancelar esta locacão?"),
+                                       QStringLiteral("Operação concluída com sucesso!"),
+                                       QStringLiteral("Se tiver alguma entrada no \"Contas a Receber\" referente a esta "
+                                                      "locação, faça a exclusão da mesma manualmente.")}));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_CODIGO = ?"), {alien}), 0);
+            QVERIFY(!w->locacoes()->localizar(QStringLiteral("LOC_CODIGO"), alien));
+            // The money of the cancelled rental stays booked.
+            QCOMPARE(b.saldo(), R("103"));
+
+            // "Editar" on the selected row: the editor opens on it, the list follows the save.
+            QVERIFY(w->locacoes()->localizar(QStringLiteral("LOC_FILME"), 3));
+            roteiro<TformLocacoesEditar>([&](TformLocacoesEditar* e) {
+                QCOMPARE(e->ed_filme_titulo->text(), QStringLiteral("DUNA"));
+                e->ed_devolvido->setCurrentText(QStringLiteral("NÃO"));
+                e->bntConfirmar->click();
+            });
+            w->bntEditar->click();
+            w->filtrar(FiltroLocacao::Abertas);
+            QCOMPARE(w->locacoes()->quantidade(), 1);
+        });
+        b.d->executar(QStringLiteral("MenuConsultarLocacoes"));
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // The editor from the keyboard: Esc in both pickers changes nothing, a client or film that is
+    // not there (typed, or deleted meanwhile by another till) is refused with the row untouched,
+    // closing asks first, and a save rewrites the row with the editor's code.
+    void editarLocacao()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        const int carla = inserirCliente(QStringLiteral("CARLA"));
+        QVERIFY(inserirFilme({20, QStringLiteral("SOLARIS"), QStringLiteral("ACAO"), 1}));
+        const int codigo = contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES"));
+        const QString antes = QStringLiteral("SELECT LOC_CLIENTE || '/' || LOC_FILME || '/' || LOC_DT_DEVOLUCAO || '/' || "
+                                             "LOC_STATUS || '/' || COALESCE(LOC_F_EDICAO, 0) FROM LOCACOES");
+        const QString original = funcaoValorQuery(antes);
+        ganchos().escolherCliente = [](QWidget*) { return false; }; // Esc in the client search
+        TformLocacoesEditar w(codigo);
+        QVERIFY(ativar(&w));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_cliente_codigo"));
+        QCOMPARE(w.ed_devolvido->currentText(), QStringLiteral("NÃO"));
+        QCOMPARE(w.ed_cliente_nome->text(), QStringLiteral("D'AVILA"));
+        w.ImageCliente->click();
+        quandoAbrir<TformFilmesPesquisa>([](TformFilmesPesquisa* f) { QTest::keyClick(f, Qt::Key_Escape); });
+        w.ImageFilme->click();
+        QCOMPARE(w.ed_cliente_codigo->text(), QString::number(b.cliente));
+        QCOMPARE(w.ed_filme_codigo->text(), QStringLiteral("3"));
+
+        // Typed: another client and film, a later due date, returned.
+        QApplication::setActiveWindow(&w);
+        w.ed_cliente_codigo->setFocus();
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digitar(QString::number(carla));
+        QCOMPARE(w.ed_cliente_nome->text(), QStringLiteral("CARLA"));
+        w.ed_filme_codigo->setFocus();
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("20"));
+        QCOMPARE(w.ed_filme_titulo->text(), QStringLiteral("SOLARIS"));
+        const QDate vence = QDate::currentDate().addDays(9);
+        w.ed_dt_devolucao->setDate(vence);
+        w.ed_devolvido->setCurrentText(QStringLiteral("SIM"));
+        capturarSePedido(&w, "locacoesEditar");
+
+        // Deleted by another till after the editor showed them: refused, the row untouched.
+        OutroCaixa outro;
+        QVERIFY2(outro.ok, qPrintable(outro.erro));
+        for (const auto& [sql, texto, campo] :
+            {std::tuple{"DELETE FROM FILMES WHERE FILME_CODIGO = 20", "Informe um filme válido.", w.ed_filme_codigo},
+                std::tuple{"DELETE FROM CLIENTES WHERE CLI_CODIGO = ?", "Informe um cliente válido.", w.ed_cliente_codigo}}) {
+            QVERIFY2(outro.executar(QString::fromLatin1(sql), QString::fromLatin1(sql).contains(QLatin1Char('?'))
+                                                                   ? QVariantList{carla} : QVariantList{}),
+                qPrintable(outro.erro));
+            b.p.limpar();
+            w.bntConfirmar->click();
+            QCOMPARE(b.p.textos(), QStringList{QString::fromUtf8(texto)});
+            QCOMPARE(b.p.mensagens[0].icone, Icone::Aviso);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(campo));
+            QVERIFY(w.isVisible());
+            QCOMPARE(funcaoValorQuery(antes), original);
+            if (campo == w.ed_filme_codigo) {
+                campo->clear();
+                digitar(QStringLiteral("12"));
+            }
+        }
+        // A code nobody has is refused the same way.
+        b.p.limpar();
+        w.ed_cliente_codigo->setFocus();
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("999"));
+        w.bntConfirmar->click();
+        QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Informe um cliente válido.")});
+
+        // Closing asks; No keeps the pending changes.
+        b.p.limpar();
+        b.p.respostas << false;
+        tecla(Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(b.p.textos(),
+            QStringList{QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!")});
+        QCOMPARE(w.ed_dt_devolucao->date(), vence);
+
+        w.ed_cliente_codigo->setFocus();
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digitar(QString::number(b.cliente));
+        b.p.limpar();
+        w.bntConfirmar->click();
+        QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Dados salvos com sucesso!")});
+        QVERIFY(w.fechar);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(funcaoValorQuery(antes), QStringLiteral("%1/12/%2/-1/1").arg(b.cliente).arg(vence.toString(Qt::ISODate)));
+    }
+
+    // The cancellation: nothing chosen is refused; a rental returned meanwhile by another till
+    // refuses the whole and leaves the lists as the database has them; the rest goes.
+    void cancelarNenhumaEOutroCaixa()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        inserirLocacao(b.cliente, 1, 0, QDate::currentDate());
+        const int duna = contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = 3"));
+        TformLocacaoCancelar w(b.cliente);
+        QVERIFY(ativar(&w));
+        capturarSePedido(&w, "locacaoCancelar");
+        w.bntConfirmarCancelamento->click();
+        QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Selecione os filmes para devolver.")});
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")), 2);
+
+        OutroCaixa outro;
+        QVERIFY2(outro.ok, qPrintable(outro.erro));
+        QVERIFY(outro.executar(QStringLiteral("UPDATE LOCACOES SET LOC_STATUS = -1 WHERE LOC_CODIGO = ?"), {duna}));
+        w.bntCancelarTodas->click();
+        QCOMPARE(w.DBGrid1->rowCount(), 2);
+        b.p.limpar();
+        w.bntConfirmarCancelamento->click();
+        QVERIFY2(b.p.contem(QStringLiteral("já foi devolvida")), qPrintable(b.p.textos().join(QLatin1Char('|'))));
+        QVERIFY(!w.cancelou());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")), 2);
+        QCOMPARE(w.ExibeDados->rowCount() + w.DBGrid1->rowCount(), 1);
+
+        w.bntCancelarTodas->click();
+        b.p.limpar();
+        w.bntConfirmarCancelamento->click();
+        QVERIFY(w.cancelou());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES")), duna);
     }
 };
 

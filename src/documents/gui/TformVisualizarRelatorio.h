@@ -22,6 +22,7 @@ public:
     explicit TformVisualizarRelatorio(std::shared_ptr<DocumentoRelatorio> documento, QWidget* parent = nullptr);
     ~TformVisualizarRelatorio() override;
 
+    std::shared_ptr<const DocumentoRelatorio> documento() const { return m_doc; }
     int paginaAtual() const { return m_pagina; } // 0-based
     void irParaPagina(int pagina);
     double zoom() const { return m_zoom; }

@@ -5,6 +5,7 @@
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,7 +51,9 @@ TformLocacaoCancelar::TformLocacaoCancelar(int cliente, QWidget* parent) : QDial
 {
     setObjectName(QStringLiteral("formLocacaoCancelar"));
     setWindowTitle(QStringLiteral(".:: Vantri Vídeo Vizerido :: Cancelamento de Locação"));
-    auto* cab = new QHBoxLayout;
+    // Labels over the edits, the name taking the room: side by side they squeezed the name away.
+    auto* cab = new QGridLayout;
+    cab->setColumnStretch(1, 1);
     QSqlQuery q(banco());
     q.prepare(QStringLiteral("SELECT CLI_NOME, CLI_APELIDO, CLI_DOC_FIN FROM CLIENTES WHERE CLI_CODIGO = ?"));
     q.addBindValue(cliente);
@@ -64,8 +67,10 @@ TformLocacaoCancelar::TformLocacaoCancelar(int cliente, QWidget* parent) : QDial
         auto* e = new QLineEdit(textos[i], this);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        cab->addWidget(new QLabel(rotulos[i], this));
-        cab->addWidget(e, i == 1 ? 1 : 0);
+        if (i == 0)
+            e->setMaximumWidth(90);
+        cab->addWidget(new QLabel(rotulos[i], this), 0, i);
+        cab->addWidget(e, 1, i);
     }
     ExibeDados = grade(this, "ExibeDados");
     DBGrid1 = grade(this, "DBGrid1");
@@ -116,6 +121,23 @@ TformLocacaoCancelar::TformLocacaoCancelar(int cliente, QWidget* parent) : QDial
 
 TformLocacaoCancelar::~TformLocacaoCancelar() { desligarFilhos(this); }
 
+void TformLocacaoCancelar::recarregar()
+{
+    // Another till may have returned or cancelled some meanwhile: the lists show what is still
+    // open, the chosen ones kept chosen.
+    const auto lista = locacoesAbertasDoCliente(m_cliente);
+    if (!lista)
+        return;
+    QList<int> escolhidas;
+    for (const LocacaoAberta& l : std::as_const(m_cancelar))
+        escolhidas << l.codigo;
+    m_abertas.clear();
+    m_cancelar.clear();
+    for (const LocacaoAberta& l : *lista)
+        (escolhidas.contains(l.codigo) ? m_cancelar : m_abertas) << l;
+    mostrar();
+}
+
 void TformLocacaoCancelar::mostrar()
 {
     preencher(ExibeDados, m_abertas);
@@ -151,6 +173,7 @@ void TformLocacaoCancelar::confirmar()
     if (!cancelarLocacoes(codigos, &erro)) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar realizar devolução."), erro, true));
+        recarregar();
         return;
     }
     m_cancelou = true;

@@ -28,6 +28,7 @@ protected:
 
 private:
     void mostrar();
+    void recarregar();
     int m_cliente;
     QList<LocacaoAberta> m_abertas, m_cancelar;
     bool m_cancelou = false, m_mostrada = false;

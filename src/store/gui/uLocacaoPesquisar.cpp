@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -61,13 +62,6 @@ protected:
 private:
     Dataset* m_d;
 };
-
-// The same rows as the list with every rental column, for the shared dataset's lookups.
-QString sqlCompartilhado(QString sql)
-{
-    const qsizetype de = sql.indexOf(QStringLiteral(" FROM LOCACOES L"));
-    return QStringLiteral("SELECT L.*") + sql.mid(de);
-}
 
 QString semResultado() { return QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!"); }
 
@@ -108,6 +102,9 @@ TformLocacaoPesquisar::TformLocacaoPesquisar(QWidget* parent) : QDialog(parent)
     datainicial->setDate(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
     datafinal->setDate(QDate::currentDate());
     filtrar(FiltroLocacao::Abertas);
+    // The client's name and the film's title take the width left over.
+    for (int coluna : {2, 4})
+        ExibeDados->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
 }
 
 TformLocacaoPesquisar::~TformLocacaoPesquisar() { desligarFilhos(this); }
@@ -146,8 +143,8 @@ void TformLocacaoPesquisar::montar()
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         e->setPlaceholderText(QStringLiteral("Documento..."));
-        e->setProperty(kEnterProprio, true);
         usarMaiusculas(e);
+        e->setMinimumWidth(110);
         return e;
     };
     ed_codigo = edicao("ed_codigo");
@@ -192,10 +189,15 @@ void TformLocacaoPesquisar::montar()
     tudo->addLayout(filtros);
     tudo->addWidget(ExibeDados, 1);
     tudo->addLayout(legendas);
-    resize(1000, 600);
+    resize(1120, 620);
     AplicarEventosPadrao(this, true);
 
-    connect(datainicial, &QDateEdit::editingFinished, datafinal, [this] { datafinal->setFocus(); });
+    // Enter in the start date goes to the end date, in the end date it filters. Leaving a date by
+    // mouse or Tab must not jump anywhere, so it is the key that is watched, not editingFinished.
+    for (QDateEdit* d : {datainicial, datafinal}) {
+        d->setProperty(kEnterProprio, true);
+        d->installEventFilter(this);
+    }
     connect(bntFiltrar, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Periodo); });
     connect(bntPesquisarCodigo, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Codigo, ed_codigo->text()); });
     connect(bntPesquisarCliente, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Cliente, ed_cliente->text()); });
@@ -222,7 +224,7 @@ void TformLocacaoPesquisar::montar()
     connect(relatorios->addAction(QStringLiteral("Lista Simplificada...")), &QAction::triggered, this,
         [this] {
             if (TformBancoExclusivo* ex = formBancoExclusivo()) {
-                ex->qLocacoes->setSql(sqlCompartilhado(m_filtro.sql), m_filtro.parametros);
+                ex->qLocacoes->setSql(m_filtro.sql, m_filtro.parametros);
                 ex->qLocacoes->abrir();
             }
             abrirRelatorioLocadora(QStringLiteral("relatorios\\LocacoesLista.fr3"), this);
@@ -237,6 +239,21 @@ void TformLocacaoPesquisar::montar()
             novaLocacao();
         m_dados->reabrir();
     });
+}
+
+bool TformLocacaoPesquisar::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == datainicial || o == datafinal) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (o == datainicial)
+                datafinal->setFocus();
+            else
+                bntFiltrar->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 bool TformLocacaoPesquisar::filtrar(FiltroLocacao f, const QString& texto)
@@ -350,7 +367,7 @@ void TformLocacaoPesquisar::imprimirTermo()
     m_filtro = termo;
     m_dados->abrir();
     if (TformBancoExclusivo* ex = formBancoExclusivo()) {
-        ex->qLocacoes->setSql(sqlCompartilhado(termo.sql), termo.parametros);
+        ex->qLocacoes->setSql(termo.sql, termo.parametros);
         ex->qLocacoes->abrir();
     }
     if (TformBanco* fb = formBanco()) {

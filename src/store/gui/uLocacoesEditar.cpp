@@ -22,14 +22,14 @@
 #include <QVBoxLayout>
 
 namespace {
-QString nomeDe(const char* sql, const QString& codigo)
+QString nomeDe(const QString& sql, const QString& codigo)
 {
     bool ok = false;
     const int c = codigo.toInt(&ok);
     if (!ok)
         return QString();
     QSqlQuery q(banco());
-    q.prepare(QString::fromLatin1(sql));
+    q.prepare(sql);
     q.addBindValue(c);
     return q.exec() && q.next() ? q.value(0).toString() : QString();
 }
@@ -89,6 +89,15 @@ TformLocacoesEditar::TformLocacoesEditar(int codigo, QWidget* parent) : QDialog(
     f->addRow(QStringLiteral("Dt. Locação"), ed_dt_locacao);
     f->addRow(QStringLiteral("Dt. Devolução"), ed_dt_devolucao);
     f->addRow(QStringLiteral("Devolvido?"), ed_devolvido);
+    // Who rented it and who took it back, as the row says now.
+    const QString sqlFuncionario = QStringLiteral("SELECT F.FUN_NOME FROM LOCACOES L JOIN FUNCIONARIOS F "
+                                                  "ON F.FUN_CODIGO = L.%1 WHERE L.LOC_CODIGO = ?");
+    for (const auto& [rotulo, coluna] : {std::pair{"Funcionário que Realizou a Locação:", "LOC_F_LOCACAO"},
+             std::pair{"Funcionário que Realizou a Devolução:", "LOC_F_DEVOLUCAO"}}) {
+        QLineEdit* e = edicao(coluna, true);
+        e->setText(nomeDe(sqlFuncionario.arg(QString::fromLatin1(coluna)), QString::number(codigo)));
+        f->addRow(QString::fromUtf8(rotulo), e);
+    }
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(bntConfirmar);
@@ -131,19 +140,21 @@ TformLocacoesEditar::~TformLocacoesEditar() { desligarFilhos(this); }
 
 void TformLocacoesEditar::mostrarNomes()
 {
-    ed_cliente_nome->setText(nomeDe("SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = ?", ed_cliente_codigo->text()));
-    ed_filme_titulo->setText(nomeDe("SELECT FILME_TITULO FROM FILMES WHERE FILME_CODIGO = ?", ed_filme_codigo->text()));
+    ed_cliente_nome->setText(
+        nomeDe(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = ?"), ed_cliente_codigo->text()));
+    ed_filme_titulo->setText(
+        nomeDe(QStringLiteral("SELECT FILME_TITULO FROM FILMES WHERE FILME_CODIGO = ?"), ed_filme_codigo->text()));
 }
 
 void TformLocacoesEditar::confirmar()
 {
     if (ed_cliente_nome->text().isEmpty()) {
-        aviso(QStringLiteral("Informe um cliente válido."));
+        aviso(textoClienteInvalido());
         ed_cliente_codigo->setFocus();
         return;
     }
     if (ed_filme_titulo->text().isEmpty()) {
-        aviso(QStringLiteral("Informe um filme válido."));
+        aviso(textoFilmeInvalido());
         ed_filme_codigo->setFocus();
         return;
     }
@@ -156,6 +167,16 @@ void TformLocacoesEditar::confirmar()
     l.funcionarioEdicao = programa().funcionarioCodigo;
     QString erro;
     if (!salvarLocacaoEditada(l, &erro)) {
+        // Deleted by another till since the name was shown: the same refusal as a wrong code.
+        QLineEdit* campo = erro == textoClienteInvalido() ? ed_cliente_codigo
+            : erro == textoFilmeInvalido()                 ? ed_filme_codigo
+                                                           : nullptr;
+        if (campo) {
+            aviso(erro);
+            mostrarNomes();
+            campo->setFocus();
+            return;
+        }
         mensagem(Icone::Aviso, programa().legendaMensagem(),
             QStringLiteral("Erro ao salvar dados...\r\rDados técnicos do erro: \" ") + erro + QStringLiteral("\""));
         return;

@@ -31,8 +31,7 @@ public:
     bool fechar = false;
 
     void confirmar();
-
-protected:
+    // Asks before dropping unsaved changes.
     void reject() override;
 
 private:
