@@ -1,4 +1,3 @@
-#include "security/gui/uEscolherFuncionario.h"
 #include "app/gui/TabelaDespacho.h"
 
 #include "app/gui/AberturasComuns.h"
@@ -22,6 +21,7 @@
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
 #include "registries/gui/AbrirClientes.h"
+#include "registries/gui/AbrirFuncionarios.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -44,7 +44,7 @@ QList<EntradaDespacho> tabelaDespacho()
         ganchos().escolherCliente = [](QWidget* pai) { return ::escolherCliente(pai); };
     if (!ganchos().escolherFuncionario)
         ganchos().escolherFuncionario = [](QWidget* pai, int* codigo, QString* nome) {
-            return ::escolherFuncionario(pai, codigo, nome);
+            return escolherFuncionarioPesquisa(pai, codigo, nome);
         };
 
     return {
@@ -56,7 +56,8 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(cad, "MenuFornecedores", "Fornecedores...").atalho(QKeySequence(QStringLiteral("Ctrl+F4")))
             .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework")),      // PLUG: TformModuloFornecedoresPesquisa, ModoPesquisa 0
         entrada(cad, "MenuFuncionarios", "Funcionários...")
-            .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework")),      // PLUG: TformModuloFuncionariosPesquisa, ModoPesquisa 0
+            .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework"))
+            .abre([](Despachante& d) { abrirFuncionariosPesquisa(d.janela()); }),
         separador(cad),
         entrada(cad, "MenuGeneros", "Gêneros...").abre([](Despachante& d) { abrirGeneros(d.janela()); }),
         entrada(cad, "MenuPrecos", "Preços...").abre([](Despachante& d) { abrirPrecos(d.janela()); }),
