@@ -179,7 +179,7 @@ void TformModuloFuncionariosCadastro::montar()
     add("Dt. Admissão", ed_admissao);
     add("Status", ChecaBloqueado);
     add("Carteira de Trabalho", ed_carteira, 2);
-    add("Número do PIS", ed_pis, 2);
+    add("Número do PIS", ed_pis);
     add("Senha de Acesso", ed_senha, 2);
     add("Observações", ed_obs, 6);
     for (int c = 0; c < 6; ++c)
