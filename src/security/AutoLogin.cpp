@@ -4,6 +4,7 @@
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "security/funcaoSenha.h"
 
@@ -128,6 +129,12 @@ int conferirTokenAutoLogin(const QString& token)
 
 void revogarAutoLoginFuncionario(int funcionario)
 {
-    funcaoExecutaQuery(QStringLiteral("DELETE FROM CONFIGURACOES WHERE CHAVE STARTING WITH ? AND VALOR STARTING WITH ?"),
-        {prefixoChave, QString::number(funcionario) + QLatin1Char(':')});
+    QString erro;
+    emTransacao([funcionario](Transacao& t, QString* e) { return revogarAutoLoginFuncionario(t, funcionario, e); }, &erro);
+}
+
+bool revogarAutoLoginFuncionario(Transacao& t, int funcionario, QString* erro)
+{
+    return t.executar(QStringLiteral("DELETE FROM CONFIGURACOES WHERE CHAVE STARTING WITH ? AND VALOR STARTING WITH ?"),
+        {prefixoChave, QString::number(funcionario) + QLatin1Char(':')}, erro);
 }

@@ -7,6 +7,8 @@
 // disabling one till does not disturb another, and a changed password ends them all.
 #include <QString>
 
+class Transacao;
+
 struct ConfigAutoLogin {
     bool habilitado = false;
     QString funcionario;
@@ -26,3 +28,5 @@ void suspenderAutoLogin();
 int conferirTokenAutoLogin(const QString& token);
 // Ends every automatic login of an employee (his password changed).
 void revogarAutoLoginFuncionario(int funcionario);
+// The same inside the transaction that stores the new password: both land or neither does.
+bool revogarAutoLoginFuncionario(Transacao& t, int funcionario, QString* erro);

@@ -67,7 +67,7 @@ bool conferirSenha(const QString& digitada, const SenhaGuardada& guardada)
         return guardada.texto == digitada;
     if (!guardada.hash.isEmpty())
         return conferirHashSenha(digitada, guardada.hash);
-    return digitada.isEmpty();
+    return false;
 }
 
 std::optional<SenhaGuardada> lerSenhaGuardada(int funcionario, bool* existe, QString* erro)

@@ -19,7 +19,7 @@ struct SenhaGuardada {
     QString texto;
 };
 // A legacy plain password wins over the hash (it is newer: the hash clears it). With neither,
-// only an empty password matches, as the employee was saved without one.
+// nothing matches: an employee saved without a password cannot log in until one is given.
 bool conferirSenha(const QString& digitada, const SenhaGuardada& guardada);
 
 // Reads the employee's stored password; nothing (with *erro) when the database fails.

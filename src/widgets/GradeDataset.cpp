@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QFontMetrics>
+#include <algorithm>
 
 void vincularGrade(QTableView* grade, Dataset* dataset)
 {
@@ -42,4 +44,20 @@ void vincularGrade(QTableView* grade, Dataset* dataset)
                 dataset->irPara(atual.row());
         });
     seguirDataset(dataset->linhaAtual());
+}
+
+void ajustarColunasAoConteudo(QTableView* grade, Dataset* dataset)
+{
+    if (!dataset->ativo())
+        return;
+    const QFontMetrics fm(grade->font());
+    const QFontMetrics fmTitulo(grade->horizontalHeader()->font());
+    const QStringList colunas = dataset->colunas();
+    const int linhas = std::min(dataset->quantidade(), std::max(1, grade->viewport()->height() / 18 + 1));
+    for (int c = 0; c < colunas.size(); ++c) {
+        int largura = fmTitulo.horizontalAdvance(dataset->rotulo(colunas[c]));
+        for (int r = 0; r < linhas; ++r)
+            largura = std::max(largura, fm.horizontalAdvance(dataset->textoExibicao(r, colunas[c])));
+        grade->setColumnWidth(c, largura + 10);
+    }
 }

@@ -5,3 +5,5 @@ class QTableView;
 class Dataset;
 
 void vincularGrade(QTableView* grade, Dataset* dataset);
+// Column widths from the titles and the rows that fit on screen (never every row of a long list).
+void ajustarColunasAoConteudo(QTableView* grade, Dataset* dataset);

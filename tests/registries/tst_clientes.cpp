@@ -12,14 +12,13 @@
 #include "registries/DocumentoFiscal.h"
 #include "registries/Empresa.h"
 #include "support/AmbienteTeste.h"
+#include "support/OutroCaixa.h"
 #include "support/CatalogoFilmes.h"
 #include "support/PlataformaTeste.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <atomic>
-#include <thread>
 
 namespace {
 int cliente(const QString& nome, const QVariantMap& campos = {})
@@ -81,50 +80,6 @@ int campo(const char* legenda)
     return -1;
 }
 
-// The other till: its own connection to the same file, in its own thread. It runs `sql` in one
-// transaction, says it is done, and commits only after `esperaMs`.
-struct OutroCaixa {
-    std::atomic<bool> pronto{false};
-    std::atomic<bool> ok{false};
-    QString erro;
-    std::thread t;
-    void iniciar(const QStringList& sql, int esperaMs)
-    {
-        t = std::thread([this, sql, esperaMs] {
-            {
-                QSqlDatabase db = QSqlDatabase::cloneDatabase(nomeConexaoBanco(), QStringLiteral("outroCaixa"));
-                if (db.open() && db.transaction()) {
-                    bool tudo = true;
-                    for (const QString& s : sql) {
-                        QSqlQuery q(db);
-                        if (!q.exec(s)) {
-                            erro = q.lastError().text();
-                            tudo = false;
-                            break;
-                        }
-                        if (q.isSelect())
-                            q.next();
-                    }
-                    pronto = true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(esperaMs));
-                    ok = tudo && db.commit();
-                } else {
-                    erro = db.lastError().text();
-                    pronto = true;
-                }
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("outroCaixa"));
-        });
-        while (!pronto)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ~OutroCaixa()
-    {
-        if (t.joinable())
-            t.join();
-    }
-};
 } // namespace
 
 class TstClientes : public QObject {

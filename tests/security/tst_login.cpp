@@ -419,6 +419,22 @@ private slots:
         QCOMPARE(conferirTokenAutoLogin(atual), 0);
     }
 
+    // An employee stored without any password (neither hash nor plain text) cannot log in, not
+    // even with an empty password.
+    void employeeWithoutAnyPasswordIsRefused()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        const int sem = amb.inserirFuncionario(QStringLiteral("SEM SENHA"), QString());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE FUNCIONARIOS SET FUN_SENHA = NULL, FUN_SENHA_HASH = NULL "
+                                                  "WHERE FUN_CODIGO = ?"), {sem}));
+        QVERIFY(!conferirSenhaFuncionario(sem, QString()));
+        Login login(true);
+        QCOMPARE(login.abrir(), Login::Abertura::Pronta);
+        QCOMPARE(login.entrar(QStringLiteral("SEM SENHA"), QString()), Login::Resultado::SenhaIncorreta);
+        QVERIFY(!login.logado());
+    }
+
     void plainPasswordLeftInTheIniBecomesAToken()
     {
         AmbienteTeste amb;

@@ -1,4 +1,3 @@
-#include "security/gui/uEscolherFuncionario.h"
 #include "app/gui/TabelaDespacho.h"
 
 #include "app/gui/AberturasComuns.h"
@@ -27,6 +26,7 @@
 #include "registries/gui/AbrirClientes.h"
 #include "registries/gui/AbrirFornecedores.h"
 #include "registries/gui/AbrirImportarLista.h"
+#include "registries/gui/AbrirFuncionarios.h"
 
 // One line per entry, in menu order. A line without .abre(...) is a module that is not part of
 // the program yet: it shows disabled until its opener is plugged in here ("PLUG" marks the place)
@@ -51,7 +51,7 @@ QList<EntradaDespacho> tabelaDespacho()
         ganchos().escolherFornecedor = [](QWidget* pai) { return ::escolherFornecedor(pai); };
     if (!ganchos().escolherFuncionario)
         ganchos().escolherFuncionario = [](QWidget* pai, int* codigo, QString* nome) {
-            return ::escolherFuncionario(pai, codigo, nome);
+            return escolherFuncionarioPesquisa(pai, codigo, nome);
         };
 
     return {
@@ -64,7 +64,8 @@ QList<EntradaDespacho> tabelaDespacho()
             .registra(s("#Eu vou chamar o formulário de FORNECEDORES padrão do framework"))
             .abre([](Despachante& d) { abrirFornecedoresPesquisa(d.janela()); }),
         entrada(cad, "MenuFuncionarios", "Funcionários...")
-            .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework")),      // PLUG: TformModuloFuncionariosPesquisa, ModoPesquisa 0
+            .registra(s("#Eu vou chamar o formulário de FUNCIONARIOS padrão do framework"))
+            .abre([](Despachante& d) { abrirFuncionariosPesquisa(d.janela()); }),
         separador(cad),
         entrada(cad, "MenuGeneros", "Gêneros...").abre([](Despachante& d) { abrirGeneros(d.janela()); }),
         entrada(cad, "MenuPrecos", "Preços...").abre([](Despachante& d) { abrirPrecos(d.janela()); }),

@@ -22,6 +22,10 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_LOCACOES_DT_LOCACAO", "CREATE INDEX IX_LOCACOES_DT_LOCACAO ON LOCACOES (LOC_DT_LOCACAO)", nullptr, nullptr},
         {"IX_CLIENTES_NOME", "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (CLI_NOME)", nullptr, nullptr},
         {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
+        // The name is the login: two employees may not share it (the collation ignores case and accents).
+        {"UQ_FUNCIONARIOS_NOME", "CREATE UNIQUE INDEX UQ_FUNCIONARIOS_NOME ON FUNCIONARIOS (FUN_NOME)",
+            "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT FUN_NOME FROM FUNCIONARIOS GROUP BY FUN_NOME HAVING COUNT(*) > 1)",
+            "há funcionários com o mesmo nome; renomeie um deles"},
         {"IX_CLIENTES_GRUPO", "CREATE INDEX IX_CLIENTES_GRUPO ON CLIENTES (CLI_GRUPO)", nullptr, nullptr},
         {"IX_RECEBER_CLIENTE", "CREATE INDEX IX_RECEBER_CLIENTE ON RECEBER (REC_CLIENTE)", nullptr, nullptr},
         // The receivables list: by due date (overdue, due today, date ranges), by issue date (its

@@ -1,0 +1,485 @@
+#include "registries/gui/uModuloFuncionariosCadastro.h"
+
+#include "base/Dinheiro.h"
+#include "db/Dataset.h"
+#include "db/TformBanco.h"
+#include "db/funcaoConfig.h"
+#include "platform/Plataforma.h"
+#include "registries/Clientes.h"
+#include "registries/DocumentoFiscal.h"
+#include "registries/Funcionarios.h"
+#include "registries/funcaoCNPJCPF.h"
+#include "registries/funcaoSoNumeros.h"
+#include "security/funcaoSenha.h"
+#include "widgets/DesligarFilhos.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/funcaoCamposPadrao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+enum class Tipo { Texto, Digitos, Data, Dinheiro };
+struct Ligacao {
+    QLineEdit* edit;
+    const char* coluna;
+    Tipo tipo;
+};
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t.trimmed());
+}
+
+QDate dataDoCampo(const QString& t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
+} // namespace
+
+TformModuloFuncionariosCadastro::TformModuloFuncionariosCadastro(QWidget* pai)
+    : QDialog(pai), m_funcionarios(formBanco()->qFuncionarios)
+{
+    setObjectName(QStringLiteral("formModuloFuncionariosCadastro"));
+    setWindowTitle(QStringLiteral(".:: Cadastro de Funcionários ::."));
+    montar();
+    AplicarEventosPadrao(this, true);
+    ed_obs->setProperty(kEnterProprio, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ed_bairro, ed_cep, ed_cidade, ed_estado, ed_funcao, ed_pais,
+             ed_salario, ed_admissao, ed_doc_fin})
+        w->installEventFilter(this);
+    // Shortcuts, so that a drop-down with the focus does not take F4 for itself.
+    const auto atalho = [this](Qt::Key k, void (TformModuloFuncionariosCadastro::*f)()) {
+        connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, this, f);
+    };
+    atalho(Qt::Key_F4, &TformModuloFuncionariosCadastro::SalvarCadastro);
+    atalho(Qt::Key_F5, &TformModuloFuncionariosCadastro::SalvarCadastro);
+    atalho(Qt::Key_F6, &TformModuloFuncionariosCadastro::SalvarNovo);
+}
+
+void TformModuloFuncionariosCadastro::montar()
+{
+    auto edit = [this](const char* nome, int max, const char* mascara = nullptr) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (max > 0)
+            e->setMaxLength(max);
+        if (mascara)
+            e->setInputMask(QString::fromLatin1(mascara));
+        else
+            maiusculas(e);
+        return e;
+    };
+    auto combo = [this](const char* nome, const QStringList& itens) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItems(itens);
+        c->setCurrentIndex(-1);
+        return c;
+    };
+    ed_codigo = edit("ed_codigo", 0);
+    ed_nome = edit("ed_nome", 100);
+    ed_sexo = combo("ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")});
+    ed_civil = combo("ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("SEPARADO(A)"),
+        QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")});
+    ed_doc_fin = edit("ed_doc_fin", 0, "999.999.999-99;_");
+    ed_doc_id = edit("ed_doc_id", 25);
+    ed_nascimento = edit("ed_nascimento", 0, "99/99/9999;_");
+    telefone = edit("telefone", 0, "(99) 999999999;_");
+    ed_fax = edit("ed_fax", 0, "(99) 999999999;_");
+    ed_celular = edit("ed_celular", 0, "(99) 999999999;_");
+    ed_email = new QLineEdit(this);
+    ed_email->setObjectName(QStringLiteral("ed_email"));
+    ed_email->setMaxLength(100);
+    connect(ed_email, &QLineEdit::textEdited, ed_email, [this](const QString& t) {
+        if (t != t.toLower()) {
+            const int pos = ed_email->cursorPosition();
+            ed_email->setText(t.toLower());
+            ed_email->setCursorPosition(pos);
+        }
+    });
+    ed_dt_cadastro = edit("ed_dt_cadastro", 0);
+    ed_dt_alteracao = edit("ed_dt_alteracao", 0);
+    for (QLineEdit* e : {ed_codigo, ed_dt_cadastro, ed_dt_alteracao}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    ed_logadouro = edit("ed_logadouro", 100);
+    ed_numero = edit("ed_numero", 15);
+    ed_complemento = edit("ed_complemento", 25);
+    ed_bairro = edit("ed_bairro", 100);
+    ed_cep = edit("ed_cep", 0, "99.999-999;_");
+    ed_cidade = edit("ed_cidade", 100);
+    ed_estado = combo("ed_estado", estadosBrasil());
+    ed_pais = edit("ed_pais", 50);
+    ed_funcao = edit("ed_funcao", 100);
+    ed_salario = edit("ed_salario", 20);
+    ed_admissao = edit("ed_admissao", 0, "99/99/9999;_");
+    ChecaBloqueado = new QCheckBox(QStringLiteral("Bloqueado?"), this);
+    ChecaBloqueado->setObjectName(QStringLiteral("ChecaBloqueado"));
+    connect(ChecaBloqueado, &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado && isVisible() && !m_carregando)
+            mensagem(Icone::Aviso, legenda(),
+                QStringLiteral("ATENÇÃO: Se bloquear este funcionario, ele não poderá mais entrar até que seja desbloqueado!"));
+    });
+    ed_carteira = edit("ed_carteira", 20);
+    ed_pis = edit("ed_pis", 20);
+    ed_senha = new QLineEdit(this);
+    ed_senha->setObjectName(QStringLiteral("ed_senha"));
+    ed_senha->setEchoMode(QLineEdit::Password);
+    ed_senha->setMaxLength(20);
+    usarMaiusculas(ed_senha);
+    ed_obs = new QPlainTextEdit(this);
+    ed_obs->setObjectName(QStringLiteral("ed_obs"));
+
+    auto* g = new QGridLayout;
+    int linha = 0, coluna = 0;
+    auto add = [&](const char* rotulo, QWidget* w, int span = 1) {
+        if (coluna + span > 6) {
+            coluna = 0;
+            ++linha;
+        }
+        auto* box = new QVBoxLayout;
+        box->setSpacing(1);
+        box->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
+        box->addWidget(w);
+        g->addLayout(box, linha, coluna, 1, span);
+        coluna += span;
+    };
+    add("Código", ed_codigo);
+    add("Nome do Funcionário", ed_nome, 3);
+    add("Sexo", ed_sexo);
+    add("Estado Civil", ed_civil);
+    add("CPF", ed_doc_fin);
+    add("Identidade", ed_doc_id);
+    add("Dt. Nascimento", ed_nascimento);
+    add("Telefone", telefone);
+    add("Fax", ed_fax);
+    add("Celular", ed_celular);
+    add("E-mail / Login", ed_email, 4);
+    add("Dt. Cadastro", ed_dt_cadastro);
+    add("Dt. Alteração", ed_dt_alteracao);
+    add("Logradouro", ed_logadouro, 4);
+    add("Número", ed_numero);
+    add("Complemento", ed_complemento);
+    add("Bairro", ed_bairro, 2);
+    add("CEP", ed_cep);
+    add("Cidade", ed_cidade, 2);
+    add("Estado", ed_estado);
+    add("País", ed_pais, 2);
+    add("Função (na loja)", ed_funcao, 2);
+    add("Salário", ed_salario);
+    add("Dt. Admissão", ed_admissao);
+    add("Status", ChecaBloqueado);
+    add("Carteira de Trabalho", ed_carteira, 2);
+    add("Número do PIS", ed_pis);
+    add("Senha de Acesso", ed_senha, 2);
+    add("Observações", ed_obs, 6);
+    for (int c = 0; c < 6; ++c)
+        g->setColumnStretch(c, 1);
+
+    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
+    bntSalvarCadastro = novoBotao(this, "bntSalvarCadastro", "Salvar Cadastro [F5]");
+    bntSalvarNovo = novoBotao(this, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(bntCancelar);
+    barra->addStretch();
+    barra->addWidget(bntSalvarCadastro);
+    barra->addWidget(bntSalvarNovo);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g, 1);
+    l->addLayout(barra);
+    connect(bntCancelar, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::Cancelar);
+    connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::SalvarCadastro);
+    connect(bntSalvarNovo, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::SalvarNovo);
+    resize(760, 560);
+}
+
+static const Ligacao* ligacoes(TformModuloFuncionariosCadastro* j, int* n)
+{
+    static thread_local std::vector<Ligacao> l;
+    l = {{j->ed_nome, "FUN_NOME", Tipo::Texto}, {j->ed_doc_fin, "FUN_DOC_FIN", Tipo::Digitos},
+        {j->ed_doc_id, "FUN_DOC_ID", Tipo::Texto}, {j->ed_nascimento, "FUN_NASCIMENTO", Tipo::Data},
+        {j->telefone, "FUN_TELEFONE", Tipo::Digitos}, {j->ed_fax, "FUN_FAX", Tipo::Digitos},
+        {j->ed_celular, "FUN_CELULAR", Tipo::Digitos}, {j->ed_email, "FUN_EMAIL", Tipo::Texto},
+        {j->ed_logadouro, "FUN_LOGADOURO", Tipo::Texto}, {j->ed_numero, "FUN_NUMERO", Tipo::Texto},
+        {j->ed_complemento, "FUN_COMPLEMENTO", Tipo::Texto}, {j->ed_bairro, "FUN_BAIRRO", Tipo::Texto},
+        {j->ed_cep, "FUN_CEP", Tipo::Digitos}, {j->ed_cidade, "FUN_CIDADE", Tipo::Texto},
+        {j->ed_pais, "FUN_PAIS", Tipo::Texto}, {j->ed_funcao, "FUN_FUNCAO", Tipo::Texto},
+        {j->ed_salario, "FUN_SALARIO", Tipo::Dinheiro}, {j->ed_admissao, "FUN_ADMISSAO", Tipo::Data},
+        {j->ed_carteira, "FUN_CARTEIRA", Tipo::Texto}, {j->ed_pis, "FUN_PIS", Tipo::Texto}};
+    *n = int(l.size());
+    return l.data();
+}
+
+void TformModuloFuncionariosCadastro::mostrarRegistro()
+{
+    m_carregando = true;
+    Dataset* f = m_funcionarios;
+    const QVariant cod = f->valor(QStringLiteral("FUN_CODIGO"));
+    ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 3, 10, QLatin1Char('0')));
+    int n = 0;
+    const Ligacao* l = ligacoes(this, &n);
+    for (int i = 0; i < n; ++i) {
+        const QVariant v = f->valor(QString::fromLatin1(l[i].coluna));
+        switch (l[i].tipo) {
+        case Tipo::Texto:
+        case Tipo::Digitos:
+            l[i].edit->setText(v.toString());
+            break;
+        case Tipo::Data:
+            l[i].edit->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            break;
+        case Tipo::Dinheiro:
+            l[i].edit->setText(v.isNull() ? QString() : Dinheiro::doBanco(v).texto());
+            break;
+        }
+    }
+    ed_sexo->setCurrentIndex(ed_sexo->findText(f->texto(QStringLiteral("FUN_SEXO"))));
+    ed_civil->setCurrentIndex(ed_civil->findText(f->texto(QStringLiteral("FUN_CIVIL"))));
+    ed_estado->setCurrentIndex(ed_estado->findText(f->texto(QStringLiteral("FUN_ESTADO"))));
+    ed_dt_cadastro->setText(f->valor(QStringLiteral("FUN_CADASTRO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ed_dt_alteracao->setText(f->valor(QStringLiteral("FUN_ALTERACAO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ChecaBloqueado->setChecked(!f->nulo(QStringLiteral("FUN_STATUS")) && f->valor(QStringLiteral("FUN_STATUS")).toInt() == 0);
+    ChecaBloqueado->setEnabled(cod.toInt() != 1);
+    ed_obs->setPlainText(f->texto(QStringLiteral("FUN_OBS")));
+    // The stored password is never loaded: empty keeps it.
+    ed_senha->clear();
+    const auto guardada = [f](const char* c) {
+        const QString col = QString::fromLatin1(c);
+        return f->temCampo(col) && !f->texto(col).trimmed().isEmpty();
+    };
+    const bool temSenha = !cod.isNull() && (guardada("FUN_SENHA_HASH") || guardada("FUN_SENHA"));
+    ed_senha->setPlaceholderText(temSenha ? QStringLiteral("(vazia: mantém a senha atual)") : QString());
+    m_carregando = false;
+}
+
+void TformModuloFuncionariosCadastro::copiarParaRegistro()
+{
+    Dataset* f = m_funcionarios;
+    int n = 0;
+    const Ligacao* l = ligacoes(this, &n);
+    for (int i = 0; i < n; ++i) {
+        const QString col = QString::fromLatin1(l[i].coluna);
+        const QString t = l[i].edit->text();
+        QVariant v;
+        switch (l[i].tipo) {
+        case Tipo::Texto:
+            v = textoOuNulo(t);
+            break;
+        case Tipo::Digitos:
+            v = textoOuNulo(funcaoSoNumeros(t));
+            break;
+        case Tipo::Data: {
+            const QDate d = dataDoCampo(t);
+            v = d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+            break;
+        }
+        case Tipo::Dinheiro: {
+            const std::optional<Dinheiro> d = Dinheiro::doTexto(t);
+            v = d ? d->paraBanco() : QVariant();
+            break;
+        }
+        }
+        if (f->valor(col) != v)
+            f->setValor(col, v);
+    }
+    f->setValor(QStringLiteral("FUN_NOME"), ed_nome->text().trimmed());
+    f->setValor(QStringLiteral("FUN_SEXO"), textoOuNulo(ed_sexo->currentText()));
+    f->setValor(QStringLiteral("FUN_CIVIL"), textoOuNulo(ed_civil->currentText()));
+    f->setValor(QStringLiteral("FUN_ESTADO"), textoOuNulo(ed_estado->currentText()));
+    f->setValor(QStringLiteral("FUN_STATUS"), ChecaBloqueado->isChecked() && ChecaBloqueado->isEnabled() ? 0 : 1);
+    f->setValor(QStringLiteral("FUN_OBS"), textoOuNulo(ed_obs->toPlainText()));
+}
+
+void TformModuloFuncionariosCadastro::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    mostrarRegistro();
+    ed_nome->setFocus();
+}
+
+void TformModuloFuncionariosCadastro::entrouNoCampo(QWidget* w)
+{
+    auto padrao = [](QLineEdit* e, const char* chave) {
+        const QString v = funcaoPegaConfigPesquisa(QString::fromLatin1(chave));
+        if (!v.isEmpty())
+            e->setText(v);
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    };
+    auto vazio = [](QLineEdit* e) { return e->inputMask().isEmpty() ? e->text().trimmed().isEmpty() : funcaoSoNumeros(e->text()).isEmpty(); };
+    if (w == ed_estado) {
+        if (ed_estado->currentIndex() < 0)
+            ed_estado->setCurrentIndex(ed_estado->findText(funcaoPegaConfigPesquisa(QStringLiteral("formFuncionariosCadastro_ESTADO"))));
+    } else if (w == ed_pais) {
+        if (!vazio(ed_pais))
+            return;
+        bool existe = false;
+        const QString v = funcaoPegaConfigPesquisa(QStringLiteral("formFuncionariosCadastro_PAIS"), &existe);
+        ed_pais->setText(v.isEmpty() && !existe ? QStringLiteral("BRASIL") : v);
+        QTimer::singleShot(0, ed_pais, [this] { ed_pais->selectAll(); });
+    } else if (w == ed_admissao) {
+        if (!vazio(ed_admissao))
+            return;
+        ed_admissao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QTimer::singleShot(0, ed_admissao, [this] { ed_admissao->selectAll(); });
+    } else {
+        static const struct {
+            QLineEdit* TformModuloFuncionariosCadastro::*campo;
+            const char* chave;
+        } padroes[] = {{&TformModuloFuncionariosCadastro::ed_bairro, "formFuncionariosCadastro_BAIRRO"},
+            {&TformModuloFuncionariosCadastro::ed_cep, "formFuncionariosCadastro_CEP"},
+            {&TformModuloFuncionariosCadastro::ed_cidade, "formFuncionariosCadastro_CIDADE"},
+            {&TformModuloFuncionariosCadastro::ed_funcao, "formFuncionariosCadastro_FUNCAO"},
+            {&TformModuloFuncionariosCadastro::ed_salario, "formFuncionariosCadastro_SALARIO"}};
+        for (const auto& p : padroes)
+            if (w == this->*p.campo && vazio(this->*p.campo))
+                padrao(this->*p.campo, p.chave);
+    }
+}
+
+void TformModuloFuncionariosCadastro::saiuDoCpf()
+{
+    const QString digitos = funcaoSoNumeros(ed_doc_fin->text());
+    if (digitos.size() == 11 && !ValidarCPF(digitos)) {
+        mensagem(Icone::Aviso, legenda(), avisoCpfInvalido());
+        ed_doc_fin->setFocus();
+    }
+}
+
+bool TformModuloFuncionariosCadastro::eventFilter(QObject* o, QEvent* e)
+{
+    if (!m_carregando && e->type() == QEvent::FocusIn)
+        entrouNoCampo(static_cast<QWidget*>(o));
+    else if (o == ed_doc_fin && e->type() == QEvent::FocusOut) {
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        // Only when the clerk moves on: a message box, a menu or a save that sends the focus to
+        // another field does not bring it back here.
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, &TformModuloFuncionariosCadastro::saiuDoCpf);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TformModuloFuncionariosCadastro::gravar(bool emailDeTodos, const QString& primeiraLinhaErro, const QString& avisoSenha)
+{
+    FichaFuncionario f;
+    f.codigo = m_funcionarios->valor(QStringLiteral("FUN_CODIGO")).toInt();
+    f.nome = ed_nome->text();
+    f.senhaDigitada = ed_senha->text().toUpper();
+    f.email = ed_email->text();
+    const QString padrao = senhaPadrao();
+    if (f.codigo > 0) {
+        QString erro;
+        const auto s = situacaoSenhaFuncionario(f.codigo, padrao, &erro);
+        if (!s) {
+            mensagem(Icone::Erro, legenda(), textoErroTecnico(primeiraLinhaErro, erro, true));
+            return false;
+        }
+        f.temSenhaGuardada = s->guardada;
+        f.senhaGuardadaPadrao = s->padrao;
+    }
+    switch (validarFuncionario(f, emailDeTodos, padrao)) {
+    case FalhaFuncionario::Nome:
+        mensagem(Icone::Aviso, legenda(), QStringLiteral("Informe ao campo \"Nome do Funcionário\"."));
+        ed_nome->setFocus();
+        return false;
+    case FalhaFuncionario::Senha:
+        mensagem(Icone::Aviso, legenda(), avisoSenha);
+        ed_senha->setFocus();
+        return false;
+    case FalhaFuncionario::Email:
+        mensagem(Icone::Aviso, legenda(),
+            QStringLiteral("ATENÇÃO: Você precisa infomar um email válido para recuperar a senha caso esqueça!"));
+        ed_email->setFocus();
+        return false;
+    case FalhaFuncionario::Nenhuma:
+        break;
+    }
+    copiarParaRegistro();
+    m_funcionarios->setValor(QStringLiteral("FUN_ALTERACAO"), QDate::currentDate());
+    QString erro;
+    ResultadoGravacaoFuncionario r = ResultadoGravacaoFuncionario::Erro;
+    if (senhaNoRegistro(*m_funcionarios, f.senhaDigitada, &erro))
+        r = salvarFuncionario(f.codigo, f.nome, f.senhaDigitada,
+            [this](QString* e) {
+                if (m_funcionarios->gravar())
+                    return true;
+                *e = m_funcionarios->ultimoErro();
+                return false;
+            },
+            &erro);
+    if (r == ResultadoGravacaoFuncionario::NomeDuplicado) {
+        mensagem(Icone::Aviso, legenda(),
+            QStringLiteral("ATENÇÃO: Já existe outro funcionário com este nome. O nome é usado para entrar no programa: "
+                           "escolha outro!"));
+        ed_nome->setFocus();
+        return false;
+    }
+    if (r == ResultadoGravacaoFuncionario::Erro) {
+        mensagem(Icone::Erro, legenda(), textoErroTecnico(primeiraLinhaErro, erro, true));
+        return false;
+    }
+    ed_senha->clear();
+    if (plataforma().notificacoes)
+        plataforma().notificacoes->exibir(this, QStringLiteral("success"), m_funcionarios->texto(QStringLiteral("FUN_NOME")),
+            100, 350, QStringLiteral("Dados do funcionário atualizado com sucesso!"));
+    return true;
+}
+
+void TformModuloFuncionariosCadastro::SalvarCadastro()
+{
+    if (!gravar(false, QStringLiteral("Erro ao salvar cadastro."),
+            QStringLiteral("ATENÇÃO: Você precisar informar a senha de acesso do funcionario")))
+        return;
+    fechar = true;
+    accept();
+}
+
+void TformModuloFuncionariosCadastro::SalvarNovo()
+{
+    // A failed save keeps what was typed on screen instead of starting over.
+    if (!gravar(true, QStringLiteral("Erro ao salvar cadastro"),
+            QStringLiteral("ATENÇÃO: Você precisar informar a senha de acesso do funcionário.")))
+        return;
+    if (!m_funcionarios->inserir()) {
+        mensagem(Icone::Erro, legenda(),
+            textoErroTecnico(QStringLiteral("Erro ao incluir novo funcionario."), m_funcionarios->ultimoErro(), true));
+        fechar = true;
+        reject();
+        return;
+    }
+    m_funcionarios->setValor(QStringLiteral("FUN_CADASTRO"), QDate::currentDate());
+    m_funcionarios->setValor(QStringLiteral("FUN_ALTERACAO"), QDate::currentDate());
+    mostrarRegistro();
+    ed_nome->setFocus();
+}
+
+void TformModuloFuncionariosCadastro::Cancelar()
+{
+    m_funcionarios->cancelar();
+    fechar = true;
+    reject();
+}
+
+void TformModuloFuncionariosCadastro::done(int r)
+{
+    if (!fechar)
+        m_funcionarios->cancelar();
+    QDialog::done(r);
+}
+
+TformModuloFuncionariosCadastro::~TformModuloFuncionariosCadastro()
+{
+    desligarFilhos(this);
+}
