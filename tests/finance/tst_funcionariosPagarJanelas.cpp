@@ -188,6 +188,7 @@ private slots:
         QVERIFY(comprovante.contains(QStringLiteral("JOÃO D'ÁVILA")));
         QVERIFY(comprovante.contains(QStringLiteral("R$ 1.200,00")));
         QVERIFY(comprovante.contains(QStringLiteral("R$ 150,00")));
+        QVERIFY2(comprovante.contains(QStringLiteral("Observações: novembro")), qPrintable(comprovante));
 
         QCOMPARE(valor("SELECT COUNT(*) FROM FUNCIONARIOS_PAGAMENTOS").toInt(), 0);
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_SAIDA FROM CAIXA WHERE CAIXA_CONTA = 'PAGAMENTOS DE FUNCIONARIOS'")),
