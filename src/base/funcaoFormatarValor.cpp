@@ -3,6 +3,7 @@
 #include "base/funcaoMoeda.h"
 
 #include <QDate>
+#include <QStringDecoder>
 #include <QDateTime>
 #include <QTime>
 #include <cmath>
@@ -41,8 +42,12 @@ QString formatarValor(const QVariant& v, Formato f, int digitos)
         return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDateTime:
         return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case QMetaType::QByteArray:
-        return QString();
+    case QMetaType::QByteArray: {
+        // Text blobs (remarks) arrive as bytes: shown when they read as UTF-8; pictures do not.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texto = utf8.decode(v.toByteArray());
+        return utf8.hasError() ? QString() : texto;
+    }
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();

@@ -513,7 +513,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 18);
+        QCOMPARE(modelos, 19);
         QVERIFY(p.mensagens.isEmpty());
     }
 

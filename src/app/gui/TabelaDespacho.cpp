@@ -10,6 +10,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "finance/gui/AbrirCaixa.h"
+#include "finance/gui/AbrirFuncionariosPagar.h"
 #include "finance/gui/AbrirReceber.h"
 #include "finance/gui/AbrirReceberLista.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
@@ -140,10 +141,13 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(fin, "MenuBalancoReceberPagar", "Balanço Receber/Pagar...")
             .permissao({QStringLiteral("ConsultarContasReceber"), QStringLiteral("ConsultarContasPagar")}, L::A2), // PLUG: TformModuloBalancoReceberPagar
         separador(fin),
+        // Paying moves money: the register must be open before the form does.
         entrada(fin, "MenuPagarFuncionarios", "Pagar Funcionários...")
-            .permissao({QStringLiteral("RealizarPagamentoParaFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagar
+            .permissao({QStringLiteral("RealizarPagamentoParaFuncionarios")}, L::B).comCaixa()
+            .abre([](Despachante& d) { abrirFuncionariosPagar(d.janela()); }),
         entrada(fin, "MenuConsultarPagamentos", "Consultar Pagamentos")
-            .permissao({QStringLiteral("ConsultarPagamentosDeFuncionarios")}, L::B),              // PLUG: TformModuloFuncionariosPagamentos
+            .permissao({QStringLiteral("ConsultarPagamentosDeFuncionarios")}, L::B)
+            .abre([](Despachante& d) { abrirFuncionariosPagamentos(d.janela()); }),
         entrada(fin, "MenuGeradorFinanceiro", "Gerador Financeiro...")
             .abre([](Despachante& d) { abrirGeradorFinanceiro(d.janela()); }),
 

@@ -28,6 +28,7 @@ const QList<DefinicaoIndice>& definicoesIndices()
             "há funcionários com o mesmo nome; renomeie um deles"},
         {"IX_CLIENTES_GRUPO", "CREATE INDEX IX_CLIENTES_GRUPO ON CLIENTES (CLI_GRUPO)", nullptr, nullptr},
         {"IX_RECEBER_CLIENTE", "CREATE INDEX IX_RECEBER_CLIENTE ON RECEBER (REC_CLIENTE)", nullptr, nullptr},
+        {"IX_RECEBER_FUNCIONARIO", "CREATE INDEX IX_RECEBER_FUNCIONARIO ON RECEBER (REC_FUNCIONARIO)", nullptr, nullptr},
         // The receivables list: by due date (overdue, due today, date ranges), by issue date (its
         // default order, walked a screenful at a time) and by document. None on the account: few
         // distinct values, the list of accounts reads the table once.
@@ -40,6 +41,9 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_CAIXA_FORNECEDOR", "CREATE INDEX IX_CAIXA_FORNECEDOR ON CAIXA (CAIXA_FORNECEDOR)", nullptr, nullptr},
         {"IX_FORNECEDORES_NOME", "CREATE INDEX IX_FORNECEDORES_NOME ON FORNECEDORES (FOR_NOME)", nullptr, nullptr},
         {"IX_FORNECEDORES_DOC_FIN", "CREATE INDEX IX_FORNECEDORES_DOC_FIN ON FORNECEDORES (FOR_DOC_FIN)", nullptr, nullptr},
+        // An employee's commissions over a period (staff pay).
+        {"IX_CAIXA_FUNCIONARIO_DATA", "CREATE INDEX IX_CAIXA_FUNCIONARIO_DATA ON CAIXA (CAIXA_FUNCIONARIO, CAIXA_DATA)",
+            nullptr, nullptr},
         // At most one open cash period: every open row has the same key 0, closed ones NULL.
         {"UQ_CAIXA_CONTROLE_ABERTO",
             "CREATE UNIQUE INDEX UQ_CAIXA_CONTROLE_ABERTO ON CAIXA_CONTROLE COMPUTED BY "

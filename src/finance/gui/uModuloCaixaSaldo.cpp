@@ -4,6 +4,7 @@
 #include "finance/CaixaResumo.h"
 #include "finance/funcaoCaixaSaldo.h"
 #include "platform/Plataforma.h"
+#include "widgets/CampoData.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
@@ -29,16 +30,6 @@ QLineEdit* total(QWidget* pai, const QString& nome)
     pintarEdicao(e, corCampoRepouso());
     return e;
 }
-
-QDateEdit* campoData(QWidget* pai, const QString& nome)
-{
-    auto* d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumWidth(120);
-    return d;
-}
 } // namespace
 
 TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
@@ -47,8 +38,8 @@ TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(".:: Saldo em Caixa - Balanços/Saldo Atual ::."));
 
     auto* filtro = new QGroupBox(QStringLiteral("Filtro entre Datas (Vencimento/Emissão)..."), this);
-    datainicial = campoData(filtro, QStringLiteral("datainicial"));
-    datafinal = campoData(filtro, QStringLiteral("datafinal"));
+    datainicial = novoCampoData(filtro, "datainicial");
+    datafinal = novoCampoData(filtro, "datafinal");
     bntFiltrar = new QPushButton(QStringLiteral("Filtrar por Data"), filtro);
     bntFiltrar->setObjectName(QStringLiteral("bntFiltrar"));
     bntFiltrar->setAutoDefault(false);
