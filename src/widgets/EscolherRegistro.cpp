@@ -5,6 +5,7 @@
 #include "platform/Ganchos.h"
 
 bool podeEscolherCliente() { return bool(ganchos().escolherCliente) && formBanco(); }
+bool podeEscolherFornecedor() { return bool(ganchos().escolherFornecedor) && formBanco(); }
 bool podeEscolherFuncionario() { return bool(ganchos().escolherFuncionario); }
 
 bool escolherClienteCodigoNome(QWidget* pai, int* codigo, QString* nome)
@@ -28,4 +29,16 @@ bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome)
     *codigo = c;
     *nome = n;
     return true;
+}
+
+bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome)
+{
+    if (!podeEscolherFornecedor() || !ganchos().escolherFornecedor(pai))
+        return false;
+    const Dataset* q = formBanco()->qFornecedores;
+    if (q->vazio())
+        return false;
+    *codigo = q->valor(QStringLiteral("FOR_CODIGO")).toInt();
+    *nome = q->valor(QStringLiteral("FOR_NOME")).toString();
+    return *codigo > 0;
 }

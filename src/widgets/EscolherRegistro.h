@@ -8,6 +8,8 @@ class QWidget;
 // False when nothing was picked (or no search is plugged in); *codigo and *nome are then left alone.
 bool escolherClienteCodigoNome(QWidget* pai, int* codigo, QString* nome);
 bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome);
+bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome);
 // Whether a pick can be offered at all.
 bool podeEscolherCliente();
+bool podeEscolherFornecedor();
 bool podeEscolherFuncionario();
