@@ -9,6 +9,7 @@
 #include "finance/CaixaControle.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
+#include "finance/ReceberLista.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "support/AmbienteTeste.h"
 
@@ -239,6 +240,19 @@ private slots:
         QCOMPARE(f.texto, QStringLiteral("O valor a pagar deve ser menor ou igual ao valor da dívida."));
         QCOMPARE(pagoDe(c), R("30"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA")), 1);
+
+        // The list grouped by supplier: one row each, by name, paid NULL as 0.
+        const ConsultaSql g = consultaAgrupada(P());
+        QSqlQuery q(banco());
+        QVERIFY(q.exec(g.sql));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(QStringLiteral("FOR_NOME")).toString(), QStringLiteral("LUZ"));
+        QCOMPARE(Dinheiro::doBanco(q.value(QStringLiteral("PAG_VR_TOTAL"))), R("80"));
+        QCOMPARE(Dinheiro::doBanco(q.value(QStringLiteral("PAG_VR_PAGO"))), R("60"));
+        QCOMPARE(Dinheiro::doBanco(q.value(QStringLiteral("PAG_VR_CUSTO"))), R("16"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(QStringLiteral("FOR_NOME")).toString(), QStringLiteral("SOMBRA"));
+        QVERIFY(!q.next());
     }
 
     // Till A has begun when till B pays the same instalment and commits: A runs again, sees it

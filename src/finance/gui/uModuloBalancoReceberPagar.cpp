@@ -84,7 +84,7 @@ TformModuloBalancoReceberPagar::TformModuloBalancoReceberPagar(QWidget* parent) 
     setTabOrder(datainicial, datafinal);
     setTabOrder(datafinal, bntFiltrar);
     connect(bntFiltrar, &QPushButton::clicked, this, &TformModuloBalancoReceberPagar::filtrar);
-    setFixedSize(620, 220);
+    setFixedSize(640, 240);
 }
 
 TformModuloBalancoReceberPagar::~TformModuloBalancoReceberPagar() { desligarFilhos(this); }

@@ -145,7 +145,7 @@ void TformModuloReceberCliente::montar()
     usarMaiusculas(edContaLacamento->lineEdit());
     ed_documento = new QLineEdit(this);
     ed_documento->setObjectName(QStringLiteral("ed_documento"));
-    ed_documento->setMaxLength(m_tab.documentoMax);
+    ed_documento->setMaxLength(25); // the cash entry's document
     ed_obs = new QLineEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setMaxLength(255);

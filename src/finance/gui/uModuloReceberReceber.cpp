@@ -154,7 +154,8 @@ void TformModuloReceberReceber::montar()
     });
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberReceber::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    resize(620, 400);
+    // No receipt boxes on the paying side.
+    resize(620, m_tab.entrada ? 400 : 330);
 }
 
 bool TformModuloReceberReceber::preparar(int codigo)
