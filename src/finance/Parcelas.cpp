@@ -50,7 +50,7 @@ const TabelaParcelas& tabelaReceber()
         QStringLiteral("REC_COMISSAO"), QStringLiteral("REC_FUNCIONARIO"), QStringLiteral("RECEBER_TEMP"),
         QStringLiteral("T_REC_"), QStringLiteral("T_REC_CLIENTE"), QStringLiteral("T_REC_VR_RECEBIDO"),
         QStringLiteral("RealizarRecebimentoEmContasReceber"), QStringLiteral("AdicionarEditarValoresDoContasReceber"),
-        QStringLiteral("CLIENTES"), QStringLiteral("CLI_"), true, true};
+        QStringLiteral("CLIENTES"), QStringLiteral("CLI_"), true, true, 25};
     return t;
 }
 
@@ -61,7 +61,7 @@ const TabelaParcelas& tabelaPagar()
         QStringLiteral("PAG_DT_PAGAMENTO"), QStringLiteral("PAG_HR_PAGAMENTO"), QString(), QString(),
         QStringLiteral("PAGAR_TEMP"), QStringLiteral("T_PAG_"), QStringLiteral("T_PAG_FORNECEDOR"),
         QStringLiteral("T_PAG_VR_PAGO"), QStringLiteral("RealizarPagamentoDasContasPagar"),
-        QStringLiteral("AdicionarEditarValoresDoContasPagar"), QStringLiteral("FORNECEDORES"), QStringLiteral("FOR_"), false, false};
+        QStringLiteral("AdicionarEditarValoresDoContasPagar"), QStringLiteral("FORNECEDORES"), QStringLiteral("FOR_"), false, false, 10};
     return t;
 }
 
@@ -354,6 +354,20 @@ std::optional<ErroParcela> falha(CampoParcela campo, const QString& texto, bool 
     return ErroParcela{campo, texto, informacao};
 }
 
+QString textoInformeParceiro(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("Informe o cliente.") : QStringLiteral("Informe o fornecedor.");
+}
+
+// The database would refuse a wider document only when the instalments are saved.
+std::optional<ErroParcela> documentoLargo(const CamposParcela& c, const TabelaParcelas& tab)
+{
+    if (c.documento.trimmed().size() <= tab.documentoMax)
+        return std::nullopt;
+    return falha(CampoParcela::Documento,
+        QStringLiteral("O documento deve ter no máximo %1 caracteres.").arg(tab.documentoMax));
+}
+
 // Amounts typed in a money box: "R$ 1.234,56" or "12,5".
 bool dinheiroValido(const QString& s) { return Dinheiro::doTexto(s).has_value(); }
 // What a money box holds once written: the amount to the cent.
@@ -364,24 +378,27 @@ std::optional<Dinheiro> centavos(const QString& s)
 }
 } // namespace
 
-std::optional<ErroParcela> validarPlano(const CamposParcela& c)
+std::optional<ErroParcela> validarPlano(const CamposParcela& c, const TabelaParcelas& tab)
 {
+    const bool comFuncionario = !tab.comissao.isEmpty();
     if (vazio(c.conta))
         return falha(CampoParcela::Conta, QStringLiteral("Preencha a conta de lançamento."));
     if (vazio(c.documento))
         return falha(CampoParcela::Documento, QStringLiteral("Preencha o campo \"Documento\"."));
+    if (auto f = documentoLargo(c, tab))
+        return f;
     if (vazio(c.parceiro) || vazio(c.parceiroNome))
-        return falha(CampoParcela::Cliente, QStringLiteral("Informe o cliente."));
+        return falha(CampoParcela::Cliente, textoInformeParceiro(tab));
     if (vazio(c.custo))
         return falha(CampoParcela::Custo, QStringLiteral("Informe se houve valor de custo, ou deixe zerado!"));
     const auto total = centavos(c.total);
     if (!total || total->negativo() || total->zero())
         return falha(CampoParcela::Total, QStringLiteral("Informe o valor total da dívida."));
-    if (vazio(c.comissao))
+    if (comFuncionario && vazio(c.comissao))
         return falha(CampoParcela::Comissao, QStringLiteral("Informe se houve valor de comissão, ou deixe zerado!"));
     if (vazio(c.obs))
         return falha(CampoParcela::Obs, QStringLiteral("Informe o motivo do lançamento."));
-    if (vazio(c.funcionario) || vazio(c.funcionarioNome))
+    if (comFuncionario && (vazio(c.funcionario) || vazio(c.funcionarioNome)))
         return falha(CampoParcela::Funcionario, QStringLiteral("Informe o funcionário responsável por este lançamento."));
     if (vazio(c.quantidade))
         return falha(CampoParcela::Quantidade, QStringLiteral("Informe a quantidade de parcelas que queira dividir."));
@@ -389,25 +406,28 @@ std::optional<ErroParcela> validarPlano(const CamposParcela& c)
         return falha(CampoParcela::Quantidade, QStringLiteral("A quantidade de parcelas deve ser de 1 a 99."));
     if (!dinheiroValido(c.custo))
         return falha(CampoParcela::Custo, kValorInvalido, true);
-    if (!dinheiroValido(c.comissao))
+    if (comFuncionario && !dinheiroValido(c.comissao))
         return falha(CampoParcela::Comissao, kValorInvalido, true);
     if (Dinheiro::doTexto(c.custo)->negativo())
         return falha(CampoParcela::Custo, QStringLiteral("Informe se houve valor de custo, ou deixe zerado!"));
-    if (Dinheiro::doTexto(c.comissao)->negativo())
+    if (comFuncionario && Dinheiro::doTexto(c.comissao)->negativo())
         return falha(CampoParcela::Comissao, QStringLiteral("Informe se houve valor de comissão, ou deixe zerado!"));
     return std::nullopt;
 }
 
-std::optional<ErroParcela> validarParcela(const CamposParcela& c)
+std::optional<ErroParcela> validarParcela(const CamposParcela& c, const TabelaParcelas& tab)
 {
+    const bool comFuncionario = !tab.comissao.isEmpty();
     if (vazio(c.conta))
         return falha(CampoParcela::Conta, QStringLiteral("Preencha a conta de lançamento."));
     if (vazio(c.parcela))
         return falha(CampoParcela::Parcela, QStringLiteral("Peencha o campo parcela."));
     if (vazio(c.documento))
         return falha(CampoParcela::Documento, QStringLiteral("Preencha o campo \"Documento\"."));
+    if (auto f = documentoLargo(c, tab))
+        return f;
     if (vazio(c.parceiro) || vazio(c.parceiroNome))
-        return falha(CampoParcela::Cliente, QStringLiteral("Informe o cliente."));
+        return falha(CampoParcela::Cliente, textoInformeParceiro(tab));
     if (vazio(c.dtEmissao))
         return falha(CampoParcela::DtEmissao, QStringLiteral("Informe da data de emissão."));
     if (vazio(c.hrEmissao))
@@ -418,9 +438,9 @@ std::optional<ErroParcela> validarParcela(const CamposParcela& c)
         return falha(CampoParcela::Custo, QStringLiteral("Informe se houve valor de custo, ou deixe zerado!"));
     if (vazio(c.total))
         return falha(CampoParcela::Total, QStringLiteral("Informe o valor total da dívida."));
-    if (vazio(c.comissao))
+    if (comFuncionario && vazio(c.comissao))
         return falha(CampoParcela::Comissao, QStringLiteral("Informe se houve valor de comissão, ou deixe zerado!"));
-    if (vazio(c.funcionario) || vazio(c.funcionarioNome))
+    if (comFuncionario && (vazio(c.funcionario) || vazio(c.funcionarioNome)))
         return falha(CampoParcela::Funcionario, QStringLiteral("Informe o funcionário responsável por este lançamento."));
     if (vazio(c.obs))
         return falha(CampoParcela::Obs, QStringLiteral("Informe o motivo do lançamento."));
@@ -428,10 +448,11 @@ std::optional<ErroParcela> validarParcela(const CamposParcela& c)
     if (!total)
         return falha(CampoParcela::Total, kValorInvalido, true);
     if (total->negativo() || total->zero())
-        return falha(CampoParcela::Total, QStringLiteral("ATENÇÃO: O \"Valor Total\" não ser ser igual ou menor a zero!"), true);
+        return falha(comFuncionario ? CampoParcela::Total : CampoParcela::Custo,
+            QStringLiteral("ATENÇÃO: O \"Valor Total\" não ser ser igual ou menor a zero!"), true);
     if (!dinheiroValido(c.custo))
         return falha(CampoParcela::Custo, kValorInvalido, true);
-    if (!dinheiroValido(c.comissao))
+    if (comFuncionario && !dinheiroValido(c.comissao))
         return falha(CampoParcela::Comissao, kValorInvalido, true);
     return std::nullopt;
 }

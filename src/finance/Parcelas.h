@@ -38,6 +38,7 @@ struct TabelaParcelas {
     QString prefixoParceiro; // CLI_ / FOR_
     bool entrada = true;     // money comes in (receivables) or goes out (payables)
     bool arredondar005 = true; // shares rounded to 0,05 (receivables) or to the cent
+    int documentoMax = 25;   // the document column's width (PAG_DOCUMENTO holds 10)
 
     QString col(const QString& sufixo) const { return prefixo + sufixo; }
     QString colTemp(const QString& sufixo) const { return prefixoTemp + sufixo; }
@@ -124,9 +125,12 @@ struct ErroParcela {
     bool informacao = false; // shown with the information icon instead of the warning
 };
 // The plan window's "Confirmar Parcelas" checks (total empty or <= 0, count empty or 0).
-std::optional<ErroParcela> validarPlano(const CamposParcela& c);
-// The editor's "Confirmar" checks, then a total of 0 or less, then amounts that are not money.
-std::optional<ErroParcela> validarParcela(const CamposParcela& c);
+// Payables have no commission nor employee to check, name the supplier, and refuse a document
+// wider than their column before anything is generated.
+std::optional<ErroParcela> validarPlano(const CamposParcela& c, const TabelaParcelas& tab = tabelaReceber());
+// The editor's "Confirmar" checks, then a total of 0 or less (payables: focus on the cost, which
+// feeds the total), then amounts that are not money.
+std::optional<ErroParcela> validarParcela(const CamposParcela& c, const TabelaParcelas& tab = tabelaReceber());
 
 // The client's (supplier's) name, doc number and nickname; nothing when there is no such record.
 struct DadosParceiro {

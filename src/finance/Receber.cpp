@@ -85,8 +85,17 @@ QString textoJaRecebida(const TabelaParcelas& tab)
                        : QStringLiteral("Esta conta já foi paga. Se tiver algum dado errado edite-a!");
 }
 
-QString textoMaiorQueDivida() { return QStringLiteral("O valor a receber deve ser igual ou menor que o valor da dívida!"); }
-QString textoMaiorQueDividaCliente() { return QStringLiteral("O valor a receber deve ser menor ou igual ao valor da dívida."); }
+QString textoMaiorQueDivida(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("O valor a receber deve ser igual ou menor que o valor da dívida!")
+                       : QStringLiteral("O valor a pagar deve ser igual ou menor que o valor da dívida!");
+}
+
+QString textoMaiorQueDividaCliente(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("O valor a receber deve ser menor ou igual ao valor da dívida.")
+                       : QStringLiteral("O valor a pagar deve ser menor ou igual ao valor da dívida.");
+}
 
 std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaParcelas& tab, const Recebimento& pedido,
     FalhaRecebimento* falha)
@@ -136,7 +145,7 @@ std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaPar
         return std::nullopt;
     }
     if (r.valor > res.devidoAntes) {
-        recusar(falha, textoMaiorQueDivida());
+        recusar(falha, textoMaiorQueDivida(tab));
         return std::nullopt;
     }
     res.quitada = r.valor == res.devidoAntes;
@@ -163,7 +172,7 @@ std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaPar
         l.fornecedor = res.parceiro;
     }
     l.formaPagamento = r.formaPagamento;
-    l.funcionario = q.value(7).toInt();
+    l.funcionario = comComissao ? q.value(7).toInt() : r.funcionario;
     l.obs = q.value(8).toString();
     q.finish();
 
@@ -196,13 +205,16 @@ std::optional<ResultadoRecebimento> realizarRecebimento(const TabelaParcelas& ta
 {
     if (!permitido(tab, funcionario, falha))
         return std::nullopt;
+    Recebimento pedido = r;
+    if (pedido.funcionario <= 0)
+        pedido.funcionario = funcionario;
     std::optional<ResultadoRecebimento> res;
     FalhaRecebimento f;
     QString erro;
     const bool ok = emTransacao(
         [&](Transacao& t, QString* e) {
             f = {};
-            res = receberParcela(t, tab, r, &f);
+            res = receberParcela(t, tab, pedido, &f);
             if (!res)
                 *e = f.texto;
             return res.has_value();
@@ -299,7 +311,7 @@ std::optional<QList<Credito>> creditarParcelas(Transacao& t, const TabelaParcela
         creditos << c;
     }
     if (!resta.zero()) {
-        recusar(falha, textoMaiorQueDividaCliente());
+        recusar(falha, textoMaiorQueDividaCliente(tab));
         return std::nullopt;
     }
     return creditos;
@@ -332,7 +344,7 @@ std::optional<ResultadoRecebimentoParceiro> receberDoParceiro(const TabelaParcel
             if (!antes)
                 return false;
             if (r.valor > antes->devido) {
-                recusar(&f, textoMaiorQueDividaCliente());
+                recusar(&f, textoMaiorQueDividaCliente(tab));
                 *e = f.texto;
                 return false;
             }

@@ -24,8 +24,8 @@ Dinheiro taxaJurosAtraso();
 
 // "Esta conta já foi recebida. Se tiver algum dado errado edite-a!" (or "paga")
 QString textoJaRecebida(const TabelaParcelas& tab);
-// "O valor a receber deve ser igual ou menor que o valor da dívida!"
-QString textoMaiorQueDivida();
+// "O valor a receber deve ser igual ou menor que o valor da dívida!" (or "a pagar")
+QString textoMaiorQueDivida(const TabelaParcelas& tab = tabelaReceber());
 
 // Why a receipt did not happen: refused by a rule (permission, already received, more than the
 // debt, amounts) is shown as a warning; anything else is a database failure.
@@ -39,6 +39,7 @@ struct Recebimento {
     Dinheiro valor, juros;     // amount of the debt received, and interest on top of it
     QString formaPagamento = QStringLiteral("DINHEIRO");
     QDateTime quando;          // invalid: now
+    int funcionario = 0;       // who pays: the cash entry's employee on the payables side
 };
 struct ResultadoRecebimento {
     int lancamento = 0;        // the cash book entry
@@ -49,7 +50,7 @@ struct ResultadoRecebimento {
 // Receives one instalment inside `t`: the row locked and re-read; the amount must be above 0 and
 // at most what is owed, the interest 0 or more. The interest counts into what was received only
 // when the receipt settles the instalment. Cost and commission go to the cash entry in
-// proportion to the amount; the entry's employee is the instalment's.
+// proportion to the amount; the entry's employee is the instalment's (payables: who pays).
 std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaParcelas& tab, const Recebimento& r,
     FalhaRecebimento* falha);
 // The clerk's operation: `funcionario`'s permission, then one transaction (retried on conflicts).
@@ -94,8 +95,8 @@ struct ResultadoRecebimentoParceiro {
 std::optional<ResultadoRecebimentoParceiro> receberDoParceiro(const TabelaParcelas& tab, const RecebimentoParceiro& r,
     FalhaRecebimento* falha, const QString& conexao = QString());
 
-// "O valor a receber deve ser menor ou igual ao valor da dívida."
-QString textoMaiorQueDividaCliente();
+// "O valor a receber deve ser menor ou igual ao valor da dívida." (or "a pagar")
+QString textoMaiorQueDividaCliente(const TabelaParcelas& tab = tabelaReceber());
 
 // The client's pending instalments for the per-client grid, newest first.
 ConsultaSql consultaPendentesParceiro(const TabelaParcelas& tab, int parceiro);

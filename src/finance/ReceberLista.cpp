@@ -9,29 +9,36 @@
 namespace {
 // A NULL received amount is nothing received: compared bare, NULL < total is unknown and the
 // instalment would vanish from the pending lists.
-const char* const kPendente = "COALESCE(REC_VR_RECEBIDO, 0) < REC_VR_TOTAL";
+QString pendente(const TabelaParcelas& tab)
+{
+    return QStringLiteral("COALESCE(%1, 0) < %2").arg(tab.recebido, tab.col(QStringLiteral("VR_TOTAL")));
+}
 } // namespace
 
-QString clausulaStatusReceber(StatusReceber s)
+QString clausulaStatus(const TabelaParcelas& tab, StatusReceber s)
 {
-    const QString pendente = QLatin1String(kPendente);
+    const QString e = QStringLiteral(" AND ") + pendente(tab);
+    const QString venc = tab.col(QStringLiteral("DT_VENCIMENTO"));
     switch (s) {
     case StatusReceber::Todas: return {};
-    case StatusReceber::AReceber: return QStringLiteral(" AND ") + pendente;
-    case StatusReceber::Recebidas: return QStringLiteral(" AND COALESCE(REC_VR_RECEBIDO, 0) >= REC_VR_TOTAL");
-    case StatusReceber::Atrasadas: return QStringLiteral(" AND ") + pendente + QStringLiteral(" AND REC_DT_VENCIMENTO < CURRENT_DATE");
-    case StatusReceber::VenceHoje: return QStringLiteral(" AND ") + pendente + QStringLiteral(" AND REC_DT_VENCIMENTO = CURRENT_DATE");
-    case StatusReceber::EmDias: return QStringLiteral(" AND ") + pendente + QStringLiteral(" AND REC_DT_VENCIMENTO >= CURRENT_DATE");
+    case StatusReceber::AReceber: return e;
+    case StatusReceber::Recebidas:
+        return QStringLiteral(" AND COALESCE(%1, 0) >= %2").arg(tab.recebido, tab.col(QStringLiteral("VR_TOTAL")));
+    case StatusReceber::Atrasadas: return e + QStringLiteral(" AND %1 < CURRENT_DATE").arg(venc);
+    case StatusReceber::VenceHoje: return e + QStringLiteral(" AND %1 = CURRENT_DATE").arg(venc);
+    case StatusReceber::EmDias: return e + QStringLiteral(" AND %1 >= CURRENT_DATE").arg(venc);
     }
     return {};
 }
 
-QString sentencaStatusReceber(StatusReceber s)
+QString sentencaStatus(const TabelaParcelas& tab, StatusReceber s)
 {
     switch (s) {
     case StatusReceber::Todas: return QStringLiteral("Exibindo todas as contas existentes");
-    case StatusReceber::AReceber: return QStringLiteral("Exibindo todas as contas A Receber");
-    case StatusReceber::Recebidas: return QStringLiteral("Exibindo todas as contas Recebidas");
+    case StatusReceber::AReceber:
+        return tab.entrada ? QStringLiteral("Exibindo todas as contas A Receber") : QStringLiteral("Exibindo todas as contas A Pagar");
+    case StatusReceber::Recebidas:
+        return tab.entrada ? QStringLiteral("Exibindo todas as contas Recebidas") : QStringLiteral("Exibindo todas as contas Pagas");
     case StatusReceber::Atrasadas: return QStringLiteral("Exibindo todas as contas Atrasadas");
     case StatusReceber::VenceHoje: return QStringLiteral("Exibindo todas as contas Vencendo Hoje");
     case StatusReceber::EmDias: return QStringLiteral("Exibindo todas as contas Em Dias");
@@ -51,75 +58,79 @@ StatusReceber statusInicialReceber(const QString& selectInicial)
     return StatusReceber::AReceber;
 }
 
-const QStringList& colunasOrdemReceber()
+QStringList colunasOrdem(const TabelaParcelas& tab)
 {
-    static const QStringList c{QStringLiteral("REC_CLIENTE"), QStringLiteral("REC_CODIGO"), QStringLiteral("REC_COMISSAO"),
-        QStringLiteral("REC_CONTA"), QStringLiteral("REC_DOCUMENTO"), QStringLiteral("REC_DT_EMISSAO"),
-        QStringLiteral("REC_DT_RECEBIMENTO"), QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_FUNCIONARIO"),
-        QStringLiteral("REC_HR_EMISSAO"), QStringLiteral("REC_HR_RECEBIMENTO"), QStringLiteral("REC_PARCELA"),
-        QStringLiteral("REC_VR_CUSTO"), QStringLiteral("REC_VR_RECEBIDO"), QStringLiteral("REC_VR_TOTAL")};
+    // Not the observation: a text blob cannot be ordered.
+    QStringList c{tab.parceiro, tab.codigo};
+    for (const char* s : {"CONTA", "DOCUMENTO", "DT_EMISSAO", "DT_VENCIMENTO", "HR_EMISSAO", "PARCELA", "VR_CUSTO",
+             "VR_TOTAL"})
+        c << tab.col(QString::fromLatin1(s));
+    c << tab.recebido << tab.dtRecebimento << tab.hrRecebimento;
+    if (!tab.comissao.isEmpty())
+        c << tab.comissao << tab.funcionario;
     return c;
 }
 
-OrdemReceber ordemReceber(const QString& campoOrdem, const QString& campoForma)
+OrdemReceber ordemLista(const TabelaParcelas& tab, const QString& campoOrdem, const QString& campoForma)
 {
     OrdemReceber o;
+    o.coluna = tab.col(QStringLiteral("DT_EMISSAO"));
     const QString coluna = campoOrdem.trimmed().toUpper();
-    if (colunasOrdemReceber().contains(coluna))
+    if (colunasOrdem(tab).contains(coluna))
         o.coluna = coluna;
     if (campoForma.trimmed().toUpper() == QStringLiteral("DESC"))
         o.forma = QStringLiteral("DESC");
     return o;
 }
 
-ConsultaSql clausulaReceber(const FiltroReceber& f)
+ConsultaSql clausulaLista(const TabelaParcelas& tab, const FiltroReceber& f)
 {
     using B = FiltroReceber::Busca;
     ConsultaSql c;
     c.sql = QStringLiteral(" WHERE 1 = 1");
+    const auto igual = [&](const QString& coluna, const QVariant& v) {
+        c.sql += QStringLiteral(" AND %1 = ?").arg(coluna);
+        c.parametros << v;
+    };
     switch (f.busca) {
     case B::Nenhuma: break;
     case B::Vencimento:
-    case B::Emissao:
-        c.sql += f.busca == B::Vencimento ? QStringLiteral(" AND REC_DT_VENCIMENTO >= ? AND REC_DT_VENCIMENTO <= ?")
-                                          : QStringLiteral(" AND REC_DT_EMISSAO >= ? AND REC_DT_EMISSAO <= ?");
+    case B::Emissao: {
+        const QString col = tab.col(f.busca == B::Vencimento ? QStringLiteral("DT_VENCIMENTO") : QStringLiteral("DT_EMISSAO"));
+        c.sql += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(col);
         c.parametros << f.inicio << f.fim;
         break;
-    case B::Documento:
-        c.sql += QStringLiteral(" AND REC_DOCUMENTO = ?");
-        c.parametros << f.texto;
-        break;
-    case B::Conta:
-        c.sql += QStringLiteral(" AND REC_CONTA = ?");
-        c.parametros << f.texto;
-        break;
-    case B::Cliente:
-        c.sql += QStringLiteral(" AND REC_CLIENTE = ?");
-        c.parametros << f.codigo;
-        break;
-    case B::Codigo:
-        c.sql += QStringLiteral(" AND REC_CODIGO = ?");
-        c.parametros << f.codigo;
-        break;
     }
-    c.sql += clausulaStatusReceber(f.status);
+    case B::Documento: igual(tab.col(QStringLiteral("DOCUMENTO")), f.texto); break;
+    case B::Conta: igual(tab.col(QStringLiteral("CONTA")), f.texto); break;
+    case B::Cliente: igual(tab.parceiro, f.codigo); break;
+    case B::Codigo: igual(tab.codigo, f.codigo); break;
+    }
+    c.sql += clausulaStatus(tab, f.status);
     return c;
 }
 
-ConsultaSql consultaListaReceber(const ConsultaSql& clausula, const OrdemReceber& ordem, int limite)
+ConsultaSql consultaLista(const TabelaParcelas& tab, const ConsultaSql& clausula, const OrdemReceber& ordem, int limite)
 {
-    // The order comes through ordemReceber only; checked again so no other text reaches SQL.
-    const OrdemReceber o = ordemReceber(ordem.coluna, ordem.forma);
+    // The order comes through ordemLista only; checked again so no other text reaches SQL.
+    const OrdemReceber o = ordemLista(tab, ordem.coluna, ordem.forma);
     ConsultaSql c;
-    c.sql = QStringLiteral(
-                "SELECT REC_CODIGO, REC_CONTA, REC_PARCELA, REC_DOCUMENTO, REC_CLIENTE, C.CLI_NOME AS CLIENTENOME, "
-                "REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_DT_RECEBIMENTO, REC_HR_RECEBIMENTO, "
-                "REC_VR_CUSTO, REC_VR_TOTAL, REC_VR_RECEBIDO, REC_FUNCIONARIO, F.FUN_NOME AS FUNCIONARIONOME, "
-                "REC_COMISSAO, REC_OBS, REC_IDCONTROLE, C.CLI_DOC_FIN, C.CLI_LOGADOURO, C.CLI_NUMERO, "
-                "C.CLI_COMPLEMENTO, C.CLI_BAIRRO, C.CLI_CEP, C.CLI_CIDADE, C.CLI_ESTADO "
-                "FROM RECEBER LEFT JOIN CLIENTES C ON C.CLI_CODIGO = REC_CLIENTE "
-                "LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = REC_FUNCIONARIO")
-        + clausula.sql + QStringLiteral(" ORDER BY ") + o.sql();
+    if (tab.entrada)
+        c.sql = QStringLiteral(
+            "SELECT REC_CODIGO, REC_CONTA, REC_PARCELA, REC_DOCUMENTO, REC_CLIENTE, C.CLI_NOME AS CLIENTENOME, "
+            "REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_DT_RECEBIMENTO, REC_HR_RECEBIMENTO, "
+            "REC_VR_CUSTO, REC_VR_TOTAL, REC_VR_RECEBIDO, REC_FUNCIONARIO, F.FUN_NOME AS FUNCIONARIONOME, "
+            "REC_COMISSAO, REC_OBS, REC_IDCONTROLE, C.CLI_DOC_FIN, C.CLI_LOGADOURO, C.CLI_NUMERO, "
+            "C.CLI_COMPLEMENTO, C.CLI_BAIRRO, C.CLI_CEP, C.CLI_CIDADE, C.CLI_ESTADO "
+            "FROM RECEBER LEFT JOIN CLIENTES C ON C.CLI_CODIGO = REC_CLIENTE "
+            "LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = REC_FUNCIONARIO");
+    else
+        c.sql = QStringLiteral(
+            "SELECT PAG_CODIGO, PAG_CONTA, PAG_PARCELA, PAG_DOCUMENTO, PAG_FORNECEDOR, F.FOR_NOME AS FORNECEDORNOME, "
+            "PAG_DT_EMISSAO, PAG_HR_EMISSAO, PAG_DT_VENCIMENTO, PAG_DT_PAGAMENTO, PAG_HR_PAGAMENTO, "
+            "PAG_VR_CUSTO, PAG_VR_TOTAL, PAG_VR_PAGO, PAG_OBS, F.FOR_DOC_FIN "
+            "FROM PAGAR LEFT JOIN FORNECEDORES F ON F.FOR_CODIGO = PAG_FORNECEDOR");
+    c.sql += clausula.sql + QStringLiteral(" ORDER BY ") + o.sql();
     c.parametros = clausula.parametros;
     if (limite > 0) {
         c.sql += QStringLiteral(" ROWS ?");
@@ -128,29 +139,41 @@ ConsultaSql consultaListaReceber(const ConsultaSql& clausula, const OrdemReceber
     return c;
 }
 
-ConsultaSql consultaReceberAgrupada()
+ConsultaSql consultaAgrupada(const TabelaParcelas& tab)
 {
+    if (tab.entrada)
+        return ConsultaSql{QStringLiteral(
+            "SELECT MAX(REC_CODIGO) AS REC_CODIGO, MAX(C.CLI_NOME) AS CLI_NOME, MAX(C.CLI_NOME) AS CLIENTENOME, "
+            "CAST('TODAS AGRUPADO' AS VARCHAR(30)) AS REC_CONTA, CAST('-' AS VARCHAR(5)) AS REC_PARCELA, "
+            "CAST('-' AS VARCHAR(25)) AS REC_DOCUMENTO, REC_CLIENTE, CURRENT_DATE AS REC_DT_EMISSAO, "
+            "CURRENT_TIME AS REC_HR_EMISSAO, MIN(REC_DT_VENCIMENTO) AS REC_DT_VENCIMENTO, "
+            "CURRENT_DATE AS REC_DT_RECEBIMENTO, CURRENT_TIME AS REC_HR_RECEBIMENTO, "
+            "SUM(COALESCE(REC_VR_CUSTO, 0)) AS REC_VR_CUSTO, SUM(REC_VR_TOTAL) AS REC_VR_TOTAL, "
+            "SUM(COALESCE(REC_VR_RECEBIDO, 0)) AS REC_VR_RECEBIDO, SUM(COALESCE(REC_COMISSAO, 0)) AS REC_COMISSAO, "
+            "1 AS REC_FUNCIONARIO, "
+            // A text blob cannot be aggregated: the last observation as text.
+            "MAX(CAST(SUBSTRING(REC_OBS FROM 1 FOR 1000) AS VARCHAR(1000))) AS REC_OBS "
+            "FROM RECEBER LEFT JOIN CLIENTES C ON C.CLI_CODIGO = REC_CLIENTE "
+            "GROUP BY REC_CLIENTE ORDER BY 2, REC_CLIENTE"), {}};
     return ConsultaSql{QStringLiteral(
-        "SELECT MAX(REC_CODIGO) AS REC_CODIGO, MAX(C.CLI_NOME) AS CLI_NOME, MAX(C.CLI_NOME) AS CLIENTENOME, "
-        "CAST('TODAS AGRUPADO' AS VARCHAR(30)) AS REC_CONTA, CAST('-' AS VARCHAR(5)) AS REC_PARCELA, "
-        "CAST('-' AS VARCHAR(25)) AS REC_DOCUMENTO, REC_CLIENTE, CURRENT_DATE AS REC_DT_EMISSAO, "
-        "CURRENT_TIME AS REC_HR_EMISSAO, MIN(REC_DT_VENCIMENTO) AS REC_DT_VENCIMENTO, "
-        "CURRENT_DATE AS REC_DT_RECEBIMENTO, CURRENT_TIME AS REC_HR_RECEBIMENTO, "
-        "SUM(COALESCE(REC_VR_CUSTO, 0)) AS REC_VR_CUSTO, SUM(REC_VR_TOTAL) AS REC_VR_TOTAL, "
-        "SUM(COALESCE(REC_VR_RECEBIDO, 0)) AS REC_VR_RECEBIDO, SUM(COALESCE(REC_COMISSAO, 0)) AS REC_COMISSAO, "
-        "1 AS REC_FUNCIONARIO, "
-        // A text blob cannot be aggregated: the last observation as text.
-        "MAX(CAST(SUBSTRING(REC_OBS FROM 1 FOR 1000) AS VARCHAR(1000))) AS REC_OBS "
-        "FROM RECEBER LEFT JOIN CLIENTES C ON C.CLI_CODIGO = REC_CLIENTE "
-        "GROUP BY REC_CLIENTE ORDER BY 2, REC_CLIENTE"), {}};
+        "SELECT MAX(PAG_CODIGO) AS PAG_CODIGO, MAX(F.FOR_NOME) AS FOR_NOME, MAX(F.FOR_NOME) AS FORNECEDORNOME, "
+        "CAST('TODAS AGRUPADO' AS VARCHAR(30)) AS PAG_CONTA, CAST('-' AS VARCHAR(5)) AS PAG_PARCELA, "
+        "CAST('-' AS VARCHAR(10)) AS PAG_DOCUMENTO, PAG_FORNECEDOR, CURRENT_DATE AS PAG_DT_EMISSAO, "
+        "CURRENT_TIME AS PAG_HR_EMISSAO, MIN(PAG_DT_VENCIMENTO) AS PAG_DT_VENCIMENTO, "
+        "CURRENT_DATE AS PAG_DT_PAGAMENTO, CURRENT_TIME AS PAG_HR_PAGAMENTO, "
+        "SUM(COALESCE(PAG_VR_CUSTO, 0)) AS PAG_VR_CUSTO, SUM(COALESCE(PAG_VR_TOTAL, 0)) AS PAG_VR_TOTAL, "
+        "SUM(COALESCE(PAG_VR_PAGO, 0)) AS PAG_VR_PAGO, "
+        "MAX(CAST(SUBSTRING(PAG_OBS FROM 1 FOR 1000) AS VARCHAR(1000))) AS PAG_OBS "
+        "FROM PAGAR LEFT JOIN FORNECEDORES F ON F.FOR_CODIGO = PAG_FORNECEDOR "
+        "GROUP BY PAG_FORNECEDOR ORDER BY 2, PAG_FORNECEDOR"), {}};
 }
 
-QStringList contasReceber(const QString& conexao)
+QStringList contasLista(const TabelaParcelas& tab, const QString& conexao)
 {
     QStringList r;
     QSqlQuery q(conexao.isEmpty() ? banco() : QSqlDatabase::database(conexao));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT REC_CONTA FROM RECEBER GROUP BY REC_CONTA ORDER BY REC_CONTA")))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY %1").arg(tab.col(QStringLiteral("CONTA")), tab.tabela)))
         return r;
     while (q.next())
         r << q.value(0).toString();
@@ -167,13 +190,14 @@ SituacaoParcela situacaoParcela(const Dinheiro& total, const QVariant& recebido,
     return SituacaoParcela::EmDias;
 }
 
-bool apagarParcelaReceber(int codigo, const Dinheiro& recebidoVisto, bool* alterada, QString* erro,
+bool apagarParcela(const TabelaParcelas& tab, int codigo, const Dinheiro& recebidoVisto, bool* alterada, QString* erro,
     const QString& conexao)
 {
     bool mudou = false;
-    const ResultadoExclusao r = excluirSeLivre(QStringLiteral("RECEBER"), codigo,
+    const ResultadoExclusao r = excluirSeLivre(tab.tabela, codigo,
         [&](Transacao& t, QString* e) -> std::optional<bool> {
-            const auto v = t.valor(QStringLiteral("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?"), {codigo}, e);
+            const auto v = t.valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(tab.recebido, tab.tabela, tab.codigo),
+                {codigo}, e);
             if (!v)
                 return std::nullopt;
             mudou = Dinheiro::doBanco(*v) != recebidoVisto;

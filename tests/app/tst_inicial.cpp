@@ -406,7 +406,8 @@ private slots:
             QCOMPARE(pr.d()->entrada(e.nome)->legenda, e.legenda);
         }
         // Modules not part of the program yet show disabled; what exists is enabled.
-        QVERIFY(!pr.acao("MenuBalancoReceberPagar")->isEnabled());
+        QVERIFY(!pr.acao("MenuImportarLista")->isEnabled());
+        QVERIFY(pr.acao("MenuBalancoReceberPagar")->isEnabled());
         QVERIFY(pr.acao("MenuLocacao")->isEnabled());
         QVERIFY(pr.acao("MenuFilmes")->isEnabled());
         QVERIFY(pr.acao("MenuSair")->isEnabled());

@@ -11,6 +11,7 @@
 #include "db/TformBanco.h"
 #include "finance/gui/AbrirCaixa.h"
 #include "finance/gui/AbrirFuncionariosPagar.h"
+#include "finance/gui/AbrirPagar.h"
 #include "finance/gui/AbrirReceber.h"
 #include "finance/gui/AbrirReceberLista.h"
 #include "finance/gui/uModuloCaixaSaldo.h"
@@ -135,11 +136,17 @@ QList<EntradaDespacho> tabelaDespacho()
                     abrirReceberCliente(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
             }),
         entrada(fin, "MenuPagar", "Contas a Pagar...")
-            .permissao({QStringLiteral("ConsultarContasPagar")}, L::A),                           // PLUG: TformModuloPagar
+            .permissao({QStringLiteral("ConsultarContasPagar")}, L::A)
+            .abre([](Despachante& d) { abrirJanelaPagar(d.janela()); }),
         entrada(fin, "ContasaPagarporFornecedor", "Contas a Pagar por Fornecedor...")
-            .comCaixa().escolhe(Escolha::Fornecedor),                                              // PLUG: TformModuloPagarFornecedor
+            .comCaixa().escolhe(Escolha::Fornecedor)
+            .abre([](Despachante& d) {
+                if (formBanco() && !formBanco()->qFornecedores->vazio())
+                    abrirPagarFornecedor(d.janela(), formBanco()->qFornecedores->valor(QStringLiteral("FOR_CODIGO")).toInt());
+            }),
         entrada(fin, "MenuBalancoReceberPagar", "Balanço Receber/Pagar...")
-            .permissao({QStringLiteral("ConsultarContasReceber"), QStringLiteral("ConsultarContasPagar")}, L::A2), // PLUG: TformModuloBalancoReceberPagar
+            .permissao({QStringLiteral("ConsultarContasReceber"), QStringLiteral("ConsultarContasPagar")}, L::A2)
+            .abre([](Despachante& d) { abrirBalancoReceberPagar(d.janela()); }),
         separador(fin),
         // Paying moves money: the register must be open before the form does.
         entrada(fin, "MenuPagarFuncionarios", "Pagar Funcionários...")

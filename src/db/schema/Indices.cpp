@@ -35,6 +35,10 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_RECEBER_VENCIMENTO", "CREATE INDEX IX_RECEBER_VENCIMENTO ON RECEBER (REC_DT_VENCIMENTO)", nullptr, nullptr},
         {"IX_RECEBER_EMISSAO", "CREATE INDEX IX_RECEBER_EMISSAO ON RECEBER (REC_DT_EMISSAO)", nullptr, nullptr},
         {"IX_RECEBER_DOCUMENTO", "CREATE INDEX IX_RECEBER_DOCUMENTO ON RECEBER (REC_DOCUMENTO)", nullptr, nullptr},
+        // The payables list and the per-supplier payment, as for receivables.
+        {"IX_PAGAR_FORNECEDOR", "CREATE INDEX IX_PAGAR_FORNECEDOR ON PAGAR (PAG_FORNECEDOR)", nullptr, nullptr},
+        {"IX_PAGAR_VENCIMENTO", "CREATE INDEX IX_PAGAR_VENCIMENTO ON PAGAR (PAG_DT_VENCIMENTO)", nullptr, nullptr},
+        {"IX_PAGAR_EMISSAO", "CREATE INDEX IX_PAGAR_EMISSAO ON PAGAR (PAG_DT_EMISSAO)", nullptr, nullptr},
         {"IX_CAIXA_IDCONTROLE", "CREATE INDEX IX_CAIXA_IDCONTROLE ON CAIXA (CAIXA_IDCONTROLE)", nullptr, nullptr},
         {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
         // The supplier delete guard and the cash book's supplier filter.

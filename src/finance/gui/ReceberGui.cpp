@@ -2,8 +2,10 @@
 
 #include "base/Dinheiro.h"
 #include "db/funcaoConfig.h"
+#include "finance/Parcelas.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "platform/Plataforma.h"
+#include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
@@ -76,4 +78,19 @@ void restaurarCheck(QCheckBox* check, const QString& chave)
 void gravarCheck(QCheckBox* check, const QString& chave)
 {
     funcaoAtualizaConfig(check->isChecked() ? QStringLiteral("true") : QStringLiteral("false"), chave);
+}
+
+QString chaveCheckDocumento(const TabelaParcelas& tab)
+{
+    return tab.entrada ? chaveCheckDocumento() : QStringLiteral("formModuloPagarEditarcheckDocumento");
+}
+
+bool podeEscolherParceiro(const TabelaParcelas& tab)
+{
+    return tab.entrada ? podeEscolherCliente() : podeEscolherFornecedor();
+}
+
+bool escolherParceiroCodigoNome(const TabelaParcelas& tab, QWidget* pai, int* codigo, QString* nome)
+{
+    return tab.entrada ? escolherClienteCodigoNome(pai, codigo, nome) : escolherFornecedorCodigoNome(pai, codigo, nome);
 }

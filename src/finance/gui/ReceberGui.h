@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+struct TabelaParcelas;
 class QCheckBox;
 class QLineEdit;
 class QWidget;
@@ -17,10 +18,17 @@ QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool pontoVirgula =
 // Ticked: the field is a tab stop in the edit colour; unticked: grey and skipped.
 void aplicarCheckCampo(QCheckBox* check, QWidget* campo);
 
-// Settings keys of the three check boxes the plan window and the editor share.
+// Settings keys of the check boxes the plan window and the editor share (payables: "Documento"
+// and the total's box).
 inline QString chaveCheckDocumento() { return QStringLiteral("formModuloReceberEditarcheckDocumento"); }
+QString chaveCheckDocumento(const TabelaParcelas& tab);
+inline QString chaveCheckTotalPagar() { return QStringLiteral("formModuloPagarEditarcheckEditarSaida"); }
 inline QString chaveCheckCusto() { return QStringLiteral("formModuloReceberEditarcheckEditarCusto"); }
 inline QString chaveCheckComissao() { return QStringLiteral("formModuloReceberEditarcheckComissao"); }
 // A stored "false" unticks; anything else ticks.
 void restaurarCheck(QCheckBox* check, const QString& chave);
 void gravarCheck(QCheckBox* check, const QString& chave);
+
+// The client (receivables) or supplier (payables) search in picking mode, answered as code and name.
+bool podeEscolherParceiro(const TabelaParcelas& tab);
+bool escolherParceiroCodigoNome(const TabelaParcelas& tab, QWidget* pai, int* codigo, QString* nome);

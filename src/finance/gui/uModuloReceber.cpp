@@ -1,8 +1,10 @@
 #include "finance/gui/uModuloReceber.h"
 
 #include "documents/gui/AbrirRecibos.h"
+#include "finance/gui/AbrirPagar.h"
 #include "finance/gui/AbrirReceber.h"
 #include "finance/gui/AbrirReceberLista.h"
+#include "finance/gui/ReceberGui.h"
 
 #include "base/Programa.h"
 #include "db/Conexao.h"
@@ -50,15 +52,15 @@ QString textoNenhumResultado() { return QStringLiteral("Nenhum resultado foi enc
 
 class DelegadoReceber final : public QStyledItemDelegate {
 public:
-    DelegadoReceber(Dataset* d, QObject* pai) : QStyledItemDelegate(pai), m_d(d) {}
+    DelegadoReceber(Dataset* d, const TabelaParcelas& tab, QObject* pai) : QStyledItemDelegate(pai), m_d(d), m_tab(tab) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        const SituacaoParcela s = situacaoParcela(Dinheiro::doBanco(m_d->valor(i.row(), QStringLiteral("REC_VR_TOTAL"))),
-            m_d->valor(i.row(), QStringLiteral("REC_VR_RECEBIDO")),
-            m_d->valor(i.row(), QStringLiteral("REC_DT_VENCIMENTO")).toDate(), QDate::currentDate());
+        const SituacaoParcela s = situacaoParcela(Dinheiro::doBanco(m_d->valor(i.row(), m_tab.col(QStringLiteral("VR_TOTAL")))),
+            m_d->valor(i.row(), m_tab.recebido), m_d->valor(i.row(), m_tab.col(QStringLiteral("DT_VENCIMENTO"))).toDate(),
+            QDate::currentDate());
         o->backgroundBrush = s == SituacaoParcela::Recebida ? kRecebida : s == SituacaoParcela::EmDias ? kEmDias : kAtrasada;
         o->palette.setColor(QPalette::Highlight, QColor(0, 128, 255));
         o->palette.setColor(QPalette::HighlightedText, Qt::black);
@@ -66,6 +68,7 @@ protected:
 
 private:
     Dataset* m_d;
+    const TabelaParcelas& m_tab;
 };
 
 QLineEdit* legenda(QWidget* pai, const char* nome, const char* texto, const QColor& cor)
@@ -79,6 +82,30 @@ QLineEdit* legenda(QWidget* pai, const char* nome, const char* texto, const QCol
     p.setColor(QPalette::Base, cor);
     e->setPalette(p);
     return e;
+}
+
+void configurarListaPagar(Dataset* d)
+{
+    d->setSomenteLeitura(true);
+    d->setFormato(QStringLiteral("PAG_CODIGO"), Formato::Codigo, 5);
+    for (const char* c : {"PAG_DT_EMISSAO", "PAG_DT_VENCIMENTO", "PAG_DT_PAGAMENTO"})
+        d->setFormato(QString::fromLatin1(c), Formato::Data);
+    for (const char* c : {"PAG_HR_EMISSAO", "PAG_HR_PAGAMENTO"})
+        d->setFormato(QString::fromLatin1(c), Formato::Hora);
+    for (const char* c : {"PAG_VR_CUSTO", "PAG_VR_TOTAL", "PAG_VR_PAGO"})
+        d->setFormato(QString::fromLatin1(c), Formato::Moeda);
+    const struct {
+        const char* campo;
+        const char* rotulo;
+    } rotulos[] = {
+        {"PAG_CODIGO", "Código"}, {"PAG_CONTA", "Conta"}, {"PAG_PARCELA", "Parc."}, {"PAG_DOCUMENTO", "Documento"},
+        {"FORNECEDORNOME", "Nome do Fornecedor"}, {"PAG_DT_EMISSAO", "Dt. Emissão"}, {"PAG_HR_EMISSAO", "Hr. Emissão"},
+        {"PAG_DT_VENCIMENTO", "Dt. Vencimento"}, {"PAG_DT_PAGAMENTO", "Dt. Pagamento"},
+        {"PAG_HR_PAGAMENTO", "Hr. Pagamento"}, {"PAG_VR_CUSTO", "Vr. de Custo"}, {"PAG_VR_TOTAL", "Vr. Total"},
+        {"PAG_VR_PAGO", "Vr. Pago"},
+    };
+    for (const auto& r : rotulos)
+        d->setRotulo(QString::fromLatin1(r.campo), QString::fromUtf8(r.rotulo));
 }
 
 void configurarLista(Dataset* d)
@@ -107,7 +134,10 @@ void configurarLista(Dataset* d)
         d->setRotulo(QString::fromLatin1(r.campo), QString::fromUtf8(r.rotulo));
 }
 
-Dataset* qReceberCompartilhado() { return formBanco() ? formBanco()->qReceber : nullptr; }
+Dataset* qCompartilhado(const TabelaParcelas& tab)
+{
+    return formBanco() ? (tab.entrada ? formBanco()->qReceber : formBanco()->qPagar) : nullptr;
+}
 
 QString arquivoDocumento(TformModuloReceber::Documento d)
 {
@@ -119,10 +149,10 @@ QString arquivoDocumento(TformModuloReceber::Documento d)
     return {};
 }
 
-// Runs `acao` with the shared receivables query holding `c`, then puts its text back.
-void comReceberCompartilhado(const ConsultaSql& c, const std::function<void(Dataset*)>& acao)
+// Runs `acao` with the shared receivables (payables) query holding `c`, then puts its text back.
+void comCompartilhado(const TabelaParcelas& tab, const ConsultaSql& c, const std::function<void(Dataset*)>& acao)
 {
-    Dataset* q = qReceberCompartilhado();
+    Dataset* q = qCompartilhado(tab);
     if (!q)
         return;
     const QString sqlAntes = q->sql();
@@ -136,6 +166,10 @@ void comReceberCompartilhado(const ConsultaSql& c, const std::function<void(Data
         acao(q);
     q->fechar();
     q->setSql(sqlAntes, paramAntes);
+}
+QString arquivoLista(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("relatorios\\modulo\\ContasReceber.fr3") : QStringLiteral("relatorios\\modulo\\ContasPagar.fr3");
 }
 } // namespace
 
@@ -152,12 +186,34 @@ TformModuloReceber::Acoes& TformModuloReceber::acoes()
     return a;
 }
 
-TformModuloReceber::TformModuloReceber(QWidget* parent) : QDialog(parent)
+TformModuloReceber::Acoes TformModuloReceber::acoesPagarPadrao()
 {
-    setObjectName(QStringLiteral("formModuloReceber"));
-    setWindowTitle(QStringLiteral(".:: Contas a Receber - Pesquisa ::."));
-    m_lista = new Dataset(QStringLiteral("qReceberLista"), nomeConexaoBanco(), this);
-    configurarLista(m_lista);
+    return Acoes{[](QWidget* pai, int codigo) { return abrirPagarPagar(pai, codigo); },
+        [](QWidget* pai, int codigo) { return abrirPagarEditar(pai, codigo); },
+        [](QWidget* pai) { return abrirPagarEditar(pai, 0); }, [](QWidget* pai) { return abrirPagarParcelas(pai); }};
+}
+
+TformModuloReceber::Acoes& TformModuloReceber::acoesPagar()
+{
+    static Acoes a = acoesPagarPadrao();
+    return a;
+}
+
+TformModuloReceber::Acoes& TformModuloReceber::acoesLado() const { return m_tab.entrada ? acoes() : acoesPagar(); }
+
+TformModuloReceber::TformModuloReceber(QWidget* parent) : TformModuloReceber(tabelaReceber(), parent) {}
+
+TformModuloReceber::TformModuloReceber(const TabelaParcelas& tab, QWidget* parent) : QDialog(parent), m_tab(tab)
+{
+    const bool receber = tab.entrada;
+    setObjectName(receber ? QStringLiteral("formModuloReceber") : QStringLiteral("formModuloPagar"));
+    setWindowTitle(receber ? QStringLiteral(".:: Contas a Receber - Pesquisa ::.") : QStringLiteral(".:: Contas a Pagar - Pesquisa ::."));
+    m_ordem = ordemLista(tab, QString(), QString());
+    m_lista = new Dataset(receber ? QStringLiteral("qReceberLista") : QStringLiteral("qPagarLista"), nomeConexaoBanco(), this);
+    if (receber)
+        configurarLista(m_lista);
+    else
+        configurarListaPagar(m_lista);
 
     exibindo = new QLabel(QStringLiteral("Exibindo todas as contas existentes."), this);
     exibindo->setObjectName(QStringLiteral("exibindo"));
@@ -179,7 +235,7 @@ TformModuloReceber::TformModuloReceber(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    btnReceber = botao("btnReceber", "Receber");
+    btnReceber = receber ? botao("btnReceber", "Receber") : botao("btnPagar", "Pagar");
     btnAdicionar = botao("btnAdicionar", "Adicionar");
     btnEditar = botao("btnEditar", "Editar");
     btnApagar = botao("btnApagar", "Apagar");
@@ -192,7 +248,8 @@ TformModuloReceber::TformModuloReceber(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {btnReceber, btnAdicionar, btnEditar, btnApagar, btnDocumentos, btnExibirTodos, btnRelatorios})
         barra->addWidget(b);
     barra->addStretch(1);
-    barra->addWidget(legenda(this, "lgRecebidas", "  Recebidas", kRecebida));
+    btnDocumentos->setVisible(receber);
+    barra->addWidget(receber ? legenda(this, "lgRecebidas", "  Recebidas", kRecebida) : legenda(this, "lgPagas", "  Já Pagas", kRecebida));
     barra->addWidget(legenda(this, "lgEmDias", "  Em Dias", kEmDias));
     barra->addWidget(legenda(this, "lgAtrasadas", "  Atrasadas", kAtrasada));
 
@@ -208,19 +265,29 @@ TformModuloReceber::TformModuloReceber(QWidget* parent) : QDialog(parent)
     l->addLayout(barra);
 
     vincularGrade(ExibeDados, m_lista);
-    ExibeDados->setItemDelegate(new DelegadoReceber(m_lista, ExibeDados));
+    ExibeDados->setItemDelegate(new DelegadoReceber(m_lista, m_tab, ExibeDados));
     QPalette p = ExibeDados->palette();
     p.setColor(QPalette::Highlight, QColor(0, 128, 255));
     p.setColor(QPalette::HighlightedText, Qt::black);
     ExibeDados->setPalette(p);
-    m_lista->setColunas({QStringLiteral("REC_CONTA"), QStringLiteral("REC_PARCELA"), QStringLiteral("REC_DOCUMENTO"),
-        QStringLiteral("CLIENTENOME"), QStringLiteral("REC_DT_EMISSAO"), QStringLiteral("REC_HR_EMISSAO"),
-        QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_DT_RECEBIMENTO"), QStringLiteral("REC_HR_RECEBIMENTO"),
-        QStringLiteral("REC_VR_CUSTO"), QStringLiteral("REC_VR_TOTAL"), QStringLiteral("REC_VR_RECEBIDO"),
-        QStringLiteral("FUNCIONARIONOME"), QStringLiteral("REC_COMISSAO")});
-    adotarLayouts(this, ExibeDados, m_lista,
-        {QStringLiteral("REC_CONTA"), QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_VR_TOTAL"),
-            QStringLiteral("REC_VR_RECEBIDO")});
+    if (receber) {
+        m_lista->setColunas({QStringLiteral("REC_CONTA"), QStringLiteral("REC_PARCELA"), QStringLiteral("REC_DOCUMENTO"),
+            QStringLiteral("CLIENTENOME"), QStringLiteral("REC_DT_EMISSAO"), QStringLiteral("REC_HR_EMISSAO"),
+            QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_DT_RECEBIMENTO"), QStringLiteral("REC_HR_RECEBIMENTO"),
+            QStringLiteral("REC_VR_CUSTO"), QStringLiteral("REC_VR_TOTAL"), QStringLiteral("REC_VR_RECEBIDO"),
+            QStringLiteral("FUNCIONARIONOME"), QStringLiteral("REC_COMISSAO")});
+        adotarLayouts(this, ExibeDados, m_lista,
+            {QStringLiteral("REC_CONTA"), QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_VR_TOTAL"),
+                QStringLiteral("REC_VR_RECEBIDO")});
+    } else {
+        m_lista->setColunas({QStringLiteral("PAG_CONTA"), QStringLiteral("PAG_PARCELA"), QStringLiteral("PAG_DOCUMENTO"),
+            QStringLiteral("FORNECEDORNOME"), QStringLiteral("PAG_DT_EMISSAO"), QStringLiteral("PAG_HR_EMISSAO"),
+            QStringLiteral("PAG_DT_VENCIMENTO"), QStringLiteral("PAG_DT_PAGAMENTO"), QStringLiteral("PAG_HR_PAGAMENTO"),
+            QStringLiteral("PAG_VR_CUSTO"), QStringLiteral("PAG_VR_TOTAL"), QStringLiteral("PAG_VR_PAGO")});
+        adotarLayouts(this, ExibeDados, m_lista,
+            {QStringLiteral("PAG_CONTA"), QStringLiteral("PAG_DT_VENCIMENTO"), QStringLiteral("PAG_VR_TOTAL"),
+                QStringLiteral("PAG_VR_PAGO")});
+    }
     ExibeDados->installEventFilter(this);
     connect(ExibeDados, &QTableView::doubleClicked, this, &TformModuloReceber::abrirLinha);
     connect(ExibeDados->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -254,8 +321,8 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
         return c;
     };
     checkTodas = caixa("checkTodas", "Todas");
-    checkAReceber = caixa("checkAReceber", "A Receber");
-    checkRecebidas = caixa("checkRecebidas", "Recebidas");
+    checkAReceber = m_tab.entrada ? caixa("checkAReceber", "A Receber") : caixa("checkAPagar", "A Pagar");
+    checkRecebidas = m_tab.entrada ? caixa("checkRecebidas", "Recebidas") : caixa("checkPagas", "Pagas");
     checkAtrasadas = caixa("checkAtrasadas", "Atrasadas");
     checkVenceHoje = caixa("checkVenceHoje", "Vence Hoje");
     checkEmDias = caixa("checkEmDias", "Em dias");
@@ -312,9 +379,12 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    auto* cliente = new QGroupBox(QStringLiteral("Pesquisar por Cliente..."), painel);
-    edCliente = new QLineEdit(QStringLiteral("CLIQUE AQUI PARA ALTERAR O CLIENTE..."), cliente);
-    edCliente->setObjectName(QStringLiteral("edCliente"));
+    auto* cliente = new QGroupBox(
+        m_tab.entrada ? QStringLiteral("Pesquisar por Cliente...") : QStringLiteral("Pesquisar por Fornecedor..."), painel);
+    edCliente = new QLineEdit(m_tab.entrada ? QStringLiteral("CLIQUE AQUI PARA ALTERAR O CLIENTE...")
+                                            : QStringLiteral("CLIQUE AQUI PARA ALTERAR O FORNECEDOR..."),
+        cliente);
+    edCliente->setObjectName(m_tab.entrada ? QStringLiteral("edCliente") : QStringLiteral("edFornecedor"));
     edCliente->setReadOnly(true);
     edCliente->setProperty("vvEnterProprio", true);
     edCliente->installEventFilter(this);
@@ -340,7 +410,10 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
 
     auto* l = new QVBoxLayout(painel);
     l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{opcoes, datas, documento, cliente, conta})
+    // Payables search the account before the supplier.
+    const QList<QWidget*> grupos = m_tab.entrada ? QList<QWidget*>{opcoes, datas, documento, cliente, conta}
+                                                 : QList<QWidget*>{opcoes, datas, conta, documento, cliente};
+    for (QWidget* w : grupos)
         l->addWidget(w);
     l->addStretch(1);
 }
@@ -387,9 +460,13 @@ void TformModuloReceber::montarMenus()
 
     menuRelatorios = new QMenu(this);
     menuRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformModuloReceber::listaSimplificada);
-    menuRelatorios->addAction(QStringLiteral("Lista Agrupada por Cliente..."), this, &TformModuloReceber::listaAgrupada);
-    menuRelatorios->addAction(QStringLiteral("Lista Detalhada..."))->setVisible(false);
-    menuRelatorios->addAction(QStringLiteral("Ficha Completa.."))->setVisible(false);
+    if (m_tab.entrada) {
+        menuRelatorios->addAction(QStringLiteral("Lista Agrupada por Cliente..."), this, &TformModuloReceber::listaAgrupada);
+        menuRelatorios->addAction(QStringLiteral("Lista Detalhada..."))->setVisible(false);
+        menuRelatorios->addAction(QStringLiteral("Ficha Completa.."))->setVisible(false);
+    } else {
+        menuRelatorios->addAction(QStringLiteral("Lista Agrupada por Fornecedor..."), this, &TformModuloReceber::listaAgrupada);
+    }
 }
 
 void TformModuloReceber::showEvent(QShowEvent* e)
@@ -403,9 +480,10 @@ void TformModuloReceber::showEvent(QShowEvent* e)
     datafinal->setDate(hoje);
     datainicial->setFocus();
     // Settings errors read as empty values: the defaults.
-    m_ordem = ordemReceber(funcaoPegaConfig(QStringLiteral("formReceber_CAMPO_ORDEM")),
-        funcaoPegaConfig(QStringLiteral("formReceber_CAMPO_FORMA")));
-    const StatusReceber inicial = statusInicialReceber(funcaoPegaConfigPesquisa(QStringLiteral("formReceber_SELECT_INICIAL")));
+    const QString chave = m_tab.entrada ? QStringLiteral("formReceber_") : QStringLiteral("formPagar_");
+    m_ordem = ordemLista(m_tab, funcaoPegaConfig(chave + QStringLiteral("CAMPO_ORDEM")),
+        funcaoPegaConfig(chave + QStringLiteral("CAMPO_FORMA")));
+    const StatusReceber inicial = statusInicialReceber(funcaoPegaConfigPesquisa(chave + QStringLiteral("SELECT_INICIAL")));
     QCheckBox* caixa = inicial == StatusReceber::Todas ? checkTodas
         : inicial == StatusReceber::Atrasadas          ? checkAtrasadas
         : inicial == StatusReceber::VenceHoje          ? checkVenceHoje
@@ -439,10 +517,10 @@ StatusReceber TformModuloReceber::statusMarcado() const
 
 QString TformModuloReceber::campo_filtro() const
 {
-    return clausulaStatusReceber(statusMarcado()) + QStringLiteral(" ORDER BY ") + m_ordem.sql();
+    return clausulaStatus(m_tab, statusMarcado()) + QStringLiteral(" ORDER BY ") + m_ordem.sql();
 }
 
-QString TformModuloReceber::exibe_filtro() const { return sentencaStatusReceber(statusMarcado()); }
+QString TformModuloReceber::exibe_filtro() const { return sentencaStatus(m_tab, statusMarcado()); }
 
 void TformModuloReceber::aoMarcarStatus(QCheckBox* caixa, bool marcada)
 {
@@ -478,13 +556,15 @@ bool TformModuloReceber::carregar(const FiltroReceber& f, const QString& texto)
 {
     m_filtro = f;
     m_limite = kPrimeiraLeva;
-    const ConsultaSql c = consultaListaReceber(clausulaReceber(f), m_ordem, m_limite);
+    const ConsultaSql c = consultaLista(m_tab, clausulaLista(m_tab, f), m_ordem, m_limite);
     m_lista->fechar();
     m_lista->setSql(c.sql, c.parametros);
     exibindo->setText(texto);
     if (!m_lista->abrir()) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
-            textoErroTecnico(QStringLiteral("Não foi possível consultar as contas a receber."), m_lista->ultimoErro()));
+            textoErroTecnico(m_tab.entrada ? QStringLiteral("Não foi possível consultar as contas a receber.")
+                                           : QStringLiteral("Não foi possível consultar as contas a pagar."),
+                m_lista->ultimoErro()));
         return false;
     }
     lbNenhumResultado->setVisible(m_lista->vazio());
@@ -493,7 +573,7 @@ bool TformModuloReceber::carregar(const FiltroReceber& f, const QString& texto)
 
 void TformModuloReceber::recarregar()
 {
-    const ConsultaSql c = consultaListaReceber(clausulaReceber(m_filtro), m_ordem, m_limite);
+    const ConsultaSql c = consultaLista(m_tab, clausulaLista(m_tab, m_filtro), m_ordem, m_limite);
     m_lista->setSql(c.sql, c.parametros);
     m_lista->reabrir();
     lbNenhumResultado->setVisible(m_lista->vazio());
@@ -546,18 +626,17 @@ void TformModuloReceber::pesquisarDocumento()
 void TformModuloReceber::pesquisarCliente()
 {
     // A search closed without a choice keeps the list as it is.
-    if (!ganchos().escolherCliente || !ganchos().escolherCliente(this))
-        return;
-    Dataset* clientes = formBanco() ? formBanco()->qClientes : nullptr;
-    if (!clientes || clientes->vazio())
+    int codigo = 0;
+    QString nome;
+    if (!escolherParceiroCodigoNome(m_tab, this, &codigo, &nome))
         return;
     FiltroReceber f;
     f.status = statusMarcado();
     f.busca = FiltroReceber::Busca::Cliente;
-    f.codigo = clientes->valor(QStringLiteral("CLI_CODIGO")).toInt();
-    const QString nome = clientes->texto(QStringLiteral("CLI_NOME"));
+    f.codigo = codigo;
     edCliente->setText(nome);
-    carregar(f, exibe_filtro() + QStringLiteral(" para o cliente: ") + nome + QLatin1Char('.'));
+    carregar(f, exibe_filtro() + (m_tab.entrada ? QStringLiteral(" para o cliente: ") : QStringLiteral(" para o fornecedor: "))
+            + nome + QLatin1Char('.'));
 }
 
 void TformModuloReceber::pesquisarConta()
@@ -578,7 +657,7 @@ void TformModuloReceber::preencherContas()
     const QString atual = edConta->currentText();
     const QSignalBlocker b(edConta);
     edConta->clear();
-    edConta->addItems(contasReceber());
+    edConta->addItems(contasLista(m_tab));
     edConta->setCurrentText(atual);
 }
 
@@ -594,28 +673,28 @@ bool TformModuloReceber::vazioAvisar()
 
 void TformModuloReceber::receber()
 {
-    if (vazioAvisar() || !acoes().receber)
+    if (vazioAvisar() || !acoesLado().receber)
         return;
-    if (acoes().receber(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt()))
+    if (acoesLado().receber(this, m_lista->valor(m_tab.codigo).toInt()))
         recarregar();
 }
 
 void TformModuloReceber::editar()
 {
-    if (vazioAvisar() || !acoes().editar)
+    if (vazioAvisar() || !acoesLado().editar)
         return;
-    if (acoes().editar(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt()))
+    if (acoesLado().editar(this, m_lista->valor(m_tab.codigo).toInt()))
         recarregar();
 }
 
 bool TformModuloReceber::podeAdicionar()
 {
-    return verificarPermissaoOuAvisar(QStringLiteral("AdicionarEditarValoresDoContasReceber"), kMensagem);
+    return verificarPermissaoOuAvisar(m_tab.acaoEditar, kMensagem);
 }
 
 void TformModuloReceber::adicionar(bool parcelas)
 {
-    const auto& a = parcelas ? acoes().adicionarParcelas : acoes().adicionarUm;
+    const auto& a = parcelas ? acoesLado().adicionarParcelas : acoesLado().adicionarUm;
     if (a && a(this))
         recarregar();
 }
@@ -624,8 +703,8 @@ void TformModuloReceber::abrirLinha()
 {
     if (m_lista->vazio())
         return;
-    const SituacaoParcela s = situacaoParcela(Dinheiro::doBanco(m_lista->valor(QStringLiteral("REC_VR_TOTAL"))),
-        m_lista->valor(QStringLiteral("REC_VR_RECEBIDO")), m_lista->valor(QStringLiteral("REC_DT_VENCIMENTO")).toDate(),
+    const SituacaoParcela s = situacaoParcela(Dinheiro::doBanco(m_lista->valor(m_tab.col(QStringLiteral("VR_TOTAL")))),
+        m_lista->valor(m_tab.recebido), m_lista->valor(m_tab.col(QStringLiteral("DT_VENCIMENTO"))).toDate(),
         QDate::currentDate());
     if (s == SituacaoParcela::Recebida)
         editar();
@@ -635,21 +714,26 @@ void TformModuloReceber::abrirLinha()
 
 void TformModuloReceber::apagar()
 {
-    if (!verificarPermissaoOuAvisar(QStringLiteral("ExcluirContasReceber"), kMensagem) || vazioAvisar())
+    const QString acao = m_tab.entrada ? QStringLiteral("ExcluirContasReceber") : QStringLiteral("ExcluirContasPagar");
+    if (!verificarPermissaoOuAvisar(acao, kMensagem) || vazioAvisar())
         return;
-    if (!pergunta(kMensagem, QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: para receber "
-                                            "clique em \"Receber\"")))
+    if (!pergunta(kMensagem, m_tab.entrada ? QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: "
+                                                            "para receber clique em \"Receber\"")
+                                           : QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: "
+                                                            "para pagar clique em \"Pagar\"")))
         return;
-    const int codigo = m_lista->valor(QStringLiteral("REC_CODIGO")).toInt();
-    const Dinheiro visto = Dinheiro::doBanco(m_lista->valor(QStringLiteral("REC_VR_RECEBIDO")));
+    const int codigo = m_lista->valor(m_tab.codigo).toInt();
+    const Dinheiro visto = Dinheiro::doBanco(m_lista->valor(m_tab.recebido));
     bool alterada = false;
     QString erro;
-    if (apagarParcelaReceber(codigo, visto, &alterada, &erro)) {
+    if (apagarParcela(m_tab, codigo, visto, &alterada, &erro)) {
         mensagem(Icone::Informacao, kMensagem, QStringLiteral("Conta excluída com sucesso!"));
     } else if (alterada) {
         mensagem(Icone::Aviso, kMensagem,
-            QStringLiteral("Esta conta recebeu valores em outro caixa enquanto era excluída e não foi apagada. "
-                           "Confira a lista e tente de novo."));
+            m_tab.entrada ? QStringLiteral("Esta conta recebeu valores em outro caixa enquanto era excluída e não foi apagada. "
+                                           "Confira a lista e tente de novo.")
+                          : QStringLiteral("Esta conta foi paga em outro caixa enquanto era excluída e não foi apagada. "
+                                           "Confira a lista e tente de novo."));
     } else {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Não foi possível apagar a conta."), erro));
@@ -665,7 +749,7 @@ void TformModuloReceber::documentoTodos(Documento d)
         QStringLiteral("ATENÇÃO: Serão gerados documentos para todos os itens que estão sendo exibidos.\rPara que seja "
                        "exibido apenas de um cliente, faça a busca por cliente antes!"));
     const int codigo = m_lista->valor(QStringLiteral("REC_CODIGO")).toInt();
-    comReceberCompartilhado(consultaListaReceber(clausulaReceber(m_filtro), m_ordem, 0), [this, d, codigo](Dataset* q) {
+    comCompartilhado(m_tab, consultaLista(m_tab, clausulaLista(m_tab, m_filtro), m_ordem, 0), [this, d, codigo](Dataset* q) {
         q->localizar(QStringLiteral("REC_CODIGO"), codigo);
         if (d == Documento::Carne)
             abrirRelatorioModulo(arquivoDocumento(d), this);
@@ -686,7 +770,7 @@ void TformModuloReceber::documentoSelecionado(Documento d)
     carregar(f, exibindo->text());
     if (m_lista->vazio())
         return;
-    comReceberCompartilhado(consultaListaReceber(clausulaReceber(f), m_ordem, 0), [this, d](Dataset* q) {
+    comCompartilhado(m_tab, consultaLista(m_tab, clausulaLista(m_tab, f), m_ordem, 0), [this, d](Dataset* q) {
         if (d == Documento::Carne)
             abrirRelatorioModulo(arquivoDocumento(d), this);
         else
@@ -696,14 +780,13 @@ void TformModuloReceber::documentoSelecionado(Documento d)
 
 void TformModuloReceber::listaSimplificada()
 {
-    comReceberCompartilhado(consultaListaReceber(clausulaReceber(m_filtro), m_ordem, 0),
-        [this](Dataset*) { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ContasReceber.fr3"), this); });
+    comCompartilhado(m_tab, consultaLista(m_tab, clausulaLista(m_tab, m_filtro), m_ordem, 0),
+        [this](Dataset*) { abrirRelatorioModulo(arquivoLista(m_tab), this); });
 }
 
 void TformModuloReceber::listaAgrupada()
 {
-    comReceberCompartilhado(consultaReceberAgrupada(),
-        [this](Dataset*) { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ContasReceber.fr3"), this); });
+    comCompartilhado(m_tab, consultaAgrupada(m_tab), [this](Dataset*) { abrirRelatorioModulo(arquivoLista(m_tab), this); });
 }
 
 bool TformModuloReceber::eventFilter(QObject* o, QEvent* e)

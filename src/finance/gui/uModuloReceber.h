@@ -66,6 +66,10 @@ public:
     };
     static Acoes& acoes();
     static Acoes acoesPadrao();
+    // The payables browser's own.
+    static Acoes& acoesPagar();
+    static Acoes acoesPagarPadrao();
+    const TabelaParcelas& tabela() const { return m_tab; }
 
     Dataset* lista() const { return m_lista; }
     const FiltroReceber& filtro() const { return m_filtro; }
@@ -91,6 +95,9 @@ public:
     void listaAgrupada();
 
 protected:
+    // The payables browser: the same list over PAGAR, without documents.
+    TformModuloReceber(const TabelaParcelas& tab, QWidget* parent);
+    Acoes& acoesLado() const;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -109,6 +116,7 @@ private:
     void recarregar();
     void preencherContas();
 
+    const TabelaParcelas& m_tab;
     Dataset* m_lista;
     FiltroReceber m_filtro;
     OrdemReceber m_ordem;

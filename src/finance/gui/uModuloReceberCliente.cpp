@@ -36,15 +36,15 @@ const QString kSecao = QStringLiteral("formModuloReceberCliente");
 // Received rows light green, pending ones cream until due and light red once overdue.
 class DelegadoPendentes final : public QStyledItemDelegate {
 public:
-    DelegadoPendentes(Dataset* d, QObject* pai) : QStyledItemDelegate(pai), m_d(d) {}
+    DelegadoPendentes(Dataset* d, const TabelaParcelas& tab, QObject* pai) : QStyledItemDelegate(pai), m_d(d), m_tab(tab) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        const Dinheiro total = Dinheiro::doBanco(m_d->valor(i.row(), QStringLiteral("REC_VR_TOTAL")));
-        const Dinheiro recebido = Dinheiro::doBanco(m_d->valor(i.row(), QStringLiteral("REC_VR_RECEBIDO")));
-        const QDate venc = m_d->valor(i.row(), QStringLiteral("REC_DT_VENCIMENTO")).toDate();
+        const Dinheiro total = Dinheiro::doBanco(m_d->valor(i.row(), m_tab.col(QStringLiteral("VR_TOTAL"))));
+        const Dinheiro recebido = Dinheiro::doBanco(m_d->valor(i.row(), m_tab.recebido));
+        const QDate venc = m_d->valor(i.row(), m_tab.col(QStringLiteral("DT_VENCIMENTO"))).toDate();
         o->backgroundBrush = recebido >= total      ? QColor(213, 255, 213)
             : QDate::currentDate() <= venc          ? QColor(255, 231, 185)
                                                     : QColor(255, 191, 191);
@@ -54,6 +54,7 @@ protected:
 
 private:
     Dataset* m_d;
+    const TabelaParcelas& m_tab;
 };
 
 QLineEdit* dado(QWidget* pai, const char* nome)
@@ -66,10 +67,13 @@ QLineEdit* dado(QWidget* pai, const char* nome)
 }
 } // namespace
 
-TformModuloReceberCliente::TformModuloReceberCliente(QWidget* parent) : QDialog(parent)
+TformModuloReceberCliente::TformModuloReceberCliente(QWidget* parent) : TformModuloReceberCliente(tabelaReceber(), parent) {}
+
+TformModuloReceberCliente::TformModuloReceberCliente(const TabelaParcelas& tab, QWidget* parent) : QDialog(parent), m_tab(tab)
 {
-    setObjectName(QStringLiteral("formModuloReceberCliente"));
-    setWindowTitle(QStringLiteral(".:: Contas a Receber por Cliente ::."));
+    setObjectName(tab.entrada ? QStringLiteral("formModuloReceberCliente") : QStringLiteral("formModuloPagarFornecedor"));
+    setWindowTitle(tab.entrada ? QStringLiteral(".:: Contas a Receber por Cliente ::.")
+                               : QStringLiteral(".:: Contas a Pagar por Fornecedor ::."));
     montar();
 }
 
@@ -86,41 +90,50 @@ void TformModuloReceberCliente::montar()
     gc->addWidget(new QLabel(QStringLiteral("Código"), boxCliente), 0, 0);
     gc->addWidget(new QLabel(QStringLiteral("Nome / Razão Social"), boxCliente), 0, 1);
     gc->addWidget(new QLabel(QStringLiteral("Apelido / Nome Fantasia"), boxCliente), 0, 2);
-    gc->addWidget(new QLabel(QStringLiteral("CPF/CNPJ:"), boxCliente), 0, 3);
+    gc->addWidget(new QLabel(m_tab.entrada ? QStringLiteral("CPF/CNPJ:") : QStringLiteral("CNPJ/CPF:"), boxCliente), 0, 3);
     gc->addWidget(ed_codigo, 1, 0);
     gc->addWidget(ed_nome, 1, 1);
     gc->addWidget(ed_apelido, 1, 2);
     gc->addWidget(ed_cpf, 1, 3);
 
-    m_pendentes = new Dataset(QStringLiteral("qReceberCliente"), nomeConexaoBanco(), this);
+    m_pendentes = new Dataset(m_tab.entrada ? QStringLiteral("qReceberCliente") : QStringLiteral("qPagarFornecedor"),
+        nomeConexaoBanco(), this);
     m_pendentes->setSomenteLeitura(true);
-    m_pendentes->setColunas({QStringLiteral("REC_CONTA"), QStringLiteral("REC_PARCELA"), QStringLiteral("REC_DOCUMENTO"),
-        QStringLiteral("REC_DT_EMISSAO"), QStringLiteral("REC_DT_VENCIMENTO"), QStringLiteral("REC_VR_CUSTO"),
-        QStringLiteral("REC_VR_TOTAL"), QStringLiteral("REC_VR_RECEBIDO"), QStringLiteral("REC_COMISSAO")});
-    const struct {
-        const char* campo;
-        const char* rotulo;
-    } rotulos[] = {{"REC_CONTA", "Conta"}, {"REC_PARCELA", "Parc."}, {"REC_DOCUMENTO", "Documento"},
-        {"REC_DT_EMISSAO", "Dt. Emissão"}, {"REC_DT_VENCIMENTO", "Dt. Vencimento"}, {"REC_VR_CUSTO", "Vr. de Custo"},
-        {"REC_VR_TOTAL", "Vr. Total"}, {"REC_VR_RECEBIDO", "Vr. Recebido"}, {"REC_COMISSAO", "Comissão"}};
-    for (const auto& r : rotulos)
-        m_pendentes->setRotulo(QString::fromLatin1(r.campo), QString::fromUtf8(r.rotulo));
-    for (const char* c : {"REC_DT_EMISSAO", "REC_DT_VENCIMENTO"})
-        m_pendentes->setFormato(QString::fromLatin1(c), Formato::Data);
-    for (const char* c : {"REC_VR_CUSTO", "REC_VR_TOTAL", "REC_VR_RECEBIDO", "REC_COMISSAO"})
-        m_pendentes->setFormato(QString::fromLatin1(c), Formato::Moeda);
+    const QString recebido = m_tab.entrada ? QStringLiteral("Vr. Recebido") : QStringLiteral("Vr. Pago");
+    const QList<std::pair<QString, QString>> colunas{{m_tab.col(QStringLiteral("CONTA")), QStringLiteral("Conta")},
+        {m_tab.col(QStringLiteral("PARCELA")), QStringLiteral("Parc.")},
+        {m_tab.col(QStringLiteral("DOCUMENTO")), QStringLiteral("Documento")},
+        {m_tab.col(QStringLiteral("DT_EMISSAO")), QStringLiteral("Dt. Emissão")},
+        {m_tab.col(QStringLiteral("DT_VENCIMENTO")), QStringLiteral("Dt. Vencimento")},
+        {m_tab.col(QStringLiteral("VR_CUSTO")), QStringLiteral("Vr. de Custo")},
+        {m_tab.col(QStringLiteral("VR_TOTAL")), QStringLiteral("Vr. Total")}, {m_tab.recebido, recebido}};
+    QStringList nomes;
+    for (const auto& [campo, rotulo] : colunas) {
+        nomes << campo;
+        m_pendentes->setRotulo(campo, rotulo);
+    }
+    if (!m_tab.comissao.isEmpty()) {
+        nomes << m_tab.comissao;
+        m_pendentes->setRotulo(m_tab.comissao, QStringLiteral("Comissão"));
+        m_pendentes->setFormato(m_tab.comissao, Formato::Moeda);
+    }
+    m_pendentes->setColunas(nomes);
+    for (const QString& c : {m_tab.col(QStringLiteral("DT_EMISSAO")), m_tab.col(QStringLiteral("DT_VENCIMENTO"))})
+        m_pendentes->setFormato(c, Formato::Data);
+    for (const QString& c : {m_tab.col(QStringLiteral("VR_CUSTO")), m_tab.col(QStringLiteral("VR_TOTAL")), m_tab.recebido})
+        m_pendentes->setFormato(c, Formato::Moeda);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setFocusPolicy(Qt::NoFocus);
     vincularGrade(DBGrid1, m_pendentes);
-    DBGrid1->setItemDelegate(new DelegadoPendentes(m_pendentes, DBGrid1));
+    DBGrid1->setItemDelegate(new DelegadoPendentes(m_pendentes, m_tab, DBGrid1));
 
     edValorDevido = dado(this, "edValorDevido");
     edValorDevido->setFocusPolicy(Qt::StrongFocus);
     edValorDevido->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edValorDevido->installEventFilter(this);
-    edReceberAgora = novoCampoDinheiro(this, "edReceberAgora", false, true);
-    edJurosReceber = novoCampoDinheiro(this, "edJurosReceber", false, true);
+    edReceberAgora = novoCampoDinheiro(this, m_tab.entrada ? "edReceberAgora" : "edPagarAgora", false, true);
+    edJurosReceber = novoCampoDinheiro(this, m_tab.entrada ? "edJurosReceber" : "edJurosPagar", false, true);
     ed_pagamento = new QComboBox(this);
     ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
     ed_pagamento->setEditable(true);
@@ -132,24 +145,26 @@ void TformModuloReceberCliente::montar()
     usarMaiusculas(edContaLacamento->lineEdit());
     ed_documento = new QLineEdit(this);
     ed_documento->setObjectName(QStringLiteral("ed_documento"));
-    ed_documento->setMaxLength(25);
+    ed_documento->setMaxLength(25); // the cash entry's document
     ed_obs = new QLineEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setMaxLength(255);
-    bntReceber = novoBotao(this, "bntReceber", "Receber (R$ 0,00)");
+    bntReceber = m_tab.entrada ? novoBotao(this, "bntReceber", "Receber (R$ 0,00)") : novoBotao(this, "bntPagar", "Pagar (R$ 0,00)");
     bntFechar = novoBotao(this, "bntFechar", "Fechar");
     checkRecibo = new QCheckBox(QStringLiteral("Imprimir Recibo?"), this);
     checkRecibo->setObjectName(QStringLiteral("checkRecibo"));
 
-    auto* box = new QGroupBox(
-        QStringLiteral("Informe o Valor Recebido e os Juros se houver e os demais dados para lançar no caixa:"), this);
+    auto* box = new QGroupBox(m_tab.entrada
+            ? QStringLiteral("Informe o Valor Recebido e os Juros se houver e os demais dados para lançar no caixa:")
+            : QStringLiteral("Informe o Valor Pago e os Juros se houver e os demais dados para lançar no caixa:"),
+        this);
     auto* g = new QGridLayout(box);
     const auto rotulo = [box](const char* t) { return new QLabel(QString::fromUtf8(t), box); };
     g->addWidget(rotulo("Saldo Devedor:"), 0, 0);
     g->addWidget(edValorDevido, 1, 0);
-    g->addWidget(rotulo("Valor Recebido:"), 0, 1);
+    g->addWidget(rotulo(m_tab.entrada ? "Valor Recebido:" : "Valor Pago:"), 0, 1);
     g->addWidget(edReceberAgora, 1, 1);
-    g->addWidget(rotulo("Juros Recebido:"), 0, 2);
+    g->addWidget(rotulo(m_tab.entrada ? "Juros Recebido:" : "Juros Pago:"), 0, 2);
     g->addWidget(edJurosReceber, 1, 2);
     g->addWidget(rotulo("Forma de Pagamento:"), 0, 3);
     g->addWidget(ed_pagamento, 1, 3);
@@ -159,6 +174,7 @@ void TformModuloReceberCliente::montar()
     g->addWidget(ed_documento, 3, 2);
     g->addWidget(rotulo("Observações/Descrição/Motivo:"), 4, 0, 1, 4);
     g->addWidget(ed_obs, 5, 0, 1, 4);
+    checkRecibo->setVisible(m_tab.entrada);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(checkRecibo);
     botoes->addStretch(1);
@@ -196,7 +212,7 @@ void TformModuloReceberCliente::montar()
 
 bool TformModuloReceberCliente::preparar(int cliente)
 {
-    const auto d = dadosParceiro(tabelaReceber(), cliente);
+    const auto d = dadosParceiro(m_tab, cliente);
     if (!d)
         return false;
     m_cliente = cliente;
@@ -212,16 +228,17 @@ void TformModuloReceberCliente::atualizarBotao()
 {
     const Dinheiro v = Dinheiro::doTexto(edReceberAgora->text()).value_or(Dinheiro());
     const Dinheiro j = Dinheiro::doTexto(edJurosReceber->text()).value_or(Dinheiro());
-    bntReceber->setText(QStringLiteral("Receber (R$ ") + (v + j).texto() + QLatin1Char(')'));
+    bntReceber->setText((m_tab.entrada ? QStringLiteral("Receber (R$ ") : QStringLiteral("Pagar (R$ ")) + (v + j).texto()
+        + QLatin1Char(')'));
 }
 
 void TformModuloReceberCliente::atualizar()
 {
-    const ConsultaSql c = consultaPendentesParceiro(tabelaReceber(), m_cliente);
+    const ConsultaSql c = consultaPendentesParceiro(m_tab, m_cliente);
     m_pendentes->setSql(c.sql, c.parametros);
     m_pendentes->abrir();
     QString erro;
-    const auto d = debitoParceiro(tabelaReceber(), m_cliente, &erro);
+    const auto d = debitoParceiro(m_tab, m_cliente, &erro);
     valor_devido = d ? d->devido : Dinheiro();
     edValorDevido->setText(valor_devido.moeda());
     const bool pendente = valor_devido > Dinheiro();
@@ -246,10 +263,12 @@ void TformModuloReceberCliente::showEvent(QShowEvent* e)
     ed_pagamento->setCurrentIndex(-1);
     ed_pagamento->setCurrentText(QString());
     edContaLacamento->clear();
-    edContaLacamento->addItems(contasParcelas(tabelaReceber()));
+    edContaLacamento->addItems(contasParcelas(m_tab));
     edContaLacamento->setCurrentText(QString());
     ed_documento->clear();
-    ed_obs->setText(QStringLiteral("Recebimento de Valores do Cliente ") + m_nome);
+    ed_obs->setText((m_tab.entrada ? QStringLiteral("Recebimento de Valores do Cliente ")
+                                   : QStringLiteral("Pagamento de Valores para o Fornecedor "))
+        + m_nome);
     QSignalBlocker b(checkRecibo);
     checkRecibo->setChecked(funcaoConfigINILer(kSecao, QStringLiteral("checkRecibo"), configLocal()) == QStringLiteral("true"));
 }
@@ -286,7 +305,7 @@ void TformModuloReceberCliente::receber()
         return;
     }
     if (valor_recebido > valor_devido) {
-        aviso(textoMaiorQueDividaCliente());
+        aviso(textoMaiorQueDividaCliente(m_tab));
         return;
     }
     if (juros_recebido.negativo()) {
@@ -309,9 +328,12 @@ void TformModuloReceberCliente::receber()
             o.campo->setFocus();
             return;
         }
-    if (!pergunta(QStringLiteral("Mensagem"),
-            QStringLiteral("Confirmar Recebimento de: ") + valor_recebido.moeda() + QStringLiteral(" com juros de: ")
-                + juros_recebido.moeda() + QStringLiteral(" do cliente: ") + m_nome)) {
+    const QString pedido = m_tab.entrada
+        ? QStringLiteral("Confirmar Recebimento de: ") + valor_recebido.moeda() + QStringLiteral(" com juros de: ")
+            + juros_recebido.moeda() + QStringLiteral(" do cliente: ") + m_nome
+        : QStringLiteral("Confirmar Pagamento de: ") + valor_recebido.moeda() + QStringLiteral(" com juros de: ")
+            + juros_recebido.moeda() + QStringLiteral(" do fornecedor: ") + m_nome;
+    if (!pergunta(QStringLiteral("Mensagem"), pedido)) {
         mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação cancelada!"));
         return;
     }
@@ -325,7 +347,7 @@ void TformModuloReceberCliente::receber()
     r.obs = ed_obs->text();
     r.funcionario = programa().funcionarioCodigo;
     FalhaRecebimento falha;
-    const auto res = receberDoParceiro(tabelaReceber(), r, &falha);
+    const auto res = receberDoParceiro(m_tab, r, &falha);
     if (!res) {
         if (falha.texto == textoCaixaFechado())
             recusarCaixaFechado(true);
@@ -333,7 +355,9 @@ void TformModuloReceberCliente::receber()
             aviso(falha.texto);
         else
             mensagem(Icone::Erro, QStringLiteral("Mensagem"),
-                textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar receber."), falha.texto));
+                textoErroTecnico(m_tab.entrada ? QStringLiteral("Desculpe-nos! Houve um erro ao tentar receber.")
+                                               : QStringLiteral("Desculpe-nos! Houve um erro ao tentar pagar."),
+                    falha.texto));
         return;
     }
     edReceberAgora->setText(QStringLiteral("R$ 0,00"));
@@ -342,7 +366,7 @@ void TformModuloReceberCliente::receber()
     comissao_funcionario = res->comissao;
     edValorDevido->setText(res->restante.moeda());
     mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação concluída com sucesso!"));
-    if (checkRecibo->isChecked() && !res->creditos.isEmpty())
+    if (m_tab.entrada && checkRecibo->isChecked() && !res->creditos.isEmpty())
         imprimirReciboReceber(this, res->creditos.first().parcela, r.formaPagamento, valor_recebido.moeda(),
             QStringLiteral("receber"));
     bntFechar->setFocus();
@@ -361,7 +385,10 @@ void TformModuloReceberCliente::keyPressEvent(QKeyEvent* e)
 
 void TformModuloReceberCliente::closeEvent(QCloseEvent* e)
 {
-    if (!fechar && !pergunta(QStringLiteral("Mensagem"), QStringLiteral("Ainda não foi recebido nenhum valor. Deseja realmente fechar?"))) {
+    if (!fechar
+        && !pergunta(QStringLiteral("Mensagem"),
+            m_tab.entrada ? QStringLiteral("Ainda não foi recebido nenhum valor. Deseja realmente fechar?")
+                          : QStringLiteral("Ainda não foi pago nenhum valor. Deseja realmente fechar?"))) {
         e->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+struct TabelaParcelas;
 class Dataset;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,8 @@ public:
     void atualizar();
 
 protected:
+    // Paying one supplier: the same window over PAGAR, money going out, no receipt.
+    TformModuloReceberCliente(const TabelaParcelas& tab, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -52,6 +55,7 @@ protected:
 
 private:
     void montar();
+    const TabelaParcelas& m_tab;
     void atualizarBotao();
     int m_cliente = 0;
     QString m_nome;

@@ -50,10 +50,12 @@ bool semDigitos(const QString& s)
 QString textoOuVazio(const QLineEdit* e) { return semDigitos(e->text()) ? QString() : e->text(); }
 } // namespace
 
-TformModuloReceberEditar::TformModuloReceberEditar(QWidget* parent) : QDialog(parent)
+TformModuloReceberEditar::TformModuloReceberEditar(QWidget* parent) : TformModuloReceberEditar(tabelaReceber(), parent) {}
+
+TformModuloReceberEditar::TformModuloReceberEditar(const TabelaParcelas& tab, QWidget* parent) : QDialog(parent), m_tab(tab)
 {
-    setObjectName(QStringLiteral("formModuloReceberEditar"));
-    setWindowTitle(QStringLiteral(".:: Contas a Receber - Edição ::."));
+    setObjectName(tab.entrada ? QStringLiteral("formModuloReceberEditar") : QStringLiteral("formModuloPagarEditar"));
+    setWindowTitle(tab.entrada ? QStringLiteral(".:: Contas a Receber - Edição ::.") : QStringLiteral(".:: Contas a Pagar - Edição ::."));
     montar();
 }
 
@@ -71,7 +73,7 @@ void TformModuloReceberEditar::montar()
     checkDocumento = new QCheckBox(QStringLiteral("Documento"), this);
     checkDocumento->setObjectName(QStringLiteral("checkDocumento"));
     ed_documento = campo(this, "ed_documento");
-    ed_documento->setMaxLength(25);
+    ed_documento->setMaxLength(m_tab.documentoMax);
     maiusculas(ed_documento);
     ed_codigo_cliente = campo(this, "ed_codigo_cliente");
     ed_codigo_cliente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), this));
@@ -118,9 +120,11 @@ void TformModuloReceberEditar::montar()
     g->addWidget(ed_parcela, 1, 2);
     g->addWidget(checkDocumento, 0, 3);
     g->addWidget(ed_documento, 1, 3);
-    g->addWidget(rotulo("Cod. Cliente"), 2, 0);
+    QLabel* rotuloCodigo = rotulo("Cod. Cliente");
+    g->addWidget(rotuloCodigo, 2, 0);
     g->addWidget(ed_codigo_cliente, 3, 0);
-    g->addWidget(rotulo("Nome do Cliente [F9]"), 2, 1, 1, 3);
+    QLabel* rotuloNome = rotulo("Nome do Cliente [F9]");
+    g->addWidget(rotuloNome, 2, 1, 1, 3);
     g->addWidget(ed_nome_cliente, 3, 1, 1, 3);
     g->addWidget(rotulo("Dt. Emissão"), 4, 0);
     g->addWidget(ed_dt_emissao, 5, 0);
@@ -128,19 +132,28 @@ void TformModuloReceberEditar::montar()
     g->addWidget(ed_hr_emissao, 5, 1);
     g->addWidget(rotulo("Dt. Vencimento"), 4, 2);
     g->addWidget(ed_dt_vencimento, 5, 2);
-    g->addWidget(rotulo("Dt. Recebimento"), 6, 0);
+    QLabel* rotuloDt = rotulo("Dt. Recebimento");
+    g->addWidget(rotuloDt, 6, 0);
     g->addWidget(ed_dt_recebimento, 7, 0);
-    g->addWidget(rotulo("Hr. Recebimento"), 6, 1);
+    QLabel* rotuloHr = rotulo("Hr. Recebimento");
+    g->addWidget(rotuloHr, 6, 1);
     g->addWidget(ed_hr_recimento, 7, 1);
+    QLabel* rotuloCusto = rotulo("Débito (Custo)");
+    rotuloCusto->hide();
     g->addWidget(checkCusto, 8, 0);
+    g->addWidget(rotuloCusto, 8, 0);
     g->addWidget(ed_valor_custo, 9, 0);
-    g->addWidget(rotulo("Vr. Total (Entrada)"), 8, 1);
+    QLabel* rotuloTotal = rotulo("Vr. Total (Entrada)");
+    g->addWidget(rotuloTotal, 8, 1);
     g->addWidget(ed_valor_total, 9, 1);
-    g->addWidget(rotulo("Vr. Recebido"), 8, 2);
+    QLabel* rotuloRecebido = rotulo("Vr. Recebido");
+    g->addWidget(rotuloRecebido, 8, 2);
     g->addWidget(valor_recebido, 9, 2);
-    g->addWidget(rotulo("Cod. Func."), 10, 0);
+    QLabel* rotuloFunc = rotulo("Cod. Func.");
+    g->addWidget(rotuloFunc, 10, 0);
     g->addWidget(ed_funcionario_codigo, 11, 0);
-    g->addWidget(rotulo("Nome do Funcionário [F10]"), 10, 1, 1, 2);
+    QLabel* rotuloFuncNome = rotulo("Nome do Funcionário [F10]");
+    g->addWidget(rotuloFuncNome, 10, 1, 1, 2);
     g->addWidget(ed_funcionario_nome, 11, 1, 1, 2);
     g->addWidget(checkComissao, 10, 3);
     g->addWidget(ed_vr_comissao, 11, 3);
@@ -169,7 +182,7 @@ void TformModuloReceberEditar::montar()
     AplicarEventosPadrao(this, true);
 
     connect(checkDocumento, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkDocumento, chaveCheckDocumento());
+        gravarCheck(checkDocumento, chaveCheckDocumento(m_tab));
         aplicarCheckCampo(checkDocumento, ed_documento);
         if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
             ed_documento->setText(QStringLiteral("*"));
@@ -182,8 +195,19 @@ void TformModuloReceberEditar::montar()
         gravarCheck(checkComissao, chaveCheckComissao());
         aplicarCheckCampo(checkComissao, ed_vr_comissao);
     });
+    if (!m_tab.entrada) {
+        rotuloCodigo->setText(QStringLiteral("Cod. Fornec."));
+        rotuloNome->setText(QStringLiteral("Nome do Fonecedor [F9]"));
+        rotuloDt->setText(QStringLiteral("Dt. Pagamento"));
+        rotuloHr->setText(QStringLiteral("Hr. Pagamento"));
+        rotuloRecebido->setText(QStringLiteral("Valor Pago"));
+        for (QWidget* w : std::initializer_list<QWidget*>{rotuloFunc, rotuloFuncNome, ed_funcionario_codigo,
+                 ed_funcionario_nome, checkComissao, ed_vr_comissao})
+            w->hide();
+        montarPagar(g, rotuloCusto, rotuloTotal);
+    }
     connect(ed_codigo_cliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const auto d = dadosParceiro(tabelaReceber(), t.toInt());
+        const auto d = dadosParceiro(m_tab, t.toInt());
         ed_nome_cliente->setText(d ? d->nome : QString());
     });
     connect(ed_funcionario_codigo, &QLineEdit::textEdited, this,
@@ -196,6 +220,30 @@ void TformModuloReceberEditar::montar()
     resize(640, 480);
 }
 
+void TformModuloReceberEditar::montarPagar(QGridLayout* g, QLabel* rotuloCusto, QLabel* rotuloTotal)
+{
+    ed_codigo_cliente->setObjectName(QStringLiteral("ed_for_codigo"));
+    ed_nome_cliente->setObjectName(QStringLiteral("ed_nome_fornecedor"));
+    ed_dt_recebimento->setObjectName(QStringLiteral("ed_dt_pagamento"));
+    ed_hr_recimento->setObjectName(QStringLiteral("ed_hr_pagamento"));
+    valor_recebido->setObjectName(QStringLiteral("valor_pago"));
+    // The cost is always open here; the total has the box instead.
+    checkCusto->hide();
+    rotuloCusto->show();
+    rotuloTotal->hide();
+    checkTotal = new QCheckBox(QStringLiteral("Valor Total (Saída)"), this);
+    checkTotal->setObjectName(QStringLiteral("checkTotal"));
+    checkTotal->setChecked(true);
+    checkTotal->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(checkTotal, 8, 1);
+    connect(checkTotal, &QCheckBox::toggled, this, [this] {
+        gravarCheck(checkTotal, chaveCheckTotalPagar());
+        aplicarCheckCampo(checkTotal, ed_valor_total);
+    });
+    ed_valor_custo->installEventFilter(this);
+    setTabOrder(ed_valor_total, ed_obs);
+}
+
 void TformModuloReceberEditar::prepararAdicionar()
 {
     m_codigo = 0;
@@ -206,13 +254,15 @@ void TformModuloReceberEditar::prepararAdicionar()
     for (QLineEdit* e : {ed_valor_custo, ed_valor_total, ed_vr_comissao})
         e->setText(QStringLiteral("0,00"));
     valor_recebido->setText(Dinheiro().moeda());
+    if (m_tab.comissao.isEmpty())
+        return;
     ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
     ed_funcionario_nome->setText(nomeFuncionario(programa().funcionarioCodigo));
 }
 
 bool TformModuloReceberEditar::prepararEditar(int codigo)
 {
-    const auto g = lerParcela(tabelaReceber(), codigo);
+    const auto g = lerParcela(m_tab, codigo);
     if (!g)
         return false;
     m_codigo = codigo;
@@ -221,7 +271,7 @@ bool TformModuloReceberEditar::prepararEditar(int codigo)
     ed_parcela->setText(p.parcela);
     ed_documento->setText(p.documento);
     ed_codigo_cliente->setText(p.parceiro > 0 ? QString::number(p.parceiro) : QString());
-    const auto d = dadosParceiro(tabelaReceber(), p.parceiro);
+    const auto d = dadosParceiro(m_tab, p.parceiro);
     ed_nome_cliente->setText(d ? d->nome : QString());
     ed_dt_emissao->setText(p.dtEmissao.toString(kFormatoData));
     ed_hr_emissao->setText(p.hrEmissao.toString(QStringLiteral("HH:mm:ss")));
@@ -235,7 +285,7 @@ bool TformModuloReceberEditar::prepararEditar(int codigo)
     ed_funcionario_nome->setText(nomeFuncionario(p.funcionario));
     ed_vr_comissao->setText(p.comissao.texto());
     ed_obs->setPlainText(p.obs);
-    bntRecibo->setVisible(p.recebido > Dinheiro());
+    bntRecibo->setVisible(m_tab.entrada && p.recebido > Dinheiro());
     return true;
 }
 
@@ -245,22 +295,27 @@ void TformModuloReceberEditar::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     ed_conta->setFocus();
-    restaurarCheck(checkDocumento, chaveCheckDocumento());
-    restaurarCheck(checkCusto, chaveCheckCusto());
-    restaurarCheck(checkComissao, chaveCheckComissao());
+    restaurarCheck(checkDocumento, chaveCheckDocumento(m_tab));
     aplicarCheckCampo(checkDocumento, ed_documento);
-    aplicarCheckCampo(checkCusto, ed_valor_custo);
-    aplicarCheckCampo(checkComissao, ed_vr_comissao);
     if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
         ed_documento->setText(QStringLiteral("*"));
+    const QString conta = ed_conta->currentText();
+    ed_conta->clear();
+    ed_conta->addItems(contasParcelas(m_tab));
+    ed_conta->setCurrentText(conta);
+    if (checkTotal) {
+        restaurarCheck(checkTotal, chaveCheckTotalPagar());
+        aplicarCheckCampo(checkTotal, ed_valor_total);
+        return;
+    }
+    restaurarCheck(checkCusto, chaveCheckCusto());
+    restaurarCheck(checkComissao, chaveCheckComissao());
+    aplicarCheckCampo(checkCusto, ed_valor_custo);
+    aplicarCheckCampo(checkComissao, ed_vr_comissao);
     if (ed_funcionario_codigo->text().toInt() <= 0) {
         ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
         ed_funcionario_nome->setText(nomeFuncionario(programa().funcionarioCodigo));
     }
-    const QString conta = ed_conta->currentText();
-    ed_conta->clear();
-    ed_conta->addItems(contasParcelas(tabelaReceber()));
-    ed_conta->setCurrentText(conta);
     if (const int unico = funcionarioUnico()) {
         ed_funcionario_codigo->setText(QString::number(unico));
         ed_funcionario_nome->setText(nomeFuncionario(unico));
@@ -281,10 +336,15 @@ bool TformModuloReceberEditar::eventFilter(QObject* o, QEvent* e)
                 ed_valor_total->setText(ed_valor_custo->text());
         }
     }
+    // With the total's box unticked, the total follows the cost.
+    if (o == ed_valor_custo && e->type() == QEvent::FocusOut && checkTotal && !checkTotal->isChecked())
+        if (const auto custo = Dinheiro::doTexto(ed_valor_custo->text()))
+            ed_valor_total->setText(custo->texto());
     if (o == valor_recebido && e->type() == QEvent::MouseButtonPress) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
-            QStringLiteral("ATENÇÃO: Para alterar o valor recebido feche essa janela e clique em \"Receber\""));
-        ed_vr_comissao->setFocus();
+            m_tab.entrada ? QStringLiteral("ATENÇÃO: Para alterar o valor recebido feche essa janela e clique em \"Receber\"")
+                          : QStringLiteral("ATENÇÃO: Para alterar o valor pago feche essa janela e clique em \"Pagar\""));
+        (m_tab.entrada ? static_cast<QWidget*>(ed_vr_comissao) : ed_obs)->setFocus();
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -325,10 +385,17 @@ void TformModuloReceberEditar::confirmar()
     c.funcionario = ed_funcionario_codigo->text();
     c.funcionarioNome = ed_funcionario_nome->text();
     c.obs = ed_obs->toPlainText();
-    if (const auto f = validarParcela(c)) {
+    if (const auto f = validarParcela(c, m_tab)) {
         mensagem(f->informacao ? Icone::Informacao : Icone::Aviso, QStringLiteral("Mensagem"), f->texto);
         if (QWidget* w = campoDe(int(f->campo)))
             w->setFocus();
+        return;
+    }
+    if (!m_tab.entrada && !dadosParceiro(m_tab, c.parceiro.toInt())) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
+            QStringLiteral("ATENÇÃO: Você informou um fornecedor inválido! Toda Conta A Pagar deve ser relacionado à um "
+                           "fornecedor!"));
+        ed_codigo_cliente->setFocus();
         return;
     }
     ParcelaNova p;
@@ -348,8 +415,8 @@ void TformModuloReceberEditar::confirmar()
     const bool ok = emTransacao(
         [&](Transacao& t, QString* e) {
             if (m_codigo > 0)
-                return atualizarParcela(t, tabelaReceber(), m_codigo, p, e);
-            const auto novo = inserirParcela(t, tabelaReceber(), p, e);
+                return atualizarParcela(t, m_tab, m_codigo, p, e);
+            const auto novo = inserirParcela(t, m_tab, p, e);
             if (novo)
                 m_codigo = *novo;
             return novo.has_value();
@@ -368,11 +435,11 @@ void TformModuloReceberEditar::confirmar()
 
 void TformModuloReceberEditar::escolherCliente()
 {
-    if (!podeEscolherCliente())
+    if (!podeEscolherParceiro(m_tab))
         return;
     int codigo = 0;
     QString nome;
-    if (escolherClienteCodigoNome(this, &codigo, &nome)) {
+    if (escolherParceiroCodigoNome(m_tab, this, &codigo, &nome)) {
         ed_codigo_cliente->setText(QString::number(codigo));
         ed_nome_cliente->setText(nome);
     } else {
@@ -383,7 +450,7 @@ void TformModuloReceberEditar::escolherCliente()
 
 void TformModuloReceberEditar::escolherFuncionario()
 {
-    if (ed_funcionario_codigo->isReadOnly() || !podeEscolherFuncionario())
+    if (m_tab.comissao.isEmpty() || ed_funcionario_codigo->isReadOnly() || !podeEscolherFuncionario())
         return;
     int codigo = 0;
     QString nome;

@@ -3,7 +3,10 @@
 // received on it: that only changes by receiving).
 #include <QDialog>
 
+struct TabelaParcelas;
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,6 +17,7 @@ class TformModuloReceberEditar : public QDialog {
 public:
     explicit TformModuloReceberEditar(QWidget* parent = nullptr);
     ~TformModuloReceberEditar() override;
+    const TabelaParcelas& tabela() const { return m_tab; }
 
     // Before showing: a new instalment "1/1" of the logged-in employee, or the one to correct.
     void prepararAdicionar();
@@ -46,18 +50,23 @@ public:
     QPushButton* bntConfirmar;
     QPushButton* bntCancelar;
     QPushButton* bntRecibo;
+    QCheckBox* checkTotal = nullptr; // payables: "Valor Total (Saída)"
 
     void confirmar();
     void escolherCliente();
     void escolherFuncionario();
 
 protected:
+    // The payable editor: the same window over PAGAR, without employee, commission or receipt.
+    TformModuloReceberEditar(const TabelaParcelas& tab, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void montar();
+    void montarPagar(QGridLayout* g, QLabel* rotuloCusto, QLabel* rotuloTotal);
+    const TabelaParcelas& m_tab;
     QWidget* campoDe(int campo) const;
     int m_codigo = 0;
 };

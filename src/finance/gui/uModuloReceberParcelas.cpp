@@ -48,10 +48,13 @@ QLineEdit* campoNome(QWidget* pai, const char* nome)
 QString erroGerar(const QString& e) { return textoErroTecnico(QStringLiteral("Erro ao gerar parcelas, verifique suas informações."), e); }
 } // namespace
 
-TformModuloReceberParcelas::TformModuloReceberParcelas(QWidget* parent) : QDialog(parent)
+TformModuloReceberParcelas::TformModuloReceberParcelas(QWidget* parent) : TformModuloReceberParcelas(tabelaReceber(), parent) {}
+
+TformModuloReceberParcelas::TformModuloReceberParcelas(const TabelaParcelas& tab, QWidget* parent) : QDialog(parent), m_tab(tab)
 {
-    setObjectName(QStringLiteral("formModuloReceberParcelas"));
-    setWindowTitle(QStringLiteral(".:: Contas a Receber - Adicionar Parcelas ::."));
+    setObjectName(tab.entrada ? QStringLiteral("formModuloReceberParcelas") : QStringLiteral("formModuloPagarParcelas"));
+    setWindowTitle(tab.entrada ? QStringLiteral(".:: Contas a Receber - Adicionar Parcelas ::.")
+                               : QStringLiteral(".:: Contas a Pagar- Adicionar Parcelas ::."));
     montar();
 }
 
@@ -68,7 +71,7 @@ void TformModuloReceberParcelas::montar()
     checkDocumento->setObjectName(QStringLiteral("checkDocumento"));
     ed_documento = new QLineEdit(this);
     ed_documento->setObjectName(QStringLiteral("ed_documento"));
-    ed_documento->setMaxLength(25);
+    ed_documento->setMaxLength(m_tab.documentoMax);
     maiusculas(ed_documento);
     ed_codigo_cliente = campoCodigo(this, "ed_codigo_cliente");
     ed_nome_cliente = campoNome(this, "ed_nome_cliente");
@@ -143,20 +146,26 @@ void TformModuloReceberParcelas::montar()
     g->addWidget(ed_conta, 1, 0, 1, 3);
     g->addWidget(checkDocumento, 0, 3);
     g->addWidget(ed_documento, 1, 3);
-    g->addWidget(rotulo("Cod. Cliente"), 2, 0);
+    g->addWidget(rotulo(m_tab.entrada ? "Cod. Cliente" : "Código"), 2, 0);
     g->addWidget(ed_codigo_cliente, 3, 0);
-    g->addWidget(rotulo("Nome do Cliente [F9]"), 2, 1, 1, 2);
+    g->addWidget(rotulo(m_tab.entrada ? "Nome do Cliente [F9]" : "Nome do Fornecedor [F9]"), 2, 1, 1, 2);
     g->addWidget(ed_nome_cliente, 3, 1, 1, 2);
     g->addWidget(btnCliente, 3, 3);
+    QLabel* rotuloCusto = rotulo("Vr. de Custo");
+    QLabel* rotuloTotal = rotulo("Vr. Total");
     g->addWidget(checkCusto, 4, 0);
+    g->addWidget(rotuloCusto, 4, 0);
+    rotuloCusto->hide();
     g->addWidget(ed_valor_custo, 5, 0);
-    g->addWidget(rotulo("Vr. Total"), 4, 1);
+    g->addWidget(rotuloTotal, 4, 1);
     g->addWidget(ed_valor_total, 5, 1);
     g->addWidget(checkComissao, 4, 2);
     g->addWidget(ed_vr_comissao, 5, 2);
-    g->addWidget(rotulo("Funcionario"), 6, 0);
+    QLabel* rotuloFunc = rotulo("Funcionario");
+    QLabel* rotuloFuncNome = rotulo("Nome do Funcionario [F10]");
+    g->addWidget(rotuloFunc, 6, 0);
     g->addWidget(ed_funcionario_codigo, 7, 0);
-    g->addWidget(rotulo("Nome do Funcionario [F10]"), 6, 1, 1, 2);
+    g->addWidget(rotuloFuncNome, 6, 1, 1, 2);
     g->addWidget(ed_funcionario_nome, 7, 1, 1, 2);
     g->addWidget(btnFuncionario, 7, 3);
     g->addWidget(rotulo("Observação/Descrição/Motivo:"), 8, 0, 1, 4);
@@ -188,8 +197,33 @@ void TformModuloReceberParcelas::montar()
     setTabOrder(bntConfirmar, bntCancelar);
     AplicarEventosPadrao(this, true);
 
+    if (!m_tab.entrada) {
+        // The cost is always open; the total has the box instead and follows the cost while it
+        // is unticked.
+        checkCusto->hide();
+        rotuloCusto->show();
+        rotuloTotal->hide();
+        checkTotal = new QCheckBox(QStringLiteral("Vr. Total"), this);
+        checkTotal->setObjectName(QStringLiteral("checkTotal"));
+        checkTotal->setChecked(true);
+        checkTotal->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(checkTotal, 4, 1);
+        connect(checkTotal, &QCheckBox::toggled, this, [this] {
+            gravarCheck(checkTotal, chaveCheckTotalPagar());
+            aplicarCheckCampo(checkTotal, ed_valor_total);
+        });
+        connect(ed_valor_custo, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (!checkTotal->isChecked())
+                ed_valor_total->setText(t);
+        });
+        for (QWidget* w : std::initializer_list<QWidget*>{rotuloFunc, rotuloFuncNome, ed_funcionario_codigo,
+                 ed_funcionario_nome, btnFuncionario, checkComissao, ed_vr_comissao})
+            w->hide();
+        DBGrid1->hideColumn(5);
+        setTabOrder(ed_valor_total, ed_obs);
+    }
     connect(checkDocumento, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkDocumento, chaveCheckDocumento());
+        gravarCheck(checkDocumento, chaveCheckDocumento(m_tab));
         aplicarCheckCampo(checkDocumento, ed_documento);
         if (!checkDocumento->isChecked())
             ed_documento->setText(QStringLiteral("*"));
@@ -203,7 +237,7 @@ void TformModuloReceberParcelas::montar()
         aplicarCheckCampo(checkComissao, ed_vr_comissao);
     });
     connect(ed_codigo_cliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const auto d = dadosParceiro(tabelaReceber(), t.toInt());
+        const auto d = dadosParceiro(m_tab, t.toInt());
         ed_nome_cliente->setText(d ? d->nomeComApelido() : QString());
     });
     connect(ed_funcionario_codigo, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -238,20 +272,25 @@ void TformModuloReceberParcelas::showEvent(QShowEvent* e)
     }
     vencimento->setDate(QDate::currentDate().addMonths(1));
     limparParcelas();
-    restaurarCheck(checkDocumento, chaveCheckDocumento());
-    restaurarCheck(checkCusto, chaveCheckCusto());
-    restaurarCheck(checkComissao, chaveCheckComissao());
+    restaurarCheck(checkDocumento, chaveCheckDocumento(m_tab));
     aplicarCheckCampo(checkDocumento, ed_documento);
-    aplicarCheckCampo(checkCusto, ed_valor_custo);
-    aplicarCheckCampo(checkComissao, ed_vr_comissao);
     if (!checkDocumento->isChecked())
         ed_documento->setText(QStringLiteral("*"));
-    ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
-    ed_funcionario_nome->setText(programa().funcionarioNome);
     const QString conta = ed_conta->currentText();
     ed_conta->clear();
-    ed_conta->addItems(contasParcelas(tabelaReceber()));
+    ed_conta->addItems(contasParcelas(m_tab));
     ed_conta->setCurrentText(conta);
+    if (checkTotal) {
+        restaurarCheck(checkTotal, chaveCheckTotalPagar());
+        aplicarCheckCampo(checkTotal, ed_valor_total);
+        return;
+    }
+    restaurarCheck(checkCusto, chaveCheckCusto());
+    restaurarCheck(checkComissao, chaveCheckComissao());
+    aplicarCheckCampo(checkCusto, ed_valor_custo);
+    aplicarCheckCampo(checkComissao, ed_vr_comissao);
+    ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
+    ed_funcionario_nome->setText(programa().funcionarioNome);
     if (const int unico = funcionarioUnico()) {
         ed_funcionario_codigo->setText(QString::number(unico));
         ed_funcionario_nome->setText(nomeFuncionario(unico));
@@ -269,7 +308,7 @@ void TformModuloReceberParcelas::travarEntradas(bool travar)
         e->setEnabled(!travar);
     ed_obs->setEnabled(!travar);
     btnCliente->setEnabled(!travar);
-    const bool funcionarioFixo = ed_funcionario_codigo->isReadOnly();
+    const bool funcionarioFixo = ed_funcionario_codigo->isReadOnly() || m_tab.comissao.isEmpty();
     ed_funcionario_codigo->setEnabled(!travar);
     btnFuncionario->setEnabled(!travar && !funcionarioFixo);
 }
@@ -278,7 +317,7 @@ void TformModuloReceberParcelas::atualizarGrade()
 {
     m_modelo->removeRows(0, m_modelo->rowCount());
     QString erro;
-    const auto plano = lerPlanoTemp(tabelaReceber(), &erro);
+    const auto plano = lerPlanoTemp(m_tab, &erro);
     if (!plano)
         return;
     for (const ParcelaNova& p : *plano) {
@@ -323,7 +362,7 @@ void TformModuloReceberParcelas::confirmarParcelas()
     c.funcionario = ed_funcionario_codigo->text();
     c.funcionarioNome = ed_funcionario_nome->text();
     c.quantidade = parcelas->text();
-    if (const auto f = validarPlano(c)) {
+    if (const auto f = validarPlano(c, m_tab)) {
         mensagem(f->informacao ? Icone::Informacao : Icone::Aviso, QStringLiteral("Mensagem"), f->texto);
         if (QWidget* w = campoDe(int(f->campo)); w && w->isEnabled())
             w->setFocus();
@@ -334,7 +373,11 @@ void TformModuloReceberParcelas::confirmarParcelas()
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
             QStringLiteral("ATENÇÃO: As parcelas para este laçamento já foram geradas, caso deseje mudar clique em "
                            "\"Limpar Parcelas\" e gere novamente!"));
-        limparParcelas();
+        // Payables keep the plan and point at the button that clears it.
+        if (m_tab.entrada)
+            limparParcelas();
+        else
+            bntLimpar->setFocus();
     } else {
         DadosPlano d;
         d.conta = c.conta.trimmed().toUpper();
@@ -349,8 +392,8 @@ void TformModuloReceberParcelas::confirmarParcelas()
         d.primeiroVencimento = vencimento->date();
         d.intervalo = ::Intervalo(Intervalo->currentIndex());
         QString erro;
-        const auto plano = gerarPlano(d, tabelaReceber(), &erro);
-        if (!plano || !gravarPlanoTemp(*plano, tabelaReceber(), &erro)) {
+        const auto plano = gerarPlano(d, m_tab, &erro);
+        if (!plano || !gravarPlanoTemp(*plano, m_tab, &erro)) {
             mensagem(Icone::Erro, QStringLiteral("Mensagem"), erroGerar(erro));
             limparParcelas();
             return;
@@ -364,7 +407,7 @@ void TformModuloReceberParcelas::confirmarParcelas()
 
 void TformModuloReceberParcelas::limparParcelas()
 {
-    limparPlanoTemp(tabelaReceber());
+    limparPlanoTemp(m_tab);
     atualizarGrade();
     esta_gerado = false;
     bntConfirmar->setEnabled(false);
@@ -379,7 +422,7 @@ void TformModuloReceberParcelas::salvar()
         return;
     }
     QString erro;
-    auto plano = lerPlanoTemp(tabelaReceber(), &erro);
+    auto plano = lerPlanoTemp(m_tab, &erro);
     std::optional<QList<int>> codigos;
     if (plano) {
         const QDate hoje = QDate::currentDate();
@@ -391,7 +434,7 @@ void TformModuloReceberParcelas::salvar()
             p.dtEmissao = hoje;
             p.hrEmissao = QTime(agora.hour(), agora.minute(), agora.second());
         }
-        codigos = salvarPlano(*plano, tabelaReceber(), &erro);
+        codigos = salvarPlano(*plano, m_tab, &erro);
     }
     if (!codigos) {
         mensagem(Icone::Erro, QStringLiteral("Mensagem"), textoErroTecnico(QStringLiteral("Erro salvar dados."), erro));
@@ -404,11 +447,11 @@ void TformModuloReceberParcelas::salvar()
 
 void TformModuloReceberParcelas::escolherCliente()
 {
-    if (!btnCliente->isEnabled() || !podeEscolherCliente())
+    if (!btnCliente->isEnabled() || !podeEscolherParceiro(m_tab))
         return;
     int codigo = 0;
     QString nome;
-    if (escolherClienteCodigoNome(this, &codigo, &nome)) {
+    if (escolherParceiroCodigoNome(m_tab, this, &codigo, &nome)) {
         ed_codigo_cliente->setText(QString::number(codigo));
         ed_nome_cliente->setText(nome);
     } else {
@@ -419,7 +462,7 @@ void TformModuloReceberParcelas::escolherCliente()
 
 void TformModuloReceberParcelas::escolherFuncionario()
 {
-    if (!btnFuncionario->isEnabled() || !podeEscolherFuncionario())
+    if (m_tab.comissao.isEmpty() || !btnFuncionario->isEnabled() || !podeEscolherFuncionario())
         return;
     int codigo = 0;
     QString nome;
@@ -461,7 +504,7 @@ void TformModuloReceberParcelas::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    limparPlanoTemp(tabelaReceber());
+    limparPlanoTemp(m_tab);
     e->accept();
     done(foi_salvo ? QDialog::Accepted : QDialog::Rejected);
 }

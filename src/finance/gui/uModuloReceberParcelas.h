@@ -3,6 +3,7 @@
 // then saved together.
 #include <QDialog>
 
+struct TabelaParcelas;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -47,7 +48,9 @@ public:
     QTableView* DBGrid1;
     QPushButton* bntConfirmar;
     QPushButton* bntCancelar;
+    QCheckBox* checkTotal = nullptr; // payables: "Vr. Total"
 
+    const TabelaParcelas& tabela() const { return m_tab; }
     void confirmarParcelas(); // "Confirmar Parcelas"
     void limparParcelas();    // "Limpar Parcelas"
     void salvar();            // "Confirmar (Salvar)"
@@ -55,12 +58,15 @@ public:
     void escolherFuncionario();
 
 protected:
+    // The payable plan: the same window over PAGAR_TEMP, without employee or commission.
+    TformModuloReceberParcelas(const TabelaParcelas& tab, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void montar();
+    const TabelaParcelas& m_tab;
     void travarEntradas(bool travar);
     void atualizarGrade();
     QWidget* campoDe(int campo) const;

@@ -29,15 +29,21 @@
 
 namespace {
 const QString kSecao = QStringLiteral("formModuloReceberCliente");
-const QString kChaveJuros = QStringLiteral("formModuloReceberRecebercheckJuros");
+QString chaveJuros(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("formModuloReceberRecebercheckJuros") : QStringLiteral("formModuloPagarPagarcheckJuros");
+}
 
 QString textoCaixa(const QLineEdit* e) { return e->text().startsWith(QStringLiteral("R$")) ? e->text().mid(2).trimmed() : e->text().trimmed(); }
 } // namespace
 
-TformModuloReceberReceber::TformModuloReceberReceber(QWidget* parent) : QDialog(parent)
+TformModuloReceberReceber::TformModuloReceberReceber(QWidget* parent) : TformModuloReceberReceber(tabelaReceber(), parent) {}
+
+TformModuloReceberReceber::TformModuloReceberReceber(const TabelaParcelas& tab, QWidget* parent) : QDialog(parent), m_tab(tab)
 {
-    setObjectName(QStringLiteral("formModuloReceberReceber"));
-    setWindowTitle(QStringLiteral(".:: Contas a Receber - Realizar Recebimento ::."));
+    setObjectName(tab.entrada ? QStringLiteral("formModuloReceberReceber") : QStringLiteral("formModuloPagarPagar"));
+    setWindowTitle(tab.entrada ? QStringLiteral(".:: Contas a Receber - Realizar Recebimento ::.")
+                               : QStringLiteral(".:: Contas a Pagar - Realizar Pagamento ::."));
     montar();
 }
 
@@ -62,21 +68,28 @@ void TformModuloReceberReceber::montar()
     ed_conta = info("ed_conta", "Conta");
     ed_parcela = info("ed_parcela", "Parc.");
     ed_documento = info("ed_documento", "Documento");
-    ed_nome_cliente = info("ed_nome_cliente", "Nome do Cliente");
+    ed_nome_cliente = m_tab.entrada ? info("ed_nome_cliente", "Nome do Cliente") : info("ed_nome_fornecedor", "Nome do Fornecedor");
     ed_dt_emissao = info("ed_dt_emissao", "Dt. Emissão");
     ed_hr_emissao = info("ed_hr_emissao", "Hr. Emissão");
     ed_dt_vencimento = info("ed_dt_vencimento", "Dt. Vencimento");
     ed_vr_total = info("ed_vr_total", "Vr. Total");
-    ed_funcionario_nome = info("ed_funcionario_nome", "Nome do Funcionario");
-    ed_comissao = info("ed_comissao", "Comissão");
+    if (m_tab.entrada) {
+        ed_funcionario_nome = info("ed_funcionario_nome", "Nome do Funcionario");
+        ed_comissao = info("ed_comissao", "Comissão");
+    } else {
+        ed_funcionario_nome = new QLineEdit(this);
+        ed_comissao = new QLineEdit(this);
+        ed_funcionario_nome->hide();
+        ed_comissao->hide();
+    }
 
-    ed_valor_recebido = novoCampoDinheiro(this, "ed_valor_recebido");
+    ed_valor_recebido = novoCampoDinheiro(this, m_tab.entrada ? "ed_valor_recebido" : "ed_valor_pago");
     ed_valor_recebido->installEventFilter(this);
-    checkJuros = new QCheckBox(QStringLiteral("Juros Recebidos:"), this);
+    checkJuros = new QCheckBox(m_tab.entrada ? QStringLiteral("Juros Recebidos:") : QStringLiteral("Juros Pagos:"), this);
     checkJuros->setObjectName(QStringLiteral("checkJuros"));
     checkJuros->setChecked(true);
     checkJuros->setFocusPolicy(Qt::NoFocus);
-    ed_juros_recebidos = novoCampoDinheiro(this, "ed_juros_recebidos");
+    ed_juros_recebidos = novoCampoDinheiro(this, m_tab.entrada ? "ed_juros_recebidos" : "ed_juros_pagos");
     fpagamento = new QComboBox(this);
     fpagamento->setObjectName(QStringLiteral("fpagamento"));
     fpagamento->setEditable(true);
@@ -90,7 +103,8 @@ void TformModuloReceberReceber::montar()
     bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
 
     auto* f = new QFormLayout;
-    f->addRow(new QLabel(QStringLiteral("Valor Recebido:"), this), ed_valor_recebido);
+    f->addRow(new QLabel(m_tab.entrada ? QStringLiteral("Valor Recebido:") : QStringLiteral("Valor Pago:"), this),
+        ed_valor_recebido);
     f->addRow(checkJuros, ed_juros_recebidos);
     f->addRow(new QLabel(QStringLiteral("Forma de Pagamento:"), this), fpagamento);
     auto* checks = new QHBoxLayout;
@@ -106,6 +120,12 @@ void TformModuloReceberReceber::montar()
     l->addLayout(checks);
     l->addLayout(botoes);
 
+    if (!m_tab.entrada) {
+        checkRecibo->hide();
+        checkReciboA4->hide();
+        checkRecibo->setFocusPolicy(Qt::NoFocus);
+        checkReciboA4->setFocusPolicy(Qt::NoFocus);
+    }
     setTabOrder(ed_valor_recebido, ed_juros_recebidos);
     setTabOrder(ed_juros_recebidos, fpagamento);
     setTabOrder(fpagamento, checkRecibo);
@@ -117,7 +137,7 @@ void TformModuloReceberReceber::montar()
     fpagamento->installEventFilter(this);
 
     connect(checkJuros, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkJuros, kChaveJuros);
+        gravarCheck(checkJuros, chaveJuros(m_tab));
         aplicarCheckCampo(checkJuros, ed_juros_recebidos);
     });
     connect(checkRecibo, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -134,12 +154,13 @@ void TformModuloReceberReceber::montar()
     });
     connect(bntConfirmar, &QPushButton::clicked, this, &TformModuloReceberReceber::confirmar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    resize(620, 400);
+    // No receipt boxes on the paying side.
+    resize(620, m_tab.entrada ? 400 : 330);
 }
 
 bool TformModuloReceberReceber::preparar(int codigo)
 {
-    const auto g = lerParcela(tabelaReceber(), codigo);
+    const auto g = lerParcela(m_tab, codigo);
     if (!g)
         return false;
     m_codigo = codigo;
@@ -147,7 +168,7 @@ bool TformModuloReceberReceber::preparar(int codigo)
     ed_conta->setText(p.conta);
     ed_parcela->setText(p.parcela);
     ed_documento->setText(p.documento);
-    const auto d = dadosParceiro(tabelaReceber(), p.parceiro);
+    const auto d = dadosParceiro(m_tab, p.parceiro);
     ed_nome_cliente->setText(d ? d->nome : QString());
     ed_dt_emissao->setText(p.dtEmissao.toString(QStringLiteral("dd/MM/yyyy")));
     ed_hr_emissao->setText(p.hrEmissao.toString(QStringLiteral("HH:mm:ss")));
@@ -157,7 +178,10 @@ bool TformModuloReceberReceber::preparar(int codigo)
     ed_comissao->setText(p.comissao.moeda());
     m_devido = p.total - p.recebido;
     ed_valor_recebido->setText(m_devido.texto());
-    ed_juros_recebidos->setText(jurosAtraso(m_devido, taxaJurosAtraso(), p.dtVencimento, QDate::currentDate()).texto());
+    // Late interest is only proposed on what clients owe.
+    ed_juros_recebidos->setText(m_tab.entrada
+            ? jurosAtraso(m_devido, taxaJurosAtraso(), p.dtVencimento, QDate::currentDate()).texto()
+            : Dinheiro().texto());
     return true;
 }
 
@@ -168,10 +192,10 @@ void TformModuloReceberReceber::showEvent(QShowEvent* e)
         return;
     {
         QSignalBlocker b(checkJuros);
-        checkJuros->setChecked(funcaoPegaConfig(kChaveJuros) != QStringLiteral("false"));
+        checkJuros->setChecked(funcaoPegaConfig(chaveJuros(m_tab)) != QStringLiteral("false"));
     }
     aplicarCheckCampo(checkJuros, ed_juros_recebidos);
-    {
+    if (m_tab.entrada) {
         QSignalBlocker b1(checkRecibo), b2(checkReciboA4);
         checkRecibo->setChecked(funcaoConfigINILer(kSecao, QStringLiteral("checkRecibo"), configLocal()) == QStringLiteral("true"));
         checkReciboA4->setChecked(!checkRecibo->isChecked()
@@ -186,8 +210,9 @@ bool TformModuloReceberReceber::eventFilter(QObject* o, QEvent* e)
         const auto v = Dinheiro::doTexto(ed_valor_recebido->text());
         if (v && *v > m_devido) {
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
-                QStringLiteral("ATENÇÃO: O valor recebido deve ser igual ou inferior ao valor da dívida! Em caso de juros ou "
-                               "multas use o campo de juros."));
+                QStringLiteral("ATENÇÃO: O valor %1 deve ser igual ou inferior ao valor da dívida! Em caso de juros ou "
+                               "multas use o campo de juros.")
+                    .arg(m_tab.entrada ? QStringLiteral("recebido") : QStringLiteral("pago")));
             ed_valor_recebido->setText(m_devido.texto());
             QTimer::singleShot(0, ed_valor_recebido, [this] {
                 ed_valor_recebido->setFocus();
@@ -220,13 +245,16 @@ void TformModuloReceberReceber::confirmar()
     valor = valor->arredondadoCentavos();
     juros = juros->arredondadoCentavos();
     if (*valor > m_devido) {
-        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida());
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida(m_tab));
         ed_valor_recebido->setFocus();
         return;
     }
-    if (!pergunta(QStringLiteral("Mensagem"),
-            QStringLiteral("Confirmar Recebimento de: R$ ") + textoCaixa(ed_valor_recebido) + QStringLiteral(" e Juros: R$ ")
-                + juros->texto() + QStringLiteral(" do cliente: ") + ed_nome_cliente->text()))
+    const QString pedido = m_tab.entrada
+        ? QStringLiteral("Confirmar Recebimento de: R$ ") + textoCaixa(ed_valor_recebido) + QStringLiteral(" e Juros: R$ ")
+            + juros->texto() + QStringLiteral(" do cliente: ") + ed_nome_cliente->text()
+        : QStringLiteral("Confirmar Pagamento de: R$ ") + textoCaixa(ed_valor_recebido) + QStringLiteral(" e Juros: R$ ")
+            + juros->texto() + QStringLiteral(" do fornecedor: ") + ed_nome_cliente->text();
+    if (!pergunta(m_tab.entrada ? QStringLiteral("Mensagem") : QStringLiteral("Confirmar Pagamento"), pedido))
         return;
     Recebimento r;
     r.parcela = m_codigo;
@@ -234,23 +262,27 @@ void TformModuloReceberReceber::confirmar()
     r.juros = *juros;
     r.formaPagamento = fpagamento->currentText().trimmed().toUpper();
     FalhaRecebimento falha;
-    const auto res = realizarRecebimento(tabelaReceber(), r, programa().funcionarioCodigo, &falha);
+    const auto res = realizarRecebimento(m_tab, r, programa().funcionarioCodigo, &falha);
     if (!res) {
         if (falha.texto == textoCaixaFechado())
             recusarCaixaFechado(true);
         else if (falha.recusa)
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"), falha.texto);
-        else
+        else if (m_tab.entrada)
             mensagem(Icone::Erro, QStringLiteral("Mensagem"),
                 textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar receber."), falha.texto));
+        else
+            mensagem(Icone::Informacao, QStringLiteral("Mensagem"),
+                textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar pagar."), falha.texto));
         return;
     }
     notificarCaixa(parentWidget(), QStringLiteral("success"), QStringLiteral("LANÇAMENTO REALIZADO"),
-        QStringLiteral("Operação de recebimento registrada com sucesso!"));
-    // The money is in: a receipt that cannot be printed says so itself.
-    if (checkRecibo->isChecked())
+        m_tab.entrada ? QStringLiteral("Operação de recebimento registrada com sucesso!")
+                      : QStringLiteral("Operação de pagamento registrada com sucesso!"));
+    // The money is in: a receipt that cannot be printed says so itself. Payments print none.
+    if (m_tab.entrada && checkRecibo->isChecked())
         imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), QStringLiteral("receber"));
-    else if (checkReciboA4->isChecked())
+    else if (m_tab.entrada && checkReciboA4->isChecked())
         abrirReciboA4DoReceber(this, m_codigo);
     fechar = true;
     accept();

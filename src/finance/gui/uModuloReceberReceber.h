@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 
+struct TabelaParcelas;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -46,12 +47,16 @@ public:
     void confirmar();
 
 protected:
+    // Paying one payable: the same window over PAGAR, money going out, no interest proposed and
+    // no receipt.
+    TformModuloReceberReceber(const TabelaParcelas& tab, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void montar();
+    const TabelaParcelas& m_tab;
     int m_codigo = 0;
     Dinheiro m_devido;
 };

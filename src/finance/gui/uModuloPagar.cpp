@@ -1,0 +1,5 @@
+#include "finance/gui/uModuloPagar.h"
+
+#include "finance/Parcelas.h"
+
+TformModuloPagar::TformModuloPagar(QWidget* parent) : TformModuloReceber(tabelaPagar(), parent) {}
