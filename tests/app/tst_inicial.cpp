@@ -405,8 +405,8 @@ private slots:
             QVERIFY2(pr.d()->entrada(e.nome), qPrintable(e.nome));
             QCOMPARE(pr.d()->entrada(e.nome)->legenda, e.legenda);
         }
-        // Modules not part of the program yet show disabled; what exists is enabled.
-        QVERIFY(!pr.acao("MenuImportarLista")->isEnabled());
+        // Every module is part of the program now: its entries are enabled.
+        QVERIFY(pr.acao("MenuImportarLista")->isEnabled());
         QVERIFY(pr.acao("MenuBalancoReceberPagar")->isEnabled());
         QVERIFY(pr.acao("MenuLocacao")->isEnabled());
         QVERIFY(pr.acao("MenuFilmes")->isEnabled());
