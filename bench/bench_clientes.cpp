@@ -204,7 +204,8 @@ int main(int argc, char** argv)
     std::printf("| O quê | linhas | programa | mesma SQL direta |\n|---|---|---|---|\n");
 
     int linhas = 0;
-    const double direto = sqlDireto({colunasLista + QStringLiteral(" ORDER BY CLI_NOME"), {}}, &linhas);
+    // The window asks for the first 300 rows (more on scroll): the same statement, run directly.
+    const double direto = sqlDireto({colunasLista + QStringLiteral(" ORDER BY CLI_NOME ROWS 300"), {}}, &linhas);
     QList<double> abrir;
     for (int i = 0; i < 3; ++i) {
         TformModuloClientesPesquisa j;
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
         });
     }
-    std::printf("| abrir a pesquisa de clientes (todos, por nome) | %d | %.0f ms | %.0f ms |\n", holder.qClientes->quantidade(),
+    std::printf("| abrir a pesquisa de clientes (todos, por nome; primeira leva) | %d | %.0f ms | %.0f ms |\n", holder.qClientes->quantidade(),
         mediana(abrir), direto);
 
     {
@@ -226,7 +227,10 @@ int main(int argc, char** argv)
             j.TextoPesquisa->setText(QStringLiteral("SILVA SANTOS"));
             tempos << medir(j.ExibeDados, [&] { enter(j.TextoPesquisa); });
         }
-        const double d = sqlDireto(consultaClientes(1, QStringLiteral("SILVA SANTOS"), std::nullopt, -1, false), &linhas);
+        ConsultaSql c = consultaClientes(1, QStringLiteral("SILVA SANTOS"), std::nullopt, -1, false);
+        c.sql += QStringLiteral(" ROWS ?");
+        c.parametros << 300;
+        const double d = sqlDireto(c, &linhas);
         std::printf("| NOME contém \"SILVA SANTOS\" (Enter até a grade) | %d | %.0f ms | %.0f ms |\n",
             j.ExibeDados->model()->rowCount(), mediana(tempos), d);
     }

@@ -42,15 +42,3 @@ bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome)
     *nome = n;
     return true;
 }
-
-bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome)
-{
-    if (!podeEscolherFornecedor() || !ganchos().escolherFornecedor(pai))
-        return false;
-    const Dataset* q = formBanco()->qFornecedores;
-    if (q->vazio())
-        return false;
-    *codigo = q->valor(QStringLiteral("FOR_CODIGO")).toInt();
-    *nome = q->valor(QStringLiteral("FOR_NOME")).toString();
-    return *codigo > 0;
-}

@@ -9,7 +9,6 @@ class QWidget;
 bool escolherClienteCodigoNome(QWidget* pai, int* codigo, QString* nome);
 bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome);
 bool escolherFuncionarioCodigoNome(QWidget* pai, int* codigo, QString* nome);
-bool escolherFornecedorCodigoNome(QWidget* pai, int* codigo, QString* nome);
 // Whether a pick can be offered at all.
 bool podeEscolherCliente();
 bool podeEscolherFornecedor();
