@@ -10,6 +10,7 @@
 #include "platform/Ganchos.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "support/AmbienteTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
 #include <QComboBox>
@@ -58,6 +59,8 @@ private slots:
         amb.logar(1);
         QTemporaryDir dir;
         TformModuloBackup janela;
+        QVERIFY(ativar(&janela));
+        capturarSePedido(&janela, "backup");
         amb.plataforma.arquivos << dir.filePath(QStringLiteral("hoje"));
         janela.btnBackup->click();
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("hoje.fbk"))).size() > 1000);
@@ -87,6 +90,8 @@ private slots:
         ganchos().encerrarPrograma = [&] { ++encerrou; };
 
         TformModuloConfigBanco janela;
+        QVERIFY(ativar(&janela));
+        capturarSePedido(&janela, "config-banco");
         // An empty host stays empty: it means the embedded engine.
         QVERIFY(janela.ed_HostName->text().isEmpty());
         QCOMPARE(janela.ed_Password->echoMode(), QLineEdit::Password);
@@ -149,7 +154,9 @@ private slots:
         QVERIFY(r.texto().contains(QStringLiteral("não responde na porta 3050")));
 
         TformModuloFirebirdStatus janela;
+        QVERIFY(ativar(&janela));
         QVERIFY(janela.verificar());
+        capturarSePedido(&janela, "status-firebird");
         QVERIFY(janela.memo->toPlainText().contains(QStringLiteral("Banco de Dados Conectado com Sucesso! OK...")));
     }
 };
