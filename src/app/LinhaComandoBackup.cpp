@@ -33,8 +33,7 @@ int linhaComandoBackup(const QString& arquivo, QTextStream& saida, QTextStream& 
     }
     saida << "backup: " << destino << '\n' << "verificado: " << resumoLinhas(v.linhas) << '\n';
     if (automatico)
-        for (const QString& apagado : apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")),
-                 nomeBaseBackup(programa().nomeExibicao, programa().versao), backupsParaManter()))
+        for (const QString& apagado : apagarBackupsAntigosDoPrograma())
             saida << "apagado (antigo): " << apagado << '\n';
     return 0;
 }

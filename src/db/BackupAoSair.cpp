@@ -10,14 +10,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-void avisarFalha(const ResultadoBackup& r)
+void avisarFalhaBackup(const ResultadoBackup& r)
 {
     mensagem(Icone::Erro, programa().legendaMensagem(),
         textoErroTecnico(QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro,
             ultimasLinhasGbak(r.saida)));
 }
 
+namespace {
 ResultadoBackup automatico()
 {
     const QString copia = funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), configLocal());
@@ -37,8 +37,7 @@ ResultadoBackup automatico()
         return r;
     }
     programa().log(QStringLiteral("Backup automático verificado: ") + resumoLinhas(v.linhas));
-    for (const QString& apagado : apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")),
-             nomeBaseBackup(programa().nomeExibicao, programa().versao), backupsParaManter()))
+    for (const QString& apagado : apagarBackupsAntigosDoPrograma())
         programa().log(QStringLiteral("Backup antigo apagado: ") + apagado);
     return r;
 }
@@ -82,6 +81,6 @@ std::optional<ResultadoBackup> funcaoBackupAoSair(bool podePerguntar)
     else
         r = automatico();
     if (r && !r->ok)
-        avisarFalha(*r);
+        avisarFalhaBackup(*r);
     return r;
 }

@@ -1,6 +1,8 @@
 #include "db/RotacaoBackups.h"
 
+#include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "db/funcaoBackup.h"
 
 #include <QDate>
 #include <QDir>
@@ -41,4 +43,10 @@ QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& bas
         if (QFile::remove(achados[i].second))
             apagados << achados[i].second;
     return apagados;
+}
+
+QStringList apagarBackupsAntigosDoPrograma()
+{
+    return apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")),
+        nomeBaseBackup(programa().nomeExibicao, programa().versao), backupsParaManter());
 }

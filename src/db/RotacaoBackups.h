@@ -8,3 +8,5 @@ int backupsParaManter();
 // Deletes, under pastaBackups/<year>/, the daily backups named base + "_backup_yyyy_MM_dd.fbk"
 // older than the newest `manter`; other files are never touched. Returns the deleted paths.
 QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& base, int manter);
+// The same on the program's own backups folder with its base name and the Manter setting.
+QStringList apagarBackupsAntigosDoPrograma();

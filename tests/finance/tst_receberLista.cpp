@@ -19,6 +19,7 @@
 #include "platform/Ganchos.h"
 #include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
+#include "support/OutroCaixa.h"
 #include "support/PlataformaTeste.h"
 
 #include <QCheckBox>
@@ -30,9 +31,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
-#include <atomic>
 #include <set>
-#include <thread>
 
 namespace {
 QDate hoje() { return QDate::currentDate(); }
@@ -88,48 +87,6 @@ QStringList textosDetalhe(const DocumentoRelatorio& d)
     return t;
 }
 
-// The other till: its own connection, in its own thread; runs `sql` in one transaction, says it
-// is done, and commits after `esperaMs`.
-struct OutroCaixa {
-    std::atomic<bool> pronto{false};
-    std::atomic<bool> ok{false};
-    QString erro;
-    std::thread t;
-    void iniciar(const QStringList& sql, int esperaMs)
-    {
-        t = std::thread([this, sql, esperaMs] {
-            {
-                QSqlDatabase db = QSqlDatabase::cloneDatabase(nomeConexaoBanco(), QStringLiteral("outroCaixa"));
-                if (db.open() && db.transaction()) {
-                    bool tudo = true;
-                    for (const QString& s : sql) {
-                        QSqlQuery q(db);
-                        if (!q.exec(s)) {
-                            erro = q.lastError().text();
-                            tudo = false;
-                            break;
-                        }
-                    }
-                    pronto = true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(esperaMs));
-                    ok = tudo && db.commit();
-                } else {
-                    erro = db.lastError().text();
-                    pronto = true;
-                }
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("outroCaixa"));
-        });
-        while (!pronto)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ~OutroCaixa()
-    {
-        if (t.joinable())
-            t.join();
-    }
-};
 } // namespace
 
 class TstReceberLista : public QObject {

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "db/BackupAoSair.h"
 #include "db/Conexao.h"
 #include "db/Restauracao.h"
 #include "db/funcaoBackup.h"
@@ -118,9 +119,7 @@ void TformModuloBackup::fazerBackup()
     const ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
     if (!r.ok) {
         reconectar();
-        mensagem(Icone::Erro, legenda,
-            textoErroTecnico(QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro,
-                ultimasLinhasGbak(r.saida)));
+        avisarFalhaBackup(r);
         return;
     }
     // Copy made, the same tills keep working: only the check of the new file remains.
@@ -148,12 +147,11 @@ void TformModuloBackup::restaurar()
     if (arquivo.isEmpty())
         return;
     lembrarPasta(arquivo);
-    restaurarEReiniciar(this, ConfigBanco::deConfigLocal(), arquivo);
+    restaurarEReiniciar(ConfigBanco::deConfigLocal(), arquivo);
 }
 
-bool restaurarEReiniciar(QWidget* pai, const ConfigBanco& cfg, const QString& arquivo)
+bool restaurarEReiniciar(const ConfigBanco& cfg, const QString& arquivo)
 {
-    Q_UNUSED(pai);
     const QString legenda = programa().legendaMensagem();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ResultadoRestauracao r = restaurarBackupSeguro(cfg, arquivo);

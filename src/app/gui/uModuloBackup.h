@@ -28,4 +28,4 @@ protected:
 void abrirBackup(QWidget* pai);
 // The safe restore with a wait cursor; on success says where the old database went and restarts
 // the program, on failure says why and reconnects. Also used by the connection settings window.
-bool restaurarEReiniciar(QWidget* pai, const ConfigBanco& cfg, const QString& arquivo);
+bool restaurarEReiniciar(const ConfigBanco& cfg, const QString& arquivo);

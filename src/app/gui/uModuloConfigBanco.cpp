@@ -226,7 +226,7 @@ void TformModuloConfigBanco::restaurar()
         return;
     funcaoConfigINIGravar(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), QFileInfo(arquivo).absolutePath(),
         configLocal());
-    restaurarEReiniciar(this, c, arquivo);
+    restaurarEReiniciar(c, arquivo);
 }
 
 void abrirConfigBanco(QWidget* pai)
