@@ -7,6 +7,7 @@
 #include "finance/LocacaoCaixa.h"
 #include "finance/Receber.h"
 #include "platform/Plataforma.h"
+#include "store/gui/CamposBalcao.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -27,17 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor corBotao() { return QColor(240, 240, 240); }
-
-QLineEdit* leitura(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 QTableWidget* grade(QWidget* pai, const char* nome)
 {
     auto* g = new QTableWidget(0, 5, pai);
@@ -67,8 +57,6 @@ void preencherGrade(QTableWidget* g, const QList<LocacaoAberta>& lista)
         g->selectRow(0);
 }
 
-QString formatado(const Dinheiro& d) { return d.moeda().mid(3); }
-void aviso(const QString& texto) { mensagem(Icone::Aviso, programa().legendaMensagem(), texto); }
 } // namespace
 
 TformDevolucao::TformDevolucao(int cliente, QWidget* parent) : QDialog(parent), m_cliente(cliente)
@@ -83,10 +71,10 @@ TformDevolucao::~TformDevolucao() { desligarFilhos(this); }
 
 void TformDevolucao::montar()
 {
-    ed_codigo_cliente = leitura(this, "ed_codigo_cliente");
-    ed_nome_cliente = leitura(this, "ed_nome_cliente");
-    DBEdit5 = leitura(this, "DBEdit5");
-    DBEdit6 = leitura(this, "DBEdit6");
+    ed_codigo_cliente = campoLeitura(this, "ed_codigo_cliente");
+    ed_nome_cliente = campoLeitura(this, "ed_nome_cliente");
+    DBEdit5 = campoLeitura(this, "DBEdit5");
+    DBEdit6 = campoLeitura(this, "DBEdit6");
     ExibeDados = grade(this, "ExibeDados");
     DBGrid1 = grade(this, "DBGrid1");
     DBGrid1->setFocusPolicy(Qt::NoFocus);
@@ -108,7 +96,7 @@ void TformDevolucao::montar()
     GrupoFinanceiro->setEnabled(false);
     edReceberAgora = new QLineEdit(QStringLiteral("0,00"), GrupoFinanceiro);
     edReceberAgora->setObjectName(QStringLiteral("edReceberAgora"));
-    edValorDevido = leitura(GrupoFinanceiro, "edValorDevido");
+    edValorDevido = campoLeitura(GrupoFinanceiro, "edValorDevido");
     ed_pagamento = new QComboBox(GrupoFinanceiro);
     ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
     ed_pagamento->setEditable(true);
@@ -199,7 +187,7 @@ void TformDevolucao::carregar()
     m_taxa = taxaMulta(m_taxaTexto);
     m_multaTotal = multaTotal(m_locados, m_taxa, QDate::currentDate());
     valor_devido = debito->devido;
-    edValorDevido->setText(QStringLiteral("R$ ") + formatado(valor_devido));
+    edValorDevido->setText(QStringLiteral("R$ ") + valorSemMoeda(valor_devido));
     // With no debt the money inputs stay out of reach, the fee with them.
     habilitarDinheiro(valor_devido > Dinheiro());
     mostrarListas();
@@ -212,7 +200,7 @@ void TformDevolucao::habilitarDinheiro(bool sim)
              static_cast<QWidget*>(ed_pagamento), static_cast<QWidget*>(edContaLacamento),
              static_cast<QWidget*>(ed_documento)}) {
         w->setEnabled(sim);
-        pintarEdicao(w, sim ? corCampoRepouso() : corBotao());
+        pintarEdicao(w, sim ? corCampoRepouso() : corBotaoBalcao());
     }
 }
 
@@ -228,7 +216,7 @@ void TformDevolucao::showEvent(QShowEvent* e)
         bntDevolverSelecionado->setEnabled(false);
         bntDevolverTodos->setEnabled(false);
         QTimer::singleShot(10, this, [this] {
-            aviso(textoSemLocacoes());
+            avisoBalcao(textoSemLocacoes());
             reject();
         });
         return;
@@ -241,7 +229,7 @@ void TformDevolucao::showEvent(QShowEvent* e)
                                "Foram calculados os juros com base nas configurações, que é de ")
                     + m_taxaTexto
                     + QStringLiteral("% por dia sobre o valor da locação.\r\rO valor total da multa calculado é de: R$")
-                    + formatado(m_multaTotal));
+                    + valorSemMoeda(m_multaTotal));
         });
 }
 
@@ -347,7 +335,7 @@ void TformDevolucao::confirmar()
         if (erro == textoCaixaFechado())
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"), erro);
         else if (erro == textoMaiorQueDividaCliente() || erro.contains(QStringLiteral("já foi devolvida")))
-            aviso(erro);
+            avisoBalcao(erro);
         else
             mensagem(Icone::Erro, programa().legendaMensagem(),
                 textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar realizar devolução."), erro, true));

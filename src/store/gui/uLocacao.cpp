@@ -14,6 +14,7 @@
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "store/gui/AbrirFilmes.h"
+#include "store/gui/CamposBalcao.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -42,21 +43,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor corBotao() { return QColor(240, 240, 240); }
-
-QLineEdit* leitura(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-// "#,##0.00"
-QString formatado(const Dinheiro& d) { return d.moeda().mid(3); }
-
-void aviso(const QString& texto) { mensagem(Icone::Aviso, programa().legendaMensagem(), texto); }
 void informacao(const QString& texto) { mensagem(Icone::Informacao, programa().legendaMensagem(), texto); }
 } // namespace
 
@@ -77,13 +63,13 @@ void TformLocacao::montar()
     ed_codigo_filme->setPlaceholderText(QStringLiteral("Código"));
     ed_codigo_filme->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ed_codigo_filme));
     ed_codigo_filme->setProperty(kEnterProprio, true);
-    ed_genero = leitura(this, "ed_genero");
-    ed_dub_leg = leitura(this, "ed_dub_leg");
-    ed_titulo = leitura(this, "ed_titulo");
-    ed_preco = leitura(this, "ed_preco");
-    ed_preco_codigo = leitura(this, "ed_preco_codigo");
+    ed_genero = campoLeitura(this, "ed_genero");
+    ed_dub_leg = campoLeitura(this, "ed_dub_leg");
+    ed_titulo = campoLeitura(this, "ed_titulo");
+    ed_preco = campoLeitura(this, "ed_preco");
+    ed_preco_codigo = campoLeitura(this, "ed_preco_codigo");
     ed_preco_codigo->hide();
-    ed_qtd = leitura(this, "ed_qtd");
+    ed_qtd = campoLeitura(this, "ed_qtd");
     ImageFilmePesquisa = new QToolButton(this);
     ImageFilmePesquisa->setObjectName(QStringLiteral("ImageFilmePesquisa"));
     ImageFilmePesquisa->setText(QStringLiteral("..."));
@@ -109,10 +95,10 @@ void TformLocacao::montar()
     bntApagarFilme->setEnabled(false);
     bntApagarFilme->setFocusPolicy(Qt::NoFocus);
 
-    ed_codigo_cliente = leitura(this, "ed_codigo_cliente");
-    ed_nome_cliente = leitura(this, "ed_nome_cliente");
-    DBEdit5 = leitura(this, "DBEdit5");
-    ed_saldo_devedor = leitura(this, "ed_saldo_devedor");
+    ed_codigo_cliente = campoLeitura(this, "ed_codigo_cliente");
+    ed_nome_cliente = campoLeitura(this, "ed_nome_cliente");
+    DBEdit5 = campoLeitura(this, "DBEdit5");
+    ed_saldo_devedor = campoLeitura(this, "ed_saldo_devedor");
     ed_data_locacao = new QDateEdit(this);
     ed_data_locacao->setObjectName(QStringLiteral("ed_data_locacao"));
     ed_data_locacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -144,7 +130,7 @@ void TformLocacao::montar()
     edReceberAgora->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[+-]?[0-9.]*(,[0-9]*)?|R\\$ ?[0-9.]*(,[0-9]*)?")), edReceberAgora));
     edReceberAgora->installEventFilter(this);
-    edValorDevido = leitura(GrupoFinanceiro, "edValorDevido");
+    edValorDevido = campoLeitura(GrupoFinanceiro, "edValorDevido");
     edValorDevido->setStyleSheet(QStringLiteral("QLineEdit { color: red; font-weight: bold; background: #F0F0F0; }"));
     edValorDevido->setProperty(kCoresProprias, true);
     ed_pagamento = new QComboBox(GrupoFinanceiro);
@@ -274,7 +260,7 @@ void TformLocacao::carregarCliente()
     ed_codigo_cliente->setText(QStringLiteral("%1").arg(m_cliente, 5, 10, QLatin1Char('0')));
     ed_nome_cliente->setText(m_nomeCliente);
     const Dinheiro devido = debitoParceiro(tabelaReceber(), m_cliente).value_or(DebitoParceiro()).devido;
-    ed_saldo_devedor->setText(QStringLiteral("R$ ") + formatado(devido));
+    ed_saldo_devedor->setText(QStringLiteral("R$ ") + valorSemMoeda(devido));
     cliente_sem_limite = limite <= devido;
     const QDate hoje = QDate::currentDate();
     ed_data_locacao->setDate(hoje);
@@ -287,7 +273,7 @@ void TformLocacao::carregarCliente()
     }
     if (cliente_sem_limite)
         m_avisoLimite = QStringLiteral("AVISO: O limite de crédito deste cliente já foi ultrapassado\r\rSaldo Devedor: ")
-            + formatado(devido) + QStringLiteral("\rLimite do Cliente: ") + formatado(limite) + QStringLiteral("\r");
+            + valorSemMoeda(devido) + QStringLiteral("\rLimite do Cliente: ") + valorSemMoeda(limite) + QStringLiteral("\r");
     recalcularTotal();
 }
 
@@ -299,7 +285,7 @@ void TformLocacao::showEvent(QShowEvent* e)
     m_mostrada = true;
     ed_codigo_filme->setFocus();
     if (!m_avisoLimite.isEmpty())
-        QTimer::singleShot(0, this, [this] { aviso(m_avisoLimite); });
+        QTimer::singleShot(0, this, [this] { avisoBalcao(m_avisoLimite); });
 }
 
 void TformLocacao::procurarFilme()
@@ -339,10 +325,10 @@ bool TformLocacao::adicionarFilme()
         [this](const FilmeLocacao& f) { return f.codigo == m_filme->codigo; }));
     switch (verificarCopia(m_filme->qtd, *abertas, naLista)) {
     case Copia::TodosLocados:
-        aviso(textoTodosLocados());
+        avisoBalcao(textoTodosLocados());
         return false;
     case Copia::JaNaLista:
-        aviso(textoJaNaLista());
+        avisoBalcao(textoJaNaLista());
         return false;
     case Copia::Livre:
         break;
@@ -391,7 +377,7 @@ void TformLocacao::retirarFilme()
     if (m_lista.isEmpty())
         limparEscolha();
     else if (escolha() == FormaRecebimento::NaLocacao)
-        edReceberAgora->setText(formatado(total_locacao));
+        edReceberAgora->setText(valorSemMoeda(total_locacao));
 }
 
 void TformLocacao::recalcularTotal()
@@ -404,11 +390,11 @@ void TformLocacao::recalcularTotal()
         GrupoFinanceiro->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_pagamento),
                  static_cast<QWidget*>(edContaLacamento), static_cast<QWidget*>(ed_documento)})
-            pintarEdicao(w, corBotao());
+            pintarEdicao(w, corBotaoBalcao());
         return;
     }
     total_locacao = totalLocacao(itens);
-    edValorDevido->setText(QStringLiteral("R$ ") + formatado(total_locacao));
+    edValorDevido->setText(QStringLiteral("R$ ") + valorSemMoeda(total_locacao));
 }
 
 std::optional<FormaRecebimento> TformLocacao::escolha() const
@@ -428,7 +414,7 @@ void TformLocacao::limparEscolha()
     GrupoFinanceiro->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_pagamento),
              static_cast<QWidget*>(edContaLacamento), static_cast<QWidget*>(ed_documento)})
-        pintarEdicao(w, corBotao());
+        pintarEdicao(w, corBotaoBalcao());
 }
 
 void TformLocacao::escolherForma(int id)
@@ -449,14 +435,14 @@ void TformLocacao::escolherForma(int id)
     case FormaRecebimento::NaDevolucao:
         edReceberAgora->setEnabled(false);
         ed_pagamento->setEnabled(false);
-        pintarEdicao(edReceberAgora, corBotao());
-        pintarEdicao(ed_pagamento, corBotao());
+        pintarEdicao(edReceberAgora, corBotaoBalcao());
+        pintarEdicao(ed_pagamento, corBotaoBalcao());
         edContaLacamento->setFocus();
         break;
     case FormaRecebimento::NaLocacao:
-        edReceberAgora->setText(formatado(total_locacao));
+        edReceberAgora->setText(valorSemMoeda(total_locacao));
         edReceberAgora->setEnabled(false);
-        pintarEdicao(edReceberAgora, corBotao());
+        pintarEdicao(edReceberAgora, corBotaoBalcao());
         ed_pagamento->setEnabled(true);
         pintarEdicao(ed_pagamento, corCampoRepouso());
         ed_pagamento->setFocus();
@@ -539,7 +525,7 @@ void TformLocacao::confirmar()
         if (falha->informacao)
             informacao(falha->texto);
         else
-            aviso(falha->texto);
+            avisoBalcao(falha->texto);
         switch (falha->campo) {
         case CampoLocacao::Filme: ed_codigo_filme->setFocus(); break;
         case CampoLocacao::Escolha: opcoes[0]->setFocus(); break;
@@ -579,7 +565,7 @@ void TformLocacao::confirmar()
         if (erro == textoCaixaFechado())
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"), erro);
         else if (erro.startsWith(textoTodosLocados()))
-            aviso(erro);
+            avisoBalcao(erro);
         else
             mensagem(Icone::Erro, programa().legendaMensagem(),
                 textoErroTecnico(QStringLiteral("Desculpe-nos! Houve um erro ao tentar realizar locação."), erro, true));

@@ -6,6 +6,7 @@
 #include "db/TformBancoExclusivo.h"
 #include "platform/Plataforma.h"
 #include "store/gui/AbrirFilmes.h"
+#include "store/gui/CamposBalcao.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -33,7 +34,6 @@ QString nomeDe(const QString& sql, const QString& codigo)
     q.addBindValue(c);
     return q.exec() && q.next() ? q.value(0).toString() : QString();
 }
-void aviso(const QString& t) { mensagem(Icone::Aviso, programa().legendaMensagem(), t); }
 } // namespace
 
 TformLocacoesEditar::TformLocacoesEditar(int codigo, QWidget* parent) : QDialog(parent)
@@ -149,12 +149,12 @@ void TformLocacoesEditar::mostrarNomes()
 void TformLocacoesEditar::confirmar()
 {
     if (ed_cliente_nome->text().isEmpty()) {
-        aviso(textoClienteInvalido());
+        avisoBalcao(textoClienteInvalido());
         ed_cliente_codigo->setFocus();
         return;
     }
     if (ed_filme_titulo->text().isEmpty()) {
-        aviso(textoFilmeInvalido());
+        avisoBalcao(textoFilmeInvalido());
         ed_filme_codigo->setFocus();
         return;
     }
@@ -172,7 +172,7 @@ void TformLocacoesEditar::confirmar()
             : erro == textoFilmeInvalido()                 ? ed_filme_codigo
                                                            : nullptr;
         if (campo) {
-            aviso(erro);
+            avisoBalcao(erro);
             mostrarNomes();
             campo->setFocus();
             return;
