@@ -10,6 +10,7 @@
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoQuery.h"
+#include "documents/gui/AbrirRelatorios.h"
 #include "documents/gui/TformRelatorios.h"
 #include "platform/Plataforma.h"
 #include "registries/Clientes.h"
@@ -254,7 +255,12 @@ int main(int argc, char** argv)
     }
 
     {
-        const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome());
+        const QString modelo = QStringLiteral(VV_FONTE "/resources/relatorios/modulo/ClientesReceber.fr3");
+        QDir().mkpath(dir.filePath(QStringLiteral("relatorios/modulo")));
+        QFile::copy(modelo, dir.filePath(QStringLiteral("relatorios/modulo/ClientesReceber.fr3")));
+        // As the window does: only the fields the template prints.
+        const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome(),
+            camposDoModelo(QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3"), QStringLiteral("fastClientesReceber")));
         const double d = sqlDireto(c, &linhas);
         Dataset ds(QStringLiteral("fastClientesReceber"), nomeConexaoBanco());
         ds.setSql(c.sql, c.parametros);
@@ -264,9 +270,6 @@ int main(int argc, char** argv)
         TformModuloRelatorios* rel = formModuloRelatorios();
         rel->limpar();
         rel->adicionarDataset(QStringLiteral("fastClientesReceber"), &ds);
-        const QString modelo = QStringLiteral(VV_FONTE "/resources/relatorios/modulo/ClientesReceber.fr3");
-        QDir().mkpath(dir.filePath(QStringLiteral("relatorios/modulo")));
-        QFile::copy(modelo, dir.filePath(QStringLiteral("relatorios/modulo/ClientesReceber.fr3")));
         const bool ok = rel->carregar(QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3")) && rel->preparar() != nullptr;
         std::printf("| relatório Lista de Contas a Receber (todos os clientes, até as páginas prontas) | %d | %.0f ms%s | %.0f ms |\n",
             ds.quantidade(), double(r.nsecsElapsed()) / 1e6, ok ? "" : " (modelo não carregou)", d);

@@ -117,21 +117,33 @@ ConsultaSql consultaTodosClientes(int ordenar, bool descendente)
     return consultaTodosRegistros(definicaoPesquisaClientes(), ordenar, descendente);
 }
 
-ConsultaSql consultaClientesReceber(const ConsultaSql& pesquisa)
+ConsultaSql consultaClientesReceber(const ConsultaSql& pesquisa, const QStringList& campos)
 {
     // Every column but the pictures and memos, which the list does not print.
-    static const QString colunas = QStringLiteral(
-        "CLI_CODIGO, CLI_NOME, CLI_APELIDO, CLI_SEXO, CLI_CIVIL, CLI_DOC_FIN, CLI_DOC_ID, CLI_NASCIMENTO, "
-        "CLI_TELEFONE, CLI_FAX, CLI_CELULAR, CLI_EMAIL, CLI_GRUPO, CLI_CASA, CLI_PROFISSAO, CLI_EMPRESA, "
-        "CLI_SALARIO, CLI_LIMITE, CLI_CADASTRO, CLI_ALTERACAO, CLI_LOGADOURO, CLI_NUMERO, CLI_COMPLEMENTO, "
-        "CLI_BAIRRO, CLI_CEP, CLI_CIDADE, CLI_ESTADO, CLI_PAIS, CLI_PAI, CLI_MAE, CLI_CONJUGUE, CLI_STATUS, "
-        "CLI_CREDITO, CLI_NACIONALIDADE, CLI_NATURALIDADE");
+    static const QStringList colunas = QStringLiteral(
+        "CLI_CODIGO CLI_NOME CLI_APELIDO CLI_SEXO CLI_CIVIL CLI_DOC_FIN CLI_DOC_ID CLI_NASCIMENTO "
+        "CLI_TELEFONE CLI_FAX CLI_CELULAR CLI_EMAIL CLI_GRUPO CLI_CASA CLI_PROFISSAO CLI_EMPRESA "
+        "CLI_SALARIO CLI_LIMITE CLI_CADASTRO CLI_ALTERACAO CLI_LOGADOURO CLI_NUMERO CLI_COMPLEMENTO "
+        "CLI_BAIRRO CLI_CEP CLI_CIDADE CLI_ESTADO CLI_PAIS CLI_PAI CLI_MAE CLI_CONJUGUE CLI_STATUS "
+        "CLI_CREDITO CLI_NACIONALIDADE CLI_NATURALIDADE").split(QLatin1Char(' '));
     static const QString saldo = QStringLiteral(
         "(SELECT SUM(MAXVALUE(REC_VR_TOTAL - COALESCE(REC_VR_RECEBIDO, 0), 0)) FROM RECEBER "
         "WHERE REC_CLIENTE = CLIENTES.CLI_CODIGO) AS RECEBER");
     static const QRegularExpression selectTudo(QStringLiteral("^\\s*SELECT\\s+\\*"), QRegularExpression::CaseInsensitiveOption);
+    // Names reach the SQL only from the fixed list above.
+    QStringList lidas;
+    for (const QString& c : colunas)
+        if (campos.isEmpty() || c == QLatin1String("CLI_CODIGO") || campos.contains(c, Qt::CaseInsensitive))
+            lidas << c;
+    if (campos.isEmpty() || campos.contains(QStringLiteral("RECEBER"), Qt::CaseInsensitive))
+        lidas << saldo;
+    // The list reads every row of the search: sorting after a scan costs a fraction of walking
+    // the name index over the whole table (COALESCE keeps the column's type and collation).
+    static const QRegularExpression ordem(QStringLiteral("ORDER BY\\s+([A-Z_][A-Z0-9_$]*)(\\s+(?:ASC|DESC))?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     ConsultaSql r = pesquisa;
-    r.sql.replace(selectTudo, QStringLiteral("SELECT ") + colunas + QStringLiteral(", ") + saldo);
+    r.sql.replace(selectTudo, QStringLiteral("SELECT ") + lidas.join(QStringLiteral(", ")));
+    r.sql.replace(ordem, QStringLiteral("ORDER BY COALESCE(\\1, \\1)\\2"));
     return r;
 }
 

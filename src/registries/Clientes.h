@@ -36,8 +36,10 @@ ConsultaSql consultaTodosClientes(int ordenar, bool descendente);
 // The receivables list over the clients of a search: each client's balance still owed (only
 // what is owed per instalment; settled instalments, interest included, add nothing; NULL
 // received reads as 0) in RECEBER, empty when the client has no instalment. Pictures and
-// memos are left out.
-ConsultaSql consultaClientesReceber(const ConsultaSql& pesquisa);
+// memos are left out. With `campos` (the fields the template prints), only those columns are read,
+// with the code always and the balance only when asked for: the list over every client of a
+// large store costs what it prints. Unknown names are ignored.
+ConsultaSql consultaClientesReceber(const ConsultaSql& pesquisa, const QStringList& campos = {});
 
 // ---- record
 // CLI_LIMITE = salary / 100 x percentage, to the cent; nothing when the setting is empty or not

@@ -9,6 +9,7 @@
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoQuery.h"
+#include "documents/gui/AbrirRelatorios.h"
 #include "documents/gui/TformRelatorios.h"
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
@@ -493,10 +494,14 @@ private slots:
             TformRelatorioBase* r = relativo.contains(QStringLiteral("/modulo/")) ? static_cast<TformRelatorioBase*>(formModuloRelatorios())
                                                                                  : formRelatorios();
             r->limpar();
-            // The client search's receivables list prints the window's own dataset.
+            // The client search's receivables list prints the window's own dataset, which reads
+            // only the fields the template names.
             Dataset receber(QStringLiteral("fastClientesReceber"), nomeConexaoBanco());
             if (relativo.contains(QStringLiteral("ClientesReceber"))) {
-                const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome());
+                const QStringList campos = camposDoModelo(relativo, QStringLiteral("fastClientesReceber"));
+                QCOMPARE(campos.size(), 6);
+                QVERIFY(campos.contains(QStringLiteral("RECEBER")));
+                const ConsultaSql c = consultaClientesReceber(consultaClientesPorNome(), campos);
                 receber.setSql(c.sql, c.parametros);
                 QVERIFY2(receber.abrir(), qPrintable(receber.ultimoErro()));
                 r->adicionarDataset(QStringLiteral("fastClientesReceber"), &receber);

@@ -241,6 +241,15 @@ private slots:
         QCOMPARE(Dinheiro::doBanco(d.valor(0, QStringLiteral("RECEBER"))).texto(), QStringLiteral("120,00"));
         QVERIFY(d.valor(1, QStringLiteral("RECEBER")).isNull()); // no instalment: empty
         QVERIFY(!d.temCampo(QStringLiteral("CLI_FOTO")));
+
+        // Only what the template prints (and the code), in the search's order, also descending.
+        const ConsultaSql s = consultaClientesReceber(consultaTodosClientes(1, true),
+            {QStringLiteral("cli_nome"), QStringLiteral("RECEBER"), QStringLiteral("NAO_EXISTE")});
+        d.setSql(s.sql, s.parametros);
+        QVERIFY2(d.abrir(), qPrintable(d.ultimoErro()));
+        QCOMPARE(d.campos(), (QStringList{QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"), QStringLiteral("RECEBER")}));
+        QCOMPARE(d.valor(0, QStringLiteral("CLI_NOME")).toString(), QStringLiteral("BETO"));
+        QCOMPARE(Dinheiro::doBanco(d.valor(1, QStringLiteral("RECEBER"))).texto(), QStringLiteral("120,00"));
     }
 
     void exclusaoGuardada()

@@ -4,9 +4,13 @@
 #include "documents/gui/TformVisualizarRelatorio.h"
 
 #include "base/Dinheiro.h"
+#include "base/Programa.h"
 #include "db/Dataset.h"
 #include "documents/funcaoMoedaExtenso.h"
 #include "documents/relatorio/FonteDados.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 QString extenso(const QVariant& valor)
@@ -14,6 +18,24 @@ QString extenso(const QVariant& valor)
     return funcaoMoedaExtenso(Dinheiro::doBanco(valor).arredondadoCentavos().paraDouble());
 }
 } // namespace
+
+QStringList camposDoModelo(const QString& caminhoRelativo, const QString& nomeDataset)
+{
+    QFile f(programa().arquivo(caminhoRelativo));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression campo(QStringLiteral("\\b") + QRegularExpression::escape(nomeDataset)
+            + QStringLiteral("\\.([A-Za-z_][A-Za-z0-9_$]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    auto it = campo.globalMatch(QString::fromUtf8(f.readAll()));
+    while (it.hasNext()) {
+        const QString nome = it.next().captured(1).toUpper();
+        if (!r.contains(nome))
+            r << nome;
+    }
+    return r;
+}
 
 void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai)
 {

@@ -2,6 +2,7 @@
 // What other modules call to print through the video-store report holder (named datasets
 // "Filmes", "Locacoes", "Clientes", ...), filled as the caller left the shared datasets.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Dataset;
@@ -14,6 +15,9 @@ void abrirRelatorioLocadora(const QString& caminhoRelativo, QWidget* pai = nullp
 // given, is offered to the template under `nomeDataset`.
 void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai = nullptr, const QString& nomeDataset = {},
     Dataset* dataset = nullptr);
+// The fields of `nomeDataset` that the template (path relative to the program folder) refers to,
+// in upper case, so a caller can read only those; empty when the template cannot be read.
+QStringList camposDoModelo(const QString& caminhoRelativo, const QString& nomeDataset);
 // Loads a framework document template whose "Receber" rows each print their own amount in words:
 // "valorporextenso" is worked out from `campoValor` of every printed row (and, as a quoted text,
 // from the current row of `receber` for the rest of the page). False when the template failed

@@ -186,14 +186,17 @@ void TformModuloClientesPesquisa::ListaContasReceber()
         m_receber = new Dataset(QStringLiteral("fastClientesReceber"), m_dados->conexao(), this);
         m_receber->setSomenteLeitura(true);
     }
-    const ConsultaSql c = consultaClientesReceber({m_dados->sql(), m_dados->parametros()});
+    const QString modelo = QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3");
+    const ConsultaSql c = consultaClientesReceber({m_dados->sql(), m_dados->parametros()},
+        camposDoModelo(modelo, QStringLiteral("fastClientesReceber")));
     m_receber->setSql(c.sql, c.parametros);
     if (!m_receber->abrir()) {
         mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao gerar o relatório."), m_receber->ultimoErro(), true));
         return;
     }
-    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3"), this,
-        QStringLiteral("fastClientesReceber"), m_receber);
+    abrirRelatorioModulo(modelo, this, QStringLiteral("fastClientesReceber"), m_receber);
+    // A list over every client holds a lot of memory: give it back once the preview is closed.
+    m_receber->fechar();
 }
 
 TformModuloClientesPesquisa::~TformModuloClientesPesquisa()
