@@ -1,5 +1,7 @@
-// A till killed (kill -9) in the middle of its rentals with cash payment on the embedded
-// database: after reopening, gfix finds nothing wrong, every rental has its cash entry, and the
+// A till killed (kill -9) in the middle of its counter work on the embedded database: rentals
+// paid later and paid now, returns that settle the debt and instalments received, in a fixed
+// cycle. After reopening, gfix finds nothing wrong and the database holds exactly the effects of
+// the operations that committed: every rental, return and receipt whole or not at all, and the
 // period's balance is its opening plus the entries that landed.
 // The worker is this same program started again with VV_QUEDA_BANCO set.
 #include "base/Dinheiro.h"
@@ -10,6 +12,7 @@
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
 #include "finance/LocacaoCaixa.h"
+#include "finance/Parcelas.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 
@@ -24,7 +27,71 @@
 
 namespace {
 
-// The worker: rents film 1 to client ANA with cash payment, one rental per transaction, until it
+// The worker's cycle of five operations; operation k (from 1) is kind (k - 1) % 5.
+enum Operacao { LocaNaDevolucao, LocaPagando, Devolve, LocaParaReceber, RecebeParcela };
+Operacao operacao(int k) { return Operacao((k - 1) % 5); }
+Dinheiro valorOperacao(int k) { return Dinheiro::deCentavos(100 + k % 400); }
+
+// What the database must hold after the first n operations.
+struct Estado {
+    int locacoes = 0, devolvidas = 0, lancamentos = 0;
+    Dinheiro aReceber, recebido, entradas;
+    bool operator==(const Estado& o) const
+    {
+        return locacoes == o.locacoes && devolvidas == o.devolvidas && lancamentos == o.lancamentos
+            && aReceber == o.aReceber && recebido == o.recebido && entradas == o.entradas;
+    }
+    QString texto() const
+    {
+        return QStringLiteral("%1 locações, %2 devolvidas, %3 lançamentos, a receber %4, recebido %5, entradas %6")
+            .arg(locacoes).arg(devolvidas).arg(lancamentos).arg(aReceber.texto(), recebido.texto(), entradas.texto());
+    }
+};
+
+Estado esperado(int n)
+{
+    Estado e;
+    for (int k = 1; k <= n; ++k) {
+        switch (operacao(k)) {
+        case LocaNaDevolucao:
+        case LocaParaReceber:
+            ++e.locacoes;
+            e.aReceber += valorOperacao(k);
+            break;
+        case LocaPagando:
+            ++e.locacoes;
+            ++e.lancamentos;
+            e.entradas += valorOperacao(k);
+            break;
+        case Devolve: // both open rentals back, the first one's debt paid
+            e.devolvidas += 2;
+            ++e.lancamentos;
+            e.recebido += valorOperacao(k - 2);
+            e.entradas += valorOperacao(k - 2);
+            break;
+        case RecebeParcela:
+            ++e.lancamentos;
+            e.recebido += valorOperacao(k - 1);
+            e.entradas += valorOperacao(k - 1);
+            break;
+        }
+    }
+    return e;
+}
+
+Estado lido()
+{
+    Estado e;
+    e.locacoes = valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")).toInt();
+    e.devolvidas = valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_STATUS <> 0")).toInt();
+    e.lancamentos = valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt();
+    e.aReceber = Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT COALESCE(SUM(REC_VR_TOTAL), 0) FROM RECEBER")));
+    e.recebido = Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT COALESCE(SUM(REC_VR_RECEBIDO), 0) FROM RECEBER")));
+    e.entradas = Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT COALESCE(SUM(CAIXA_ENTRADA), 0) FROM CAIXA")));
+    return e;
+}
+
+// The worker: runs the cycle for client ANA and film 1, one transaction per operation, until it
 // is killed, saying each commit.
 int trabalhar(const QString& arquivo)
 {
@@ -40,20 +107,63 @@ int trabalhar(const QString& arquivo)
         return 2;
     }
     const int cliente = valorQuery(QStringLiteral("SELECT MIN(CLI_CODIGO) FROM CLIENTES")).toInt();
-    for (int i = 1;; ++i) {
-        ConfirmacaoLocacao l;
-        l.cliente = cliente;
-        l.clienteNome = QStringLiteral("ANA");
-        l.itens = {{1, Dinheiro::deCentavos(100 + i % 400)}};
-        l.dtLocacao = QDate::currentDate();
-        l.dtDevolucao = l.dtLocacao.addDays(2);
-        l.forma = FormaRecebimento::NaLocacao;
-        l.funcionario = 1;
-        if (!confirmarLocacao(l, &erro)) {
-            std::fprintf(stderr, "%s\n", qPrintable(erro));
+    QList<int> abertas;
+    int parcela = 0;
+    for (int k = 1;; ++k) {
+        const auto locar = [&](FormaRecebimento forma) {
+            ConfirmacaoLocacao l;
+            l.cliente = cliente;
+            l.clienteNome = QStringLiteral("ANA");
+            l.itens = {{1, valorOperacao(k)}};
+            l.dtLocacao = QDate::currentDate();
+            l.dtDevolucao = l.dtLocacao.addDays(2);
+            l.forma = forma;
+            l.funcionario = 1;
+            const auto r = confirmarLocacao(l, &erro);
+            if (r) {
+                abertas << r->locacoes;
+                parcela = r->parcela;
+            }
+            return r.has_value();
+        };
+        bool ok = false;
+        switch (operacao(k)) {
+        case LocaNaDevolucao:
+            ok = locar(FormaRecebimento::NaDevolucao);
+            break;
+        case LocaPagando:
+            ok = locar(FormaRecebimento::NaLocacao);
+            break;
+        case Devolve: {
+            ConfirmacaoDevolucao d;
+            d.cliente = cliente;
+            d.clienteNome = QStringLiteral("ANA");
+            d.locacoes = abertas;
+            d.recebido = valorOperacao(k - 2);
+            d.funcionario = 1;
+            ok = confirmarDevolucao(d, &erro).has_value();
+            abertas.clear();
+            break;
+        }
+        case LocaParaReceber:
+            ok = locar(FormaRecebimento::NaDevolucao);
+            abertas.clear(); // stays out: only its instalment is received
+            break;
+        case RecebeParcela: {
+            Recebimento r;
+            r.parcela = parcela;
+            r.valor = valorOperacao(k - 1);
+            FalhaRecebimento falha;
+            ok = realizarRecebimento(tabelaReceber(), r, 1, &falha).has_value();
+            erro = falha.texto;
+            break;
+        }
+        }
+        if (!ok) {
+            std::fprintf(stderr, "operação %d: %s\n", k, qPrintable(erro));
             return 3;
         }
-        std::printf("%d\n", i);
+        std::printf("%d\n", k);
         std::fflush(stdout);
     }
 }
@@ -82,7 +192,7 @@ private slots:
         trabalhador.setProcessEnvironment(env);
         trabalhador.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(trabalhador.waitForStarted());
-        // Kill it at some point after 150 commits, in the middle of whatever it is doing.
+        // Kill it at some point after 150 operations, in the middle of whatever it is doing.
         int confirmados = 0;
         QElapsedTimer relogio;
         relogio.start();
@@ -109,16 +219,16 @@ private slots:
         QVERIFY2(gfix.exitCode() == 0 && saida.isEmpty(), qPrintable(saida));
 
         QVERIFY2(conectarBanco(&erro), qPrintable(erro));
-        const int gravados = valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt();
-        qInfo("queda: %d locações confirmadas antes do kill, %d no banco depois", confirmados, gravados);
-        // Every reported commit is there; at most the one in flight landed unreported; no rental
-        // without its money and no money without its rental.
-        QVERIFY(gravados == confirmados || gravados == confirmados + 1);
-        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES")).toInt(), gravados);
-        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RECEBER")).toInt(), 0);
-        const Dinheiro soma = Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT SUM(CAIXA_ENTRADA) FROM CAIXA")));
+        // Every reported commit is there, and at most the one in flight landed unreported: the
+        // database is exactly the state after one of those two counts, so nothing was half done.
+        const Estado agora = lido();
+        const bool semOUltimo = agora == esperado(confirmados);
+        QVERIFY2(semOUltimo || agora == esperado(confirmados + 1),
+            qPrintable(agora.texto() + QStringLiteral("\nesperado: ") + esperado(confirmados).texto()));
+        qInfo("queda: %d operações confirmadas antes do kill%s; %s", confirmados,
+            semOUltimo ? "" : " (mais a que estava em curso)", qPrintable(agora.texto()));
         QCOMPARE(Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?"), {*periodo})).texto(),
-            (Dinheiro::deReais(100) + soma).texto());
+            (Dinheiro::deReais(100) + agora.entradas).texto());
         QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE CAIXA_IDCONTROLE IS DISTINCT FROM ?"), {*periodo}).toInt(), 0);
     }
 };
