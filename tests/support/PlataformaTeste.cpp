@@ -46,6 +46,8 @@ bool PlataformaTeste::perguntar(const QString& legenda, const QString& texto)
     if (aoMostrar)
         aoMostrar(m);
     if (respostas.isEmpty()) {
+        if (naoSemRoteiro)
+            return false;
         QTest::qFail(qPrintable(QStringLiteral("Pergunta sem resposta no roteiro: ") + texto), __FILE__, __LINE__);
         return false;
     }

@@ -59,6 +59,9 @@ public:
     bool imprimirTexto(const QString& impressora, const QFont& fonte, const QString& texto, QString* erro) override;
 
     QQueue<bool> respostas;           // answers to the next questions, in order
+    // Questions left unscripted get "Não" instead of failing the case (only for tests that check
+    // that an action got past its guard, not what it asks).
+    bool naoSemRoteiro = false;
     QQueue<QString> arquivos;         // answers to the next file/folder dialogs ("" = cancel)
     QQueue<QString> codificacoes;     // encodings chosen in the next text-file dialogs (none: the first offered)
     QStringList codificacoesOferecidas; // what the last text-file dialog offered
