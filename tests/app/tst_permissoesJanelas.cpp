@@ -61,6 +61,11 @@ Acao chamar(void (T::*metodo)())
     return [metodo](QWidget* w) { (static_cast<T*>(w)->*metodo)(); };
 }
 
+Acao teclar(Qt::Key k)
+{
+    return [k](QWidget* w) { QTest::keyClick(w, k); };
+}
+
 const QList<AcaoGuardada>& acoesGuardadas()
 {
     using Cli = TformModuloClientesPesquisa;
@@ -94,15 +99,20 @@ const QList<AcaoGuardada>& acoesGuardadas()
         {"gêneros: editar", criar<Gen>(true), "CadastrarGeneros", chamar(&Gen::Editar)},
         {"gêneros: excluir", criar<Gen>(true), "ExcluirGeneros", chamar(&Gen::Excluir)},
         {"preços: adicionar", criar<Pre>(true), "CadastrarPrecos", chamar(&Pre::Adicionar)},
+        {"preços: editar", criar<Pre>(true), "CadastrarPrecos", chamar(&Pre::Editar)},
         {"preços: excluir", criar<Pre>(true), "ExcluirPrecos", chamar(&Pre::Excluir)},
         {"grupos: adicionar", criar<Gru>(true), "CadastrarGruposDeClientes", chamar(&Gru::Adicionar)},
+        {"grupos: editar", criar<Gru>(true), "CadastrarGruposDeClientes", chamar(&Gru::Editar)},
         {"grupos: excluir", criar<Gru>(true), "ExcluirGruposDeClientes", chamar(&Gru::Excluir)},
+        {"contas a receber: adicionar (F2)", criar<Rec>(), "AdicionarEditarValoresDoContasReceber", teclar(Qt::Key_F2)},
+        {"contas a pagar: adicionar (F2)", criar<Pag>(), "AdicionarEditarValoresDoContasPagar", teclar(Qt::Key_F2)},
         {"contas a receber: apagar", criar<Rec>(), "ExcluirContasReceber", chamar(&Rec::apagar)},
         {"contas a pagar: apagar", criar<Pag>(), "ExcluirContasPagar", chamar(&Rec::apagar)},
         {"livro do caixa: adicionar", criar<Liv>(), "AdicionarEditarValoresNoCaixa", chamar(&Liv::adicionar)},
         {"livro do caixa: editar", criar<Liv>(), "AdicionarEditarValoresNoCaixa", chamar(&Liv::editar)},
         {"livro do caixa: apagar", criar<Liv>(), "ApagarMovimentacoesDoCaixa", chamar(&Liv::apagar)},
         {"controle de caixa: fechar", criar<Con>(), "FecharoCaixa", chamar(&Con::fecharCaixa)},
+        {"controle de caixa: editar", criar<Con>(), "AdicionarEditarValoresNoCaixa", chamar(&Con::editar)},
         {"controle de caixa: adicionar", criar<Con>(), "AdicionarEditarValoresNoCaixa", chamar(&Con::adicionar)},
         {"histórico de caixas: excluir", criar<His>(), "ApagarMovimentacoesDoCaixa", chamar(&His::excluirHistorico)},
         {"locações: cancelar", criar<Loc>(), "CancelarLocacoes", chamar(&Loc::cancelarSelecionada)},
