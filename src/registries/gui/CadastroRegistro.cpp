@@ -1,5 +1,7 @@
 #include "registries/gui/CadastroRegistro.h"
 
+#include "base/Dinheiro.h"
+#include "db/Dataset.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
@@ -111,4 +113,57 @@ bool documentoPodeSerGravado(const TabelaCadastro& t, const QString& digitos, in
         return false;
     }
     return true;
+}
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t.trimmed());
+}
+
+void mostrarCampos(const Dataset& d, const QList<LigacaoCampo>& campos)
+{
+    for (const LigacaoCampo& c : campos) {
+        const QVariant v = d.valor(QString::fromLatin1(c.coluna));
+        switch (c.tipo) {
+        case TipoCampo::Texto:
+        case TipoCampo::Digitos:
+            c.edit->setText(v.toString());
+            break;
+        case TipoCampo::Data:
+            c.edit->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            break;
+        case TipoCampo::Dinheiro:
+            c.edit->setText(v.isNull() ? QString() : Dinheiro::doBanco(v).texto());
+            break;
+        }
+    }
+}
+
+void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos)
+{
+    for (const LigacaoCampo& c : campos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        const QString t = c.edit->text();
+        QVariant v;
+        switch (c.tipo) {
+        case TipoCampo::Texto:
+            v = textoOuNulo(t);
+            break;
+        case TipoCampo::Digitos:
+            v = textoOuNulo(funcaoSoNumeros(t));
+            break;
+        case TipoCampo::Data: {
+            const QDate data = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            v = data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+            break;
+        }
+        case TipoCampo::Dinheiro: {
+            const std::optional<Dinheiro> dinheiro = Dinheiro::doTexto(t);
+            v = dinheiro ? dinheiro->paraBanco() : QVariant();
+            break;
+        }
+        }
+        if (d.valor(coluna) != v)
+            d.setValor(coluna, v);
+    }
 }

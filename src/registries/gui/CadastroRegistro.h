@@ -2,8 +2,11 @@
 // Pieces every registry record dialog shares (clients, suppliers, employees): the field grid, the
 // e-mail in small letters, the "same name" box, the defaults taken on entering an empty field and
 // the warnings and refusals about a repeated name or document.
+#include <QList>
 #include <QString>
+#include <QVariant>
 
+class Dataset;
 class QCheckBox;
 class QGridLayout;
 class QLineEdit;
@@ -40,3 +43,18 @@ void avisarNomeRepetido(const TabelaCadastro& t, const QString& nome, const QStr
 // another row and duplicates are not accepted, or when the check failed.
 bool documentoPodeSerGravado(const TabelaCadastro& t, const QString& digitos, int codigo, QLineEdit* campo,
     const QString& legenda);
+
+// A plain edit of the record and its column. Digits: only the digits are stored (a masked phone
+// or CEP); dates read and show as dd/MM/yyyy; money as "1.234,56".
+enum class TipoCampo { Texto, Digitos, Data, Dinheiro };
+struct LigacaoCampo {
+    QLineEdit* edit;
+    const char* coluna;
+    TipoCampo tipo = TipoCampo::Texto;
+};
+// Text as stored: trimmed, and NULL when nothing is left.
+QVariant textoOuNulo(const QString& t);
+// The current row's values into the edits.
+void mostrarCampos(const Dataset& d, const QList<LigacaoCampo>& campos);
+// The edits into the current row; a column is set only when its value changes.
+void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos);

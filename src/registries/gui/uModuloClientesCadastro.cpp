@@ -38,22 +38,6 @@
 #include <QTextCursor>
 #include <vector>
 
-namespace {
-enum class Tipo { Texto, Digitos, Data, Dinheiro };
-struct Ligacao {
-    QLineEdit* edit;
-    const char* coluna;
-    Tipo tipo;
-};
-
-QString textoDinheiro(const QVariant& v) { return v.isNull() ? QString() : Dinheiro::doBanco(v).texto(); }
-
-QVariant valorDinheiro(const QString& t)
-{
-    const std::optional<Dinheiro> d = Dinheiro::doTexto(t);
-    return d ? d->paraBanco() : QVariant();
-}
-} // namespace
 
 TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTabela, QWidget* pai)
     : QDialog(pai), TituloTabela(tituloTabela.isEmpty() ? QStringLiteral("Cliente") : tituloTabela),
@@ -270,22 +254,17 @@ void TformModuloClientesCadastro::carregarGrupos()
     ed_grupo->setCurrentIndex(std::max(0, ed_grupo->findData(atual)));
 }
 
-static const Ligacao* ligacoes(TformModuloClientesCadastro* f, int* n)
+static QList<LigacaoCampo> ligacoes(TformModuloClientesCadastro* f)
 {
-    static thread_local std::vector<Ligacao> l;
-    l = {{f->ed_nome, "CLI_NOME", Tipo::Texto}, {f->ed_fantasia, "CLI_APELIDO", Tipo::Texto},
-        {f->ed_doc_id, "CLI_DOC_ID", Tipo::Texto}, {f->ed_nascimento, "CLI_NASCIMENTO", Tipo::Data},
-        {f->ed_telefone, "CLI_TELEFONE", Tipo::Digitos}, {f->ed_celular, "CLI_CELULAR", Tipo::Digitos},
-        {f->ed_fax, "CLI_FAX", Tipo::Digitos}, {f->ed_email, "CLI_EMAIL", Tipo::Texto},
-        {f->ed_empresa, "CLI_EMPRESA", Tipo::Texto}, {f->ed_salario, "CLI_SALARIO", Tipo::Dinheiro},
-        {f->ed_limite, "CLI_LIMITE", Tipo::Dinheiro}, {f->ed_logadouro, "CLI_LOGADOURO", Tipo::Texto},
-        {f->ed_numero, "CLI_NUMERO", Tipo::Texto}, {f->ed_complemento, "CLI_COMPLEMENTO", Tipo::Texto},
-        {f->ed_bairro, "CLI_BAIRRO", Tipo::Texto}, {f->ed_cep, "CLI_CEP", Tipo::Digitos},
-        {f->ed_cidade, "CLI_CIDADE", Tipo::Texto}, {f->ed_pais, "CLI_PAIS", Tipo::Texto},
-        {f->ed_nome_pai, "CLI_PAI", Tipo::Texto}, {f->ed_nome_mae, "CLI_MAE", Tipo::Texto},
-        {f->ed_conjugue, "CLI_CONJUGUE", Tipo::Texto}, {f->edNaturalidade, "CLI_NATURALIDADE", Tipo::Texto}};
-    *n = int(l.size());
-    return l.data();
+    using T = TipoCampo;
+    return {{f->ed_nome, "CLI_NOME"}, {f->ed_fantasia, "CLI_APELIDO"}, {f->ed_doc_id, "CLI_DOC_ID"},
+        {f->ed_nascimento, "CLI_NASCIMENTO", T::Data}, {f->ed_telefone, "CLI_TELEFONE", T::Digitos},
+        {f->ed_celular, "CLI_CELULAR", T::Digitos}, {f->ed_fax, "CLI_FAX", T::Digitos}, {f->ed_email, "CLI_EMAIL"},
+        {f->ed_empresa, "CLI_EMPRESA"}, {f->ed_salario, "CLI_SALARIO", T::Dinheiro},
+        {f->ed_limite, "CLI_LIMITE", T::Dinheiro}, {f->ed_logadouro, "CLI_LOGADOURO"}, {f->ed_numero, "CLI_NUMERO"},
+        {f->ed_complemento, "CLI_COMPLEMENTO"}, {f->ed_bairro, "CLI_BAIRRO"}, {f->ed_cep, "CLI_CEP", T::Digitos},
+        {f->ed_cidade, "CLI_CIDADE"}, {f->ed_pais, "CLI_PAIS"}, {f->ed_nome_pai, "CLI_PAI"}, {f->ed_nome_mae, "CLI_MAE"},
+        {f->ed_conjugue, "CLI_CONJUGUE"}, {f->edNaturalidade, "CLI_NATURALIDADE"}};
 }
 
 void TformModuloClientesCadastro::mostrarRegistro()
@@ -294,23 +273,7 @@ void TformModuloClientesCadastro::mostrarRegistro()
     Dataset* c = m_clientes;
     const QVariant cod = c->valor(QStringLiteral("CLI_CODIGO"));
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 5, 10, QLatin1Char('0')));
-    int n = 0;
-    const Ligacao* l = ligacoes(this, &n);
-    for (int i = 0; i < n; ++i) {
-        const QVariant v = c->valor(QString::fromLatin1(l[i].coluna));
-        switch (l[i].tipo) {
-        case Tipo::Texto:
-        case Tipo::Digitos:
-            l[i].edit->setText(v.toString());
-            break;
-        case Tipo::Data:
-            l[i].edit->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            break;
-        case Tipo::Dinheiro:
-            l[i].edit->setText(textoDinheiro(v));
-            break;
-        }
-    }
+    mostrarCampos(*c, ligacoes(this));
     ed_doc_fin->setText(c->texto(QStringLiteral("CLI_DOC_FIN")));
     auto escolher = [](QComboBox* cb, const QString& t) {
         const int i = cb->findText(t);
@@ -344,44 +307,19 @@ void TformModuloClientesCadastro::mostrarRegistro()
 void TformModuloClientesCadastro::copiarParaRegistro()
 {
     Dataset* c = m_clientes;
-    int n = 0;
-    const Ligacao* l = ligacoes(this, &n);
-    auto texto = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
-    for (int i = 0; i < n; ++i) {
-        const QString col = QString::fromLatin1(l[i].coluna);
-        const QString t = l[i].edit->text();
-        QVariant v;
-        switch (l[i].tipo) {
-        case Tipo::Texto:
-            v = texto(t);
-            break;
-        case Tipo::Digitos:
-            v = texto(funcaoSoNumeros(t));
-            break;
-        case Tipo::Data: {
-            const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-            v = d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-            break;
-        }
-        case Tipo::Dinheiro:
-            v = valorDinheiro(t);
-            break;
-        }
-        if (c->valor(col) != v)
-            c->setValor(col, v);
-    }
+    copiarCampos(*c, ligacoes(this));
     c->setValor(QStringLiteral("CLI_NOME"), ed_nome->text().trimmed());
-    c->setValor(QStringLiteral("CLI_APELIDO"), texto(apelidoDoNome(ed_fantasia->text().trimmed())));
-    c->setValor(QStringLiteral("CLI_DOC_FIN"), texto(m_documento->digitos()));
-    c->setValor(QStringLiteral("CLI_SEXO"), texto(ed_sexo->currentText()));
-    c->setValor(QStringLiteral("CLI_CIVIL"), texto(ed_civil->currentText()));
-    c->setValor(QStringLiteral("CLI_CASA"), texto(ed_casa->currentText().toUpper()));
-    c->setValor(QStringLiteral("CLI_PROFISSAO"), texto(ed_profissao->currentText().toUpper().left(110)));
-    c->setValor(QStringLiteral("CLI_ESTADO"), texto(ed_estado->currentText()));
-    c->setValor(QStringLiteral("CLI_NACIONALIDADE"), texto(edNacionalidade->currentText().toUpper()));
+    c->setValor(QStringLiteral("CLI_APELIDO"), textoOuNulo(apelidoDoNome(ed_fantasia->text().trimmed())));
+    c->setValor(QStringLiteral("CLI_DOC_FIN"), textoOuNulo(m_documento->digitos()));
+    c->setValor(QStringLiteral("CLI_SEXO"), textoOuNulo(ed_sexo->currentText()));
+    c->setValor(QStringLiteral("CLI_CIVIL"), textoOuNulo(ed_civil->currentText()));
+    c->setValor(QStringLiteral("CLI_CASA"), textoOuNulo(ed_casa->currentText().toUpper()));
+    c->setValor(QStringLiteral("CLI_PROFISSAO"), textoOuNulo(ed_profissao->currentText().toUpper().left(110)));
+    c->setValor(QStringLiteral("CLI_ESTADO"), textoOuNulo(ed_estado->currentText()));
+    c->setValor(QStringLiteral("CLI_NACIONALIDADE"), textoOuNulo(edNacionalidade->currentText().toUpper()));
     c->setValor(QStringLiteral("CLI_GRUPO"), ed_grupo->currentData());
     c->setValor(QStringLiteral("CLI_STATUS"), checaativo->isChecked() ? 0 : 1);
-    c->setValor(QStringLiteral("CLI_OBS"), texto(ed_obs->toPlainText()));
+    c->setValor(QStringLiteral("CLI_OBS"), textoOuNulo(ed_obs->toPlainText()));
     if (m_fotoAlterada)
         c->setValor(QStringLiteral("CLI_FOTO"), m_foto);
 }

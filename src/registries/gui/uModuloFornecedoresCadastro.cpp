@@ -31,7 +31,6 @@ namespace {
 const QString cNome = QStringLiteral("FOR_NOME");
 const QString cCodigo = QStringLiteral("FOR_CODIGO");
 
-QVariant textoOuNulo(const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); }
 } // namespace
 
 TformModuloFornecedoresCadastro::TformModuloFornecedoresCadastro(QWidget* pai)
@@ -155,15 +154,16 @@ void TformModuloFornecedoresCadastro::montar()
 
 namespace {
 // The plain edits and their columns; a masked edit stores its digits only.
-QList<QPair<QLineEdit*, QString>> ligacoes(const TformModuloFornecedoresCadastro* f)
+QList<LigacaoCampo> ligacoes(const TformModuloFornecedoresCadastro* f)
 {
-    return {{f->ed_fantasia, QStringLiteral("FOR_APELIDO")}, {f->ed_doc_id, QStringLiteral("FOR_DOC_ID")},
-        {f->ed_telefone, QStringLiteral("FOR_TELEFONE")}, {f->ed_fax, QStringLiteral("FOR_FAX")},
-        {f->ed_celular, QStringLiteral("FOR_CELULAR")}, {f->ed_email, QStringLiteral("FOR_EMAIL")},
-        {f->ed_logadouro, QStringLiteral("FOR_LOGADOURO")}, {f->ed_numero, QStringLiteral("FOR_NUMERO")},
-        {f->ed_complemento, QStringLiteral("FOR_COMPLEMENTO")}, {f->ed_bairro, QStringLiteral("FOR_BAIRRO")},
-        {f->ed_cep, QStringLiteral("FOR_CEP")}, {f->ed_cidade, QStringLiteral("FOR_CIDADE")},
-        {f->ed_pais, QStringLiteral("FOR_PAIS")}};
+    QList<LigacaoCampo> l{{f->ed_fantasia, "FOR_APELIDO"}, {f->ed_doc_id, "FOR_DOC_ID"}, {f->ed_telefone, "FOR_TELEFONE"},
+        {f->ed_fax, "FOR_FAX"}, {f->ed_celular, "FOR_CELULAR"}, {f->ed_email, "FOR_EMAIL"}, {f->ed_logadouro, "FOR_LOGADOURO"},
+        {f->ed_numero, "FOR_NUMERO"}, {f->ed_complemento, "FOR_COMPLEMENTO"}, {f->ed_bairro, "FOR_BAIRRO"},
+        {f->ed_cep, "FOR_CEP"}, {f->ed_cidade, "FOR_CIDADE"}, {f->ed_pais, "FOR_PAIS"}};
+    for (LigacaoCampo& c : l)
+        if (!c.edit->inputMask().isEmpty())
+            c.tipo = TipoCampo::Digitos;
+    return l;
 }
 } // namespace
 
@@ -176,8 +176,7 @@ void TformModuloFornecedoresCadastro::mostrarRegistro()
     const QVariant cod = f->valor(cCodigo);
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 5, 10, QLatin1Char('0')));
     ed_nome->setText(f->texto(cNome));
-    for (const auto& [edit, coluna] : ligacoes(this))
-        edit->setText(f->texto(coluna));
+    mostrarCampos(*f, ligacoes(this));
     ed_doc_fin->setText(f->texto(QStringLiteral("FOR_DOC_FIN")));
     ed_estado->setCurrentIndex(ed_estado->findText(f->texto(QStringLiteral("FOR_ESTADO"))));
     DBEdit10->setText(f->valor(QStringLiteral("FOR_CADASTRO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -190,11 +189,7 @@ void TformModuloFornecedoresCadastro::mostrarRegistro()
 void TformModuloFornecedoresCadastro::copiarParaRegistro()
 {
     Dataset* f = m_fornecedores;
-    for (const auto& [edit, coluna] : ligacoes(this)) {
-        const QVariant v = textoOuNulo(edit->inputMask().isEmpty() ? edit->text() : funcaoSoNumeros(edit->text()));
-        if (f->valor(coluna) != v)
-            f->setValor(coluna, v);
-    }
+    copiarCampos(*f, ligacoes(this));
     f->setValor(cNome, ed_nome->text().trimmed());
     f->setValor(QStringLiteral("FOR_DOC_FIN"), textoOuNulo(m_documento->digitos()));
     f->setValor(QStringLiteral("FOR_ESTADO"), textoOuNulo(ed_estado->currentText()));

@@ -1,5 +1,7 @@
 #include "registries/gui/uModuloFuncionariosCadastro.h"
 
+#include "registries/gui/CadastroRegistro.h"
+
 #include "base/Dinheiro.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
@@ -28,21 +30,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-enum class Tipo { Texto, Digitos, Data, Dinheiro };
-struct Ligacao {
-    QLineEdit* edit;
-    const char* coluna;
-    Tipo tipo;
-};
-
-QVariant textoOuNulo(const QString& t)
-{
-    return t.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t.trimmed());
-}
-
-QDate dataDoCampo(const QString& t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
-} // namespace
 
 TformModuloFuncionariosCadastro::TformModuloFuncionariosCadastro(QWidget* pai)
     : QDialog(pai), m_funcionarios(formBanco()->qFuncionarios)
@@ -202,21 +189,16 @@ void TformModuloFuncionariosCadastro::montar()
     resize(760, 560);
 }
 
-static const Ligacao* ligacoes(TformModuloFuncionariosCadastro* j, int* n)
+static QList<LigacaoCampo> ligacoes(TformModuloFuncionariosCadastro* j)
 {
-    static thread_local std::vector<Ligacao> l;
-    l = {{j->ed_nome, "FUN_NOME", Tipo::Texto}, {j->ed_doc_fin, "FUN_DOC_FIN", Tipo::Digitos},
-        {j->ed_doc_id, "FUN_DOC_ID", Tipo::Texto}, {j->ed_nascimento, "FUN_NASCIMENTO", Tipo::Data},
-        {j->telefone, "FUN_TELEFONE", Tipo::Digitos}, {j->ed_fax, "FUN_FAX", Tipo::Digitos},
-        {j->ed_celular, "FUN_CELULAR", Tipo::Digitos}, {j->ed_email, "FUN_EMAIL", Tipo::Texto},
-        {j->ed_logadouro, "FUN_LOGADOURO", Tipo::Texto}, {j->ed_numero, "FUN_NUMERO", Tipo::Texto},
-        {j->ed_complemento, "FUN_COMPLEMENTO", Tipo::Texto}, {j->ed_bairro, "FUN_BAIRRO", Tipo::Texto},
-        {j->ed_cep, "FUN_CEP", Tipo::Digitos}, {j->ed_cidade, "FUN_CIDADE", Tipo::Texto},
-        {j->ed_pais, "FUN_PAIS", Tipo::Texto}, {j->ed_funcao, "FUN_FUNCAO", Tipo::Texto},
-        {j->ed_salario, "FUN_SALARIO", Tipo::Dinheiro}, {j->ed_admissao, "FUN_ADMISSAO", Tipo::Data},
-        {j->ed_carteira, "FUN_CARTEIRA", Tipo::Texto}, {j->ed_pis, "FUN_PIS", Tipo::Texto}};
-    *n = int(l.size());
-    return l.data();
+    using T = TipoCampo;
+    return {{j->ed_nome, "FUN_NOME"}, {j->ed_doc_fin, "FUN_DOC_FIN", T::Digitos}, {j->ed_doc_id, "FUN_DOC_ID"},
+        {j->ed_nascimento, "FUN_NASCIMENTO", T::Data}, {j->telefone, "FUN_TELEFONE", T::Digitos},
+        {j->ed_fax, "FUN_FAX", T::Digitos}, {j->ed_celular, "FUN_CELULAR", T::Digitos}, {j->ed_email, "FUN_EMAIL"},
+        {j->ed_logadouro, "FUN_LOGADOURO"}, {j->ed_numero, "FUN_NUMERO"}, {j->ed_complemento, "FUN_COMPLEMENTO"},
+        {j->ed_bairro, "FUN_BAIRRO"}, {j->ed_cep, "FUN_CEP", T::Digitos}, {j->ed_cidade, "FUN_CIDADE"},
+        {j->ed_pais, "FUN_PAIS"}, {j->ed_funcao, "FUN_FUNCAO"}, {j->ed_salario, "FUN_SALARIO", T::Dinheiro},
+        {j->ed_admissao, "FUN_ADMISSAO", T::Data}, {j->ed_carteira, "FUN_CARTEIRA"}, {j->ed_pis, "FUN_PIS"}};
 }
 
 void TformModuloFuncionariosCadastro::mostrarRegistro()
@@ -225,23 +207,7 @@ void TformModuloFuncionariosCadastro::mostrarRegistro()
     Dataset* f = m_funcionarios;
     const QVariant cod = f->valor(QStringLiteral("FUN_CODIGO"));
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 3, 10, QLatin1Char('0')));
-    int n = 0;
-    const Ligacao* l = ligacoes(this, &n);
-    for (int i = 0; i < n; ++i) {
-        const QVariant v = f->valor(QString::fromLatin1(l[i].coluna));
-        switch (l[i].tipo) {
-        case Tipo::Texto:
-        case Tipo::Digitos:
-            l[i].edit->setText(v.toString());
-            break;
-        case Tipo::Data:
-            l[i].edit->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            break;
-        case Tipo::Dinheiro:
-            l[i].edit->setText(v.isNull() ? QString() : Dinheiro::doBanco(v).texto());
-            break;
-        }
-    }
+    mostrarCampos(*f, ligacoes(this));
     ed_sexo->setCurrentIndex(ed_sexo->findText(f->texto(QStringLiteral("FUN_SEXO"))));
     ed_civil->setCurrentIndex(ed_civil->findText(f->texto(QStringLiteral("FUN_CIVIL"))));
     ed_estado->setCurrentIndex(ed_estado->findText(f->texto(QStringLiteral("FUN_ESTADO"))));
@@ -264,33 +230,7 @@ void TformModuloFuncionariosCadastro::mostrarRegistro()
 void TformModuloFuncionariosCadastro::copiarParaRegistro()
 {
     Dataset* f = m_funcionarios;
-    int n = 0;
-    const Ligacao* l = ligacoes(this, &n);
-    for (int i = 0; i < n; ++i) {
-        const QString col = QString::fromLatin1(l[i].coluna);
-        const QString t = l[i].edit->text();
-        QVariant v;
-        switch (l[i].tipo) {
-        case Tipo::Texto:
-            v = textoOuNulo(t);
-            break;
-        case Tipo::Digitos:
-            v = textoOuNulo(funcaoSoNumeros(t));
-            break;
-        case Tipo::Data: {
-            const QDate d = dataDoCampo(t);
-            v = d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-            break;
-        }
-        case Tipo::Dinheiro: {
-            const std::optional<Dinheiro> d = Dinheiro::doTexto(t);
-            v = d ? d->paraBanco() : QVariant();
-            break;
-        }
-        }
-        if (f->valor(col) != v)
-            f->setValor(col, v);
-    }
+    copiarCampos(*f, ligacoes(this));
     f->setValor(QStringLiteral("FUN_NOME"), ed_nome->text().trimmed());
     f->setValor(QStringLiteral("FUN_SEXO"), textoOuNulo(ed_sexo->currentText()));
     f->setValor(QStringLiteral("FUN_CIVIL"), textoOuNulo(ed_civil->currentText()));
