@@ -7,6 +7,7 @@
 #include "platform/Plataforma.h"
 #include "registries/ConferenciaCadastro.h"
 #include "registries/funcaoSoNumeros.h"
+#include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -166,4 +168,22 @@ void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos)
         if (d.valor(coluna) != v)
             d.setValor(coluna, v);
     }
+}
+
+BotoesCadastro botoesCadastro(QWidget* pai, const std::function<void()>& cancelar, const std::function<void()>& salvar,
+    const std::function<void()>& salvarNovo)
+{
+    BotoesCadastro b;
+    b.cancelar = novoBotao(pai, "bntCancelar", "Cancelar");
+    b.salvar = novoBotao(pai, "bntSalvarCadastro", "Salvar Cadastro [F5]");
+    b.salvarNovo = novoBotao(pai, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
+    b.barra = new QHBoxLayout;
+    b.barra->addWidget(b.cancelar);
+    b.barra->addStretch();
+    b.barra->addWidget(b.salvar);
+    b.barra->addWidget(b.salvarNovo);
+    QObject::connect(b.cancelar, &QPushButton::clicked, pai, cancelar);
+    QObject::connect(b.salvar, &QPushButton::clicked, pai, salvar);
+    QObject::connect(b.salvarNovo, &QPushButton::clicked, pai, salvarNovo);
+    return b;
 }

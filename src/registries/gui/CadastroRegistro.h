@@ -6,9 +6,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class Dataset;
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 struct TabelaCadastro;
@@ -58,3 +62,12 @@ QVariant textoOuNulo(const QString& t);
 void mostrarCampos(const Dataset& d, const QList<LigacaoCampo>& campos);
 // The edits into the current row; a column is set only when its value changes.
 void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos);
+
+// The record dialog's button bar: "Cancelar" on the left, "Salvar Cadastro [F5]" and "Salvar
+// Cadastro e Cadastrar Novo [F6]" on the right, each clicking into its function.
+struct BotoesCadastro {
+    QPushButton *cancelar, *salvar, *salvarNovo;
+    QHBoxLayout* barra;
+};
+BotoesCadastro botoesCadastro(QWidget* pai, const std::function<void()>& cancelar, const std::function<void()>& salvar,
+    const std::function<void()>& salvarNovo);

@@ -66,21 +66,15 @@ TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTa
         }
     });
 
-    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
-    bntSalvarCadastro = novoBotao(this, "bntSalvarCadastro", "Salvar Cadastro [F5]");
-    bntSalvarNovo = novoBotao(this, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
+    const BotoesCadastro botoes = botoesCadastro(
+        this, [this] { Cancelar(); }, [this] { SalvarCadastro(); }, [this] { SalvarNovo(); });
+    bntCancelar = botoes.cancelar;
+    bntSalvarCadastro = botoes.salvar;
+    bntSalvarNovo = botoes.salvarNovo;
     bntSalvarNovo->setVisible(false);
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(bntCancelar);
-    barra->addStretch();
-    barra->addWidget(bntSalvarCadastro);
-    barra->addWidget(bntSalvarNovo);
     auto* l = new QVBoxLayout(this);
     l->addWidget(paginas, 1);
-    l->addLayout(barra);
-    connect(bntCancelar, &QPushButton::clicked, this, &TformModuloClientesCadastro::Cancelar);
-    connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformModuloClientesCadastro::SalvarCadastro);
-    connect(bntSalvarNovo, &QPushButton::clicked, this, &TformModuloClientesCadastro::SalvarNovo);
+    l->addLayout(botoes.barra);
 
     m_documento = new CampoDocumento(ed_doc_fin, Label1, QString(), legenda());
     m_documento->duplicado = [this](const QString& digitos) {

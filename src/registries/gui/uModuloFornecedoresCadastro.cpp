@@ -134,22 +134,16 @@ void TformModuloFornecedoresCadastro::montar()
     for (int c = 0; c < 6; ++c)
         g->setColumnStretch(c, 1);
 
-    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
-    bntSalvarCadastro = novoBotao(this, "bntSalvarCadastro", "Salvar Cadastro [F5]");
-    bntSalvarNovo = novoBotao(this, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(bntCancelar);
-    barra->addStretch();
-    barra->addWidget(bntSalvarCadastro);
-    barra->addWidget(bntSalvarNovo);
+    const BotoesCadastro botoes = botoesCadastro(
+        this, [this] { Cancelar(); }, [this] { SalvarCadastro(); }, [this] { SalvarNovo(); });
+    bntCancelar = botoes.cancelar;
+    bntSalvarCadastro = botoes.salvar;
+    bntSalvarNovo = botoes.salvarNovo;
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addWidget(new QLabel(QStringLiteral("Observações"), this));
     l->addWidget(ed_obs, 1);
-    l->addLayout(barra);
-    connect(bntCancelar, &QPushButton::clicked, this, &TformModuloFornecedoresCadastro::Cancelar);
-    connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformModuloFornecedoresCadastro::SalvarCadastro);
-    connect(bntSalvarNovo, &QPushButton::clicked, this, &TformModuloFornecedoresCadastro::SalvarNovo);
+    l->addLayout(botoes.barra);
 }
 
 namespace {

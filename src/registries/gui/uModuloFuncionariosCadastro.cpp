@@ -172,20 +172,14 @@ void TformModuloFuncionariosCadastro::montar()
     for (int c = 0; c < 6; ++c)
         g->setColumnStretch(c, 1);
 
-    bntCancelar = novoBotao(this, "bntCancelar", "Cancelar");
-    bntSalvarCadastro = novoBotao(this, "bntSalvarCadastro", "Salvar Cadastro [F5]");
-    bntSalvarNovo = novoBotao(this, "bntSalvarNovo", "Salvar Cadastro e Cadastrar Novo [F6]");
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(bntCancelar);
-    barra->addStretch();
-    barra->addWidget(bntSalvarCadastro);
-    barra->addWidget(bntSalvarNovo);
+    const BotoesCadastro botoes = botoesCadastro(
+        this, [this] { Cancelar(); }, [this] { SalvarCadastro(); }, [this] { SalvarNovo(); });
+    bntCancelar = botoes.cancelar;
+    bntSalvarCadastro = botoes.salvar;
+    bntSalvarNovo = botoes.salvarNovo;
     auto* l = new QVBoxLayout(this);
     l->addLayout(g, 1);
-    l->addLayout(barra);
-    connect(bntCancelar, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::Cancelar);
-    connect(bntSalvarCadastro, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::SalvarCadastro);
-    connect(bntSalvarNovo, &QPushButton::clicked, this, &TformModuloFuncionariosCadastro::SalvarNovo);
+    l->addLayout(botoes.barra);
     resize(760, 560);
 }
 
