@@ -1,5 +1,6 @@
 #include "db/ResultadoExclusao.h"
 
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "db/schema/DefinicaoTabela.h"
@@ -23,8 +24,9 @@ ResultadoExclusao excluirSeLivre(const QString& tabela, const QVariant& chave,
             if (!u)
                 return false;
             usado = *u;
-            return usado
-                || t.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(def->nome, def->codigo), {chave}, e);
+            return usado || auditarMudanca(t, QStringLiteral("EXCLUSÃO"), def->nome, chave, [&] {
+                return t.executar(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(def->nome, def->codigo), {chave}, e);
+            }, e);
         },
         erro, conexao);
     if (!ok)

@@ -1,6 +1,7 @@
 #include "finance/CaixaControle.h"
 
 #include "db/Conexao.h"
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "finance/CaixaLivro.h"
@@ -48,10 +49,12 @@ std::optional<int> abrirCaixaControle(Dinheiro saldoInicial, const QString& obs,
                 return false;
             codigo = cod->toInt();
             const QVariant valor = saldoInicial.paraBanco();
-            return t.executar(QStringLiteral("INSERT INTO CAIXA_CONTROLE (CAI_CODIGO, CAI_DATAABERTURA, CAI_SALDOINICIAL, "
-                                             "CAI_SALDOFINAL, CAI_FUNCIONARIOABRIU, CAI_FUNCIONARIOFECHOU, CAI_OBS, "
-                                             "CAI_STATUS) VALUES (?, CURRENT_TIMESTAMP, ?, ?, ?, 0, ?, 0)"),
-                {codigo, valor, valor, funcionario, obs}, err);
+            return auditarMudanca(t, QStringLiteral("ABERTURA DE CAIXA"), QStringLiteral("CAIXA_CONTROLE"), codigo, [&] {
+                return t.executar(QStringLiteral("INSERT INTO CAIXA_CONTROLE (CAI_CODIGO, CAI_DATAABERTURA, CAI_SALDOINICIAL, "
+                                                 "CAI_SALDOFINAL, CAI_FUNCIONARIOABRIU, CAI_FUNCIONARIOFECHOU, CAI_OBS, "
+                                                 "CAI_STATUS) VALUES (?, CURRENT_TIMESTAMP, ?, ?, ?, 0, ?, 0)"),
+                    {codigo, valor, valor, funcionario, obs}, err);
+            }, err);
         },
         &e);
     if (!ok) {
@@ -193,9 +196,11 @@ ResultadoFechamento fecharCaixaControle(int periodo, const ResumoFechamento& mos
                 resultado = ResultadoFechamento::Mudou;
                 return true; // nothing written; committing the no-op releases the lock
             }
-            if (!t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_DATAFECHAMENTO = CURRENT_TIMESTAMP, "
-                                           "CAI_FUNCIONARIOFECHOU = ?, CAI_STATUS = 1, CAI_SALDOCONTADO = ? WHERE CAI_CODIGO = ?"),
-                    {funcionario, contado ? contado->paraBanco() : QVariant(QMetaType(QMetaType::Double)), periodo}, err))
+            if (!auditarMudanca(t, QStringLiteral("FECHAMENTO DE CAIXA"), QStringLiteral("CAIXA_CONTROLE"), periodo, [&] {
+                    return t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_DATAFECHAMENTO = CURRENT_TIMESTAMP, "
+                                                     "CAI_FUNCIONARIOFECHOU = ?, CAI_STATUS = 1, CAI_SALDOCONTADO = ? WHERE CAI_CODIGO = ?"),
+                        {funcionario, contado ? contado->paraBanco() : QVariant(QMetaType(QMetaType::Double)), periodo}, err);
+                }, err))
                 return false;
             // No period stays open (older databases may hold two open rows).
             if (!t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_STATUS = 1 WHERE CAI_STATUS <> 1 OR CAI_STATUS IS NULL"),
@@ -309,9 +314,17 @@ ResultadoEdicaoSaldo editarSaldoFinal(int periodo, Dinheiro mostrado, Dinheiro n
     int linhas = 0;
     const bool ok = emTransacao(
         [&](Transacao& t, QString* err) {
-            return t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_SALDOFINAL = ? WHERE CAI_CODIGO = ? AND "
-                                             "CAI_SALDOFINAL = ?"),
-                {novo.paraBanco(), periodo, mostrado.paraBanco()}, err, &linhas);
+            // A balance changed meanwhile writes nothing, not even the record.
+            linhas = 0;
+            bool mudouAntes = false;
+            return auditarMudanca(t, QStringLiteral("EDIÇÃO DO SALDO"), QStringLiteral("CAIXA_CONTROLE"), periodo, [&] {
+                if (!t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_SALDOFINAL = ? WHERE CAI_CODIGO = ? AND "
+                                               "CAI_SALDOFINAL = ?"),
+                        {novo.paraBanco(), periodo, mostrado.paraBanco()}, err, &linhas))
+                    return false;
+                mudouAntes = linhas != 1;
+                return !mudouAntes;
+            }, err) || mudouAntes;
         },
         erro);
     if (!ok)
@@ -398,9 +411,14 @@ bool excluirHistoricoCaixa(int periodo, QString* erro)
 {
     return emTransacao(
         [&](Transacao& t, QString* err) {
-            int linhas = 0;
-            if (!t.executar(QStringLiteral("DELETE FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ? AND CAI_STATUS = 1"), {periodo},
-                    err, &linhas))
+            int linhas = -1; // stays so when the row could not even be read
+            bool erroBanco = false;
+            if (!auditarMudanca(t, QStringLiteral("EXCLUSÃO"), QStringLiteral("CAIXA_CONTROLE"), periodo, [&] {
+                    erroBanco = !t.executar(QStringLiteral("DELETE FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ? AND CAI_STATUS = 1"),
+                        {periodo}, err, &linhas);
+                    return !erroBanco && linhas == 1;
+                }, err)
+                && (erroBanco || linhas != 0))
                 return false;
             if (linhas != 1) {
                 *err = textoNaoExcluiCaixaAberto();

@@ -1,7 +1,9 @@
 #include "finance/CaixaLivro.h"
 
 #include "base/Programa.h"
+#include "db/ValoresDistintos.h"
 #include "db/Conexao.h"
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/funcaoPadraoLike.h"
 
@@ -206,7 +208,9 @@ bool apagarLancamentoCaixa(Transacao& t, int codigo, QString* erro)
     // Closed periods keep their final balance; somarAoSaldo touches only an open one.
     if (antes->controle > 0 && !antes->saldoInicial && !somarAoSaldo(t, antes->controle, -antes->efeito, erro))
         return false;
-    return t.executar(QStringLiteral("DELETE FROM CAIXA WHERE CAIXA_CODIGO = ?"), {codigo}, erro);
+    return auditarMudanca(t, QStringLiteral("EXCLUSÃO"), QStringLiteral("CAIXA"), codigo, [&] {
+        return t.executar(QStringLiteral("DELETE FROM CAIXA WHERE CAIXA_CODIGO = ?"), {codigo}, erro);
+    }, erro);
 }
 
 std::optional<LancamentoCaixa> lerLancamentoCaixa(int codigo, int* controle, QString* erro, const QString& conexao)
@@ -386,11 +390,5 @@ QStringList funcaoListarValoresDistintos(const QString& coluna, const QString& t
         && (coluna == QStringLiteral("CAIXA_CONTA") || coluna == QStringLiteral("CAIXA_FPAGAMENTO"));
     if (!permitida)
         return r;
-    QSqlQuery q(banco());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' GROUP BY %1 ORDER BY %1 ASC").arg(coluna, tabela)))
-        return r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return r + valoresDistintos(tabela, coluna);
 }

@@ -1,5 +1,6 @@
 #include "finance/FuncionariosPagar.h"
 
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "finance/CaixaLivro.h"
@@ -249,7 +250,9 @@ bool excluirPagamento(int codigo, QString* erro, const QString& conexao)
 {
     return emTransacao(
         [&](Transacao& t, QString* e) {
-            return t.executar(QStringLiteral("DELETE FROM FUNCIONARIOS_PAGAMENTOS WHERE FPAG_CODIGO = ?"), {codigo}, e);
+            return auditarMudanca(t, QStringLiteral("CANCELAMENTO"), QStringLiteral("FUNCIONARIOS_PAGAMENTOS"), codigo, [&] {
+                return t.executar(QStringLiteral("DELETE FROM FUNCIONARIOS_PAGAMENTOS WHERE FPAG_CODIGO = ?"), {codigo}, e);
+            }, e);
         },
         erro, conexao);
 }

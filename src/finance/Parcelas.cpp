@@ -2,6 +2,7 @@
 
 #include "db/Conexao.h"
 #include "db/Transacao.h"
+#include "db/ValoresDistintos.h"
 #include "db/TravarLinha.h"
 
 #include <QSqlQuery>
@@ -459,14 +460,7 @@ std::optional<ErroParcela> validarParcela(const CamposParcela& c, const TabelaPa
 
 QStringList contasParcelas(const TabelaParcelas& tab)
 {
-    QStringList r;
-    QSqlQuery q(banco());
-    const QString col = tab.col(QStringLiteral("CONTA"));
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 GROUP BY %1").arg(col, tab.tabela)))
-        return r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return valoresDistintos(tab.tabela, tab.col(QStringLiteral("CONTA")));
 }
 
 std::optional<DadosParceiro> dadosParceiro(const TabelaParcelas& tab, int codigo)

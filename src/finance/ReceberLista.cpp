@@ -1,5 +1,6 @@
 #include "finance/ReceberLista.h"
 
+#include "db/ValoresDistintos.h"
 #include "db/Conexao.h"
 #include "db/ResultadoExclusao.h"
 #include "db/Transacao.h"
@@ -170,14 +171,7 @@ ConsultaSql consultaAgrupada(const TabelaParcelas& tab)
 
 QStringList contasLista(const TabelaParcelas& tab, const QString& conexao)
 {
-    QStringList r;
-    QSqlQuery q(conexao.isEmpty() ? banco() : QSqlDatabase::database(conexao));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY %1").arg(tab.col(QStringLiteral("CONTA")), tab.tabela)))
-        return r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return valoresDistintos(tab.tabela, tab.col(QStringLiteral("CONTA")), conexao);
 }
 
 SituacaoParcela situacaoParcela(const Dinheiro& total, const QVariant& recebido, const QDate& vencimento,

@@ -1,6 +1,7 @@
 #include "registries/Funcionarios.h"
 
 #include "db/Dataset.h"
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "registries/funcaoVerificarEmail.h"
@@ -223,7 +224,9 @@ ResultadoExclusaoFuncionario excluirFuncionario(int codigo, int logado, QString*
             if (*m != MotivoBloqueioFuncionario::Nenhum)
                 return true;
             return t.executar(QStringLiteral("DELETE FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"), {codigo}, e)
-                && t.executar(QStringLiteral("DELETE FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"), {codigo}, e);
+                && auditarMudanca(t, QStringLiteral("EXCLUSÃO"), QStringLiteral("FUNCIONARIOS"), codigo, [&] {
+                       return t.executar(QStringLiteral("DELETE FROM FUNCIONARIOS WHERE FUN_CODIGO = ?"), {codigo}, e);
+                   }, e);
         },
         erro);
     if (!ok)

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "db/Conexao.h"
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "platform/Plataforma.h"
 
@@ -59,13 +60,27 @@ bool verificarPermissaoOuAvisar(const QString& acao, const QString& legenda)
 bool gravarPermissao(Transacao& t, int funcionario, const QString& acao, bool concedida, QString* erro)
 {
     const QString valor = concedida ? valorPermissao(funcionario, acao) : QString();
-    int alteradas = 0;
-    if (!t.executar(QStringLiteral("UPDATE PERMISSOES SET PER_PERMISSAO = ? WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"),
-            {valor, funcionario, acao}, erro, &alteradas))
+    const auto antes = t.valor(QStringLiteral("SELECT PER_PERMISSAO FROM PERMISSOES WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"),
+        {funcionario, acao}, erro);
+    if (!antes)
         return false;
-    return alteradas > 0
-        || t.executar(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) VALUES (?, ?, ?)"),
-            {funcionario, acao, valor}, erro);
+    const bool existia = antes->isValid();
+    const bool tinha = existia && antes->toString() == valorPermissao(funcionario, acao);
+    if (existia) {
+        if (!t.executar(QStringLiteral("UPDATE PERMISSOES SET PER_PERMISSAO = ? WHERE PER_FUNCIONARIO = ? AND PER_ACAO = ?"),
+                {valor, funcionario, acao}, erro))
+            return false;
+    } else if (!t.executar(QStringLiteral("INSERT INTO PERMISSOES (PER_FUNCIONARIO, PER_ACAO, PER_PERMISSAO) VALUES (?, ?, ?)"),
+                   {funcionario, acao, valor}, erro)) {
+        return false;
+    }
+    if (tinha == concedida)
+        return true;
+    const auto texto = [](bool c) { return c ? QStringLiteral("concedida") : QStringLiteral("negada"); };
+    return registrarAuditoria(t,
+        {QStringLiteral("PERMISSÃO"), QStringLiteral("PERMISSOES"), QStringLiteral("%1/%2").arg(funcionario).arg(acao),
+            texto(tinha), texto(concedida)},
+        erro);
 }
 
 bool gravarPermissao(int funcionario, const QString& acao, bool concedida, QString* erro)

@@ -1,5 +1,6 @@
 #include "store/Locacao.h"
 
+#include "db/Auditoria.h"
 #include "db/Transacao.h"
 
 #include <QMap>
@@ -223,12 +224,17 @@ bool cancelarLocacoes(const QList<int>& locacoes, QString* erro, const QString& 
     return emTransacao(
         [&](Transacao& t, QString* e) {
             for (int codigo : locacoes) {
-                int linhas = 0;
-                if (!t.executar(QStringLiteral("DELETE FROM LOCACOES WHERE LOC_CODIGO = ? AND LOC_STATUS = 0"), {codigo},
-                        e, &linhas))
-                    return false;
-                if (linhas != 1) {
-                    preencher(e, QStringLiteral("A locação %1 já foi devolvida ou cancelada em outro caixa.").arg(codigo));
+                bool removida = true;
+                if (!auditarMudanca(t, QStringLiteral("CANCELAMENTO"), QStringLiteral("LOCACOES"), codigo, [&] {
+                        int linhas = 0;
+                        if (!t.executar(QStringLiteral("DELETE FROM LOCACOES WHERE LOC_CODIGO = ? AND LOC_STATUS = 0"),
+                                {codigo}, e, &linhas))
+                            return false;
+                        removida = linhas == 1;
+                        return removida;
+                    }, e)) {
+                    if (!removida)
+                        preencher(e, QStringLiteral("A locação %1 já foi devolvida ou cancelada em outro caixa.").arg(codigo));
                     return false;
                 }
             }

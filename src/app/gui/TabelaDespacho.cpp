@@ -2,6 +2,7 @@
 
 #include "app/gui/AberturasComuns.h"
 #include "app/gui/Despachante.h"
+#include "app/gui/uModuloAuditoria.h"
 #include "app/gui/uModuloBackup.h"
 #include "app/gui/uModuloConfig.h"
 #include "app/gui/uModuloConfigBanco.h"
@@ -198,6 +199,7 @@ QList<EntradaDespacho> tabelaDespacho()
                         "SELECT * FROM FUNCIONARIOS_PAGAMENTOS ORDER BY FPAG_DATA_PAG DESC, FPAG_CODIGO DESC")})),
 
         entrada(fer, "MenuBackup", "Backup/Restauração...").abre([](Despachante& d) { abrirBackup(d.janela()); }),
+        entrada(fer, "MenuAuditoria", "Auditoria...").abre([](Despachante& d) { abrirAuditoria(d.janela()); }),
         entrada(fer, "MenuOtimizarBanco", "Otimizar Banco de Dados...").escondida(),
         separador(fer),
         entrada(fer, "MenuCalculadora", "Calculadora...").abre([](Despachante&) { abrirCalculadora(); }),

@@ -31,5 +31,8 @@ const DefinicaoTabela& zTABELA_GENEROS();
 const DefinicaoTabela& zTABELA_PRECOS();
 const DefinicaoTabela& zTABELA_LOCACOES();
 
+// The audit trail, created by the start-up upgrade on new and existing databases.
+const DefinicaoTabela& zTABELA_AUDITORIA();
+
 // Every table of the main database above; nullptr for a name that is not one of them.
 const DefinicaoTabela* definicaoTabela(const QString& nome);

@@ -1,6 +1,7 @@
 #include "finance/gui/uModuloCaixaEditar.h"
 
 #include "base/Programa.h"
+#include "db/ValoresDistintos.h"
 #include "db/funcaoConfig.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -254,11 +255,7 @@ void TformModuloCaixaEditar::carregarFuncionarios()
             ed_funcionario->addItem(q.value(1).toString(), q.value(0).toInt());
     ed_funcionario->setCurrentIndex(-1);
     ed_conta->clear();
-    QSqlQuery c(banco());
-    c.setForwardOnly(true);
-    if (c.exec(QStringLiteral("SELECT CAIXA_CONTA FROM CAIXA GROUP BY CAIXA_CONTA")))
-        while (c.next())
-            ed_conta->addItem(c.value(0).toString());
+    ed_conta->addItems(valoresDistintos(QStringLiteral("CAIXA"), QStringLiteral("CAIXA_CONTA")));
 }
 
 void TformModuloCaixaEditar::prepararAdicionar()
