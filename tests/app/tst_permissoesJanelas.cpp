@@ -138,18 +138,11 @@ bool prepararLoja(QString* erro)
     const int cliente = inserirCliente(QStringLiteral("ANA"));
     if (!abrirCaixaControle(Dinheiro::deReais(50), QStringLiteral("x"), 1, erro))
         return false;
-    for (FormaRecebimento forma : {FormaRecebimento::NaDevolucao, FormaRecebimento::NaLocacao}) {
-        ConfirmacaoLocacao l;
-        l.cliente = cliente;
-        l.clienteNome = QStringLiteral("ANA");
-        l.itens = {{1, Dinheiro::deReais(5)}};
-        l.dtLocacao = QDate::currentDate();
-        l.dtDevolucao = l.dtLocacao.addDays(2);
-        l.forma = forma;
-        l.funcionario = 1;
-        if (!confirmarLocacao(l, erro))
+    for (FormaRecebimento forma : {FormaRecebimento::NaDevolucao, FormaRecebimento::NaLocacao})
+        if (!locarFilme(cliente, 1, forma)) {
+            *erro = QStringLiteral("locação");
             return false;
-    }
+        }
     return emTransacao(
         [](Transacao& t, QString* e) {
             ParcelaNova p;

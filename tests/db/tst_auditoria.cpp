@@ -50,19 +50,7 @@ struct Loja {
         cliente = inserirCliente(QStringLiteral("ANA"));
         periodo = abrirCaixaControle(Dinheiro::deReais(50), QStringLiteral("x"), 1, nullptr).value_or(0);
     }
-    std::optional<ResultadoLocacao> locar(FormaRecebimento forma)
-    {
-        ConfirmacaoLocacao l;
-        l.cliente = cliente;
-        l.clienteNome = QStringLiteral("ANA");
-        l.itens = {{1, Dinheiro::deReais(5)}};
-        l.dtLocacao = QDate::currentDate();
-        l.dtDevolucao = l.dtLocacao.addDays(2);
-        l.forma = forma;
-        l.funcionario = 1;
-        QString erro;
-        return confirmarLocacao(l, &erro);
-    }
+    std::optional<ResultadoLocacao> locar(FormaRecebimento forma) { return locarFilme(cliente, 1, forma); }
 };
 } // namespace
 

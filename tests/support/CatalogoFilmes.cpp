@@ -1,5 +1,7 @@
 #include "support/CatalogoFilmes.h"
 
+#include "finance/LocacaoCaixa.h"
+
 #include "db/Conexao.h"
 #include "db/funcaoQuery.h"
 
@@ -55,4 +57,18 @@ bool inserirLocacao(int cliente, int filme, int status, const QDate& data)
     return executar(QStringLiteral("INSERT INTO LOCACOES (LOC_CODIGO, LOC_CLIENTE, LOC_FILME, LOC_DT_LOCACAO, "
                                    "LOC_DT_DEVOLUCAO, LOC_STATUS) VALUES (?, ?, ?, ?, ?, ?)"),
         {codigo, cliente, filme, data, data.addDays(2), status});
+}
+
+std::optional<ResultadoLocacao> locarFilme(int cliente, int filme, FormaRecebimento forma, int centavos)
+{
+    ConfirmacaoLocacao l;
+    l.cliente = cliente;
+    l.clienteNome = QStringLiteral("CLIENTE");
+    l.itens = {{filme, Dinheiro::deCentavos(centavos)}};
+    l.dtLocacao = QDate::currentDate();
+    l.dtDevolucao = l.dtLocacao.addDays(2);
+    l.forma = forma;
+    l.funcionario = 1;
+    QString erro;
+    return confirmarLocacao(l, &erro);
 }

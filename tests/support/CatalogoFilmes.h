@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <optional>
+
+enum class FormaRecebimento;
+struct ResultadoLocacao;
 
 struct FilmeTeste {
     int codigo;
@@ -25,3 +29,5 @@ bool inserirFilme(const FilmeTeste& f);
 int inserirCliente(const QString& nome);
 // status 0 = still out, -1 = returned.
 bool inserirLocacao(int cliente, int filme, int status, const QDate& data = QDate(2026, 1, 10));
+// One film rented through the counter's rule by employee 1, due in two days, worth `centavos`.
+std::optional<ResultadoLocacao> locarFilme(int cliente, int filme, FormaRecebimento forma, int centavos = 500);
