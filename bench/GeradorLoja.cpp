@@ -1,4 +1,5 @@
 #include "GeradorLoja.h"
+#include "Medicao.h"
 
 #include "base/Programa.h"
 #include "base/PastaPrograma.h"
@@ -389,12 +390,8 @@ QString TamanhosLoja::chave() const
 QString TamanhosLoja::descricao() const
 {
     return QStringLiteral("%1 clientes, %2 filmes, %3 locações, %4 lançamentos em %5 caixas, %6 parcelas a receber")
-        .arg(clientes)
-        .arg(filmes)
-        .arg(locacoes)
-        .arg(caixa)
-        .arg(periodos)
-        .arg(receber);
+        .arg(textoNumero(clientes), textoNumero(filmes), textoNumero(locacoes), textoNumero(caixa), textoNumero(periodos),
+            textoNumero(receber));
 }
 
 QString pastaDadosBench()
