@@ -2,7 +2,7 @@
 // the driver (the engine's own cost), printed as the README's Markdown tables. The data come
 // from the kept files of GeradorLoja (generated on the first run); every measurement runs on a
 // fresh copy of them.
-//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [sizes, as gerar_loja]
+//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [--programa EXE] [sizes, as gerar_loja]
 //   bench_loja --relatorios   each report template step by step on 10,000 rows
 #include "GeradorLoja.h"
 #include "Medicao.h"
@@ -87,7 +87,7 @@ struct Abertura {
 
 // The program started on a copy of `arquivo` with VV_MEDIR_ABERTURA=1 prints one line when the
 // login window is first shown and leaves; without that line the figure is "n/d".
-Abertura medirAbertura(const QString& arquivo)
+Abertura medirAbertura(const QString& programaExe, const QString& arquivo)
 {
     Abertura a;
     QTemporaryDir pasta;
@@ -103,7 +103,7 @@ Abertura medirAbertura(const QString& arquivo)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("VV_MEDIR_ABERTURA"), QStringLiteral("1"));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VV_PROGRAMA), {QStringLiteral("--pasta"), pasta.path()});
+        p.start(programaExe, {QStringLiteral("--pasta"), pasta.path()});
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished(5000);
@@ -689,7 +689,10 @@ int main(int argc, char** argv)
     const QCommandLineOption relatorios(QStringLiteral("relatorios"),
         QStringLiteral("Só o detalhe de cada modelo de relatório (10.000 linhas): paginar, primeira página, exportações."));
     const QCommandLineOption semAbertura(QStringLiteral("sem-abertura"), QStringLiteral("Não mede a abertura do programa."));
-    opcoes.addOptions({grande, nVezes, relatorios, semAbertura});
+    const QCommandLineOption programaExe(QStringLiteral("programa"),
+        QStringLiteral("O programa cuja abertura é medida (o desta compilação, se omitido)."), QStringLiteral("ARQUIVO"),
+        QStringLiteral(VV_PROGRAMA));
+    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe});
     adicionarOpcoesTamanhos(opcoes);
     opcoes.process(app);
     vezes = qMax(1, opcoes.value(nVezes).toInt());
@@ -719,8 +722,8 @@ int main(int argc, char** argv)
     Abertura aberturaVazia, aberturaLoja;
     if (!opcoes.isSet(semAbertura)) {
         std::fprintf(stderr, "Abertura...\n");
-        aberturaVazia = medirAbertura(vazia);
-        aberturaLoja = medirAbertura(loja);
+        aberturaVazia = medirAbertura(opcoes.value(programaExe), vazia);
+        aberturaLoja = medirAbertura(opcoes.value(programaExe), loja);
     }
 
     std::fprintf(stderr, "Loja: %s...\n", qPrintable(tamanhos.descricao()));
