@@ -17,7 +17,7 @@ struct TamanhosLoja {
 
     static TamanhosLoja vazia();
     static TamanhosLoja soFilmes(int filmes);
-    // Part of the file name; changes whenever what is generated changes.
+    // Goes into the file name; changes whenever what is generated changes.
     QString chave() const;
     QString descricao() const;
 };
