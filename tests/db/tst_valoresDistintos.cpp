@@ -1,5 +1,5 @@
-// Combo suggestions from a history column: distinct non-empty values in the column's order, the
-// same whether read by hopping along the index or, past the engine's recursion limit, by a scan.
+// Combo suggestions from a history column: the distinct non-empty values of its newest rows, in
+// the column's order, without reading the whole table.
 #include "db/Transacao.h"
 #include "db/ValoresDistintos.h"
 #include "support/AmbienteTeste.h"
@@ -37,24 +37,22 @@ private slots:
         QVERIFY(valoresDistintos(QStringLiteral("PAGAR"), QStringLiteral("PAG_CONTA")).isEmpty());
     }
 
-    void moreValuesThanTheRecursionAllows()
+    void onlyTheNewestRowsCount()
     {
         AmbienteTeste amb;
         QVERIFY(amb.ok());
         QString erro;
         QVERIFY2(emTransacao(
                      [](Transacao& t, QString* e) {
-                         for (int i = 0; i < 1100; ++i)
-                             if (!lancar(t, QStringLiteral("CONTA %1").arg(i, 4, 10, QLatin1Char('0')), e))
+                         for (const char* c : {"ANTIGA", "VENDAS", "ALUGUEL", "VENDAS"})
+                             if (!lancar(t, QString::fromLatin1(c), e))
                                  return false;
                          return true;
                      },
                      &erro),
             qPrintable(erro));
-        const QStringList v = valoresDistintos(QStringLiteral("CAIXA"), QStringLiteral("CAIXA_CONTA"));
-        QCOMPARE(v.size(), 1100);
-        QCOMPARE(v.first(), QStringLiteral("CONTA 0000"));
-        QCOMPARE(v.last(), QStringLiteral("CONTA 1099"));
+        QCOMPARE(valoresDistintos(QStringLiteral("CAIXA"), QStringLiteral("CAIXA_CONTA"), QString(), 3),
+            (QStringList{QStringLiteral("ALUGUEL"), QStringLiteral("VENDAS")}));
     }
 };
 

@@ -68,6 +68,7 @@ TformModuloAuditoria::TformModuloAuditoria(QWidget* pai) : QDialog(pai)
 
     grade = new QTableView(this);
     vincularGrade(grade, m_registros);
+    grade->horizontalHeader()->setStretchLastSection(true);
     textoAntes = new QPlainTextEdit(this);
     textoDepois = new QPlainTextEdit(this);
     auto* detalhes = new QWidget(this);

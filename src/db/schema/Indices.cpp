@@ -30,7 +30,8 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_RECEBER_CLIENTE", "CREATE INDEX IX_RECEBER_CLIENTE ON RECEBER (REC_CLIENTE)", nullptr, nullptr},
         {"IX_RECEBER_FUNCIONARIO", "CREATE INDEX IX_RECEBER_FUNCIONARIO ON RECEBER (REC_FUNCIONARIO)", nullptr, nullptr},
         // The receivables list: by due date (overdue, due today, date ranges), by issue date (its
-        // default order, walked a screenful at a time) and by document.
+        // default order, walked a screenful at a time) and by document. None on the account: the
+        // account suggestions read only the newest rows by key.
         {"IX_RECEBER_VENCIMENTO", "CREATE INDEX IX_RECEBER_VENCIMENTO ON RECEBER (REC_DT_VENCIMENTO)", nullptr, nullptr},
         {"IX_RECEBER_EMISSAO", "CREATE INDEX IX_RECEBER_EMISSAO ON RECEBER (REC_DT_EMISSAO)", nullptr, nullptr},
         {"IX_RECEBER_DOCUMENTO", "CREATE INDEX IX_RECEBER_DOCUMENTO ON RECEBER (REC_DOCUMENTO)", nullptr, nullptr},
@@ -38,11 +39,6 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_PAGAR_FORNECEDOR", "CREATE INDEX IX_PAGAR_FORNECEDOR ON PAGAR (PAG_FORNECEDOR)", nullptr, nullptr},
         {"IX_PAGAR_VENCIMENTO", "CREATE INDEX IX_PAGAR_VENCIMENTO ON PAGAR (PAG_DT_VENCIMENTO)", nullptr, nullptr},
         {"IX_PAGAR_EMISSAO", "CREATE INDEX IX_PAGAR_EMISSAO ON PAGAR (PAG_DT_EMISSAO)", nullptr, nullptr},
-        // The account and payment-form suggestions hop along these, one look-up per distinct value.
-        {"IX_RECEBER_CONTA", "CREATE INDEX IX_RECEBER_CONTA ON RECEBER (REC_CONTA)", nullptr, nullptr},
-        {"IX_PAGAR_CONTA", "CREATE INDEX IX_PAGAR_CONTA ON PAGAR (PAG_CONTA)", nullptr, nullptr},
-        {"IX_CAIXA_CONTA", "CREATE INDEX IX_CAIXA_CONTA ON CAIXA (CAIXA_CONTA)", nullptr, nullptr},
-        {"IX_CAIXA_FPAGAMENTO", "CREATE INDEX IX_CAIXA_FPAGAMENTO ON CAIXA (CAIXA_FPAGAMENTO)", nullptr, nullptr},
         {"IX_CAIXA_IDCONTROLE", "CREATE INDEX IX_CAIXA_IDCONTROLE ON CAIXA (CAIXA_IDCONTROLE)", nullptr, nullptr},
         {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
         // The supplier delete guard and the cash book's supplier filter.
