@@ -506,6 +506,15 @@ private slots:
                 QVERIFY2(receber.abrir(), qPrintable(receber.ultimoErro()));
                 r->adicionarDataset(QStringLiteral("fastClientesReceber"), &receber);
             }
+            // The overdue list prints rows the window works out in memory.
+            if (relativo.contains(QStringLiteral("LocacoesAtraso"))) {
+                auto f = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("CLIENTE"), QStringLiteral("TELEFONE"),
+                    QStringLiteral("CELULAR"), QStringLiteral("FILMES"), QStringLiteral("VENCIMENTO"), QStringLiteral("DIAS"),
+                    QStringLiteral("MULTA")});
+                f->adicionar({QStringLiteral("ANA"), QString(), QStringLiteral("61999998888"), QStringLiteral("MATRIX"),
+                    QDate(2026, 1, 2), 3, 1.5});
+                r->adicionarFonte(QStringLiteral("fastLocacoesAtraso"), f);
+            }
             QVERIFY2(r->carregar(relativo), qPrintable(relativo));
             auto doc = r->preparar();
             QVERIFY2(doc, qPrintable(relativo + QLatin1Char(' ') + p.textos().join(QLatin1Char('\n'))));
@@ -518,7 +527,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 19);
+        QCOMPARE(modelos, 20);
         QVERIFY(p.mensagens.isEmpty());
     }
 

@@ -111,6 +111,9 @@ QList<EntradaDespacho> tabelaDespacho()
                 if (formBanco() && !formBanco()->qClientes->vazio())
                     abrirLocacaoCancelar(d.janela(), formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt());
             }),
+        entrada(loc, "MenuLocacoesAtraso", "Locações em Atraso...")
+            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C)
+            .abre([](Despachante& d) { abrirLocacoesAtraso(d.janela()); }),
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
             .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)

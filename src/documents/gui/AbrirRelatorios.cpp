@@ -8,6 +8,7 @@
 #include "db/Dataset.h"
 #include "documents/funcaoMoedaExtenso.h"
 #include "documents/relatorio/FonteDados.h"
+#include "documents/relatorio/FonteMemoria.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,6 +49,20 @@ void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai, const QS
     r->limpar();
     if (dataset)
         r->adicionarDataset(nomeDataset, dataset);
+    if (r->carregar(caminhoRelativo))
+        r->mostrar(pai);
+    r->limpar();
+}
+
+void abrirRelatorioModuloLinhas(const QString& caminhoRelativo, QWidget* pai, const QString& nomeFonte,
+    const QStringList& campos, const QList<QVariantList>& linhas)
+{
+    auto fonte = std::make_shared<FonteMemoria>(campos);
+    for (const QVariantList& l : linhas)
+        fonte->adicionar(l);
+    TformModuloRelatorios* r = formModuloRelatorios();
+    r->limpar();
+    r->adicionarFonte(nomeFonte, std::move(fonte));
     if (r->carregar(caminhoRelativo))
         r->mostrar(pai);
     r->limpar();

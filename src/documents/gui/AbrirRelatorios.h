@@ -3,6 +3,7 @@
 // "Filmes", "Locacoes", "Clientes", ...), filled as the caller left the shared datasets.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 class Dataset;
@@ -18,6 +19,9 @@ void abrirRelatorioModulo(const QString& caminhoRelativo, QWidget* pai = nullptr
 // The fields of `nomeDataset` that the template (path relative to the program folder) refers to,
 // in upper case, so a caller can read only those; empty when the template cannot be read.
 QStringList camposDoModelo(const QString& caminhoRelativo, const QString& nomeDataset);
+// The same with rows the caller worked out in memory, offered to the template as `nomeFonte`.
+void abrirRelatorioModuloLinhas(const QString& caminhoRelativo, QWidget* pai, const QString& nomeFonte,
+    const QStringList& campos, const QList<QVariantList>& linhas);
 // Loads a framework document template whose "Receber" rows each print their own amount in words:
 // "valorporextenso" is worked out from `campoValor` of every printed row (and, as a quoted text,
 // from the current row of `receber` for the rest of the page). False when the template failed

@@ -21,12 +21,18 @@ void TformRelatorioBase::limpar()
     m_variaveis.clear();
     m_variaveisLinha.clear();
     m_extras.clear();
+    m_fontes.clear();
 }
 
 void TformRelatorioBase::definirVariavelLinha(const QString& nome,
     std::function<QVariant(const FonteDados& fonte, int linha)> calcular)
 {
     m_variaveisLinha.append({nome, std::move(calcular)});
+}
+
+void TformRelatorioBase::adicionarFonte(const QString& nome, std::shared_ptr<FonteDados> fonte)
+{
+    m_fontes.append({nome, std::move(fonte)});
 }
 
 void TformRelatorioBase::adicionarDataset(const QString& nome, Dataset* dataset)
@@ -92,6 +98,8 @@ std::shared_ptr<DocumentoRelatorio> TformRelatorioBase::preparar()
             ds->abrir();
         doc->definirFonte(nome, std::make_shared<FonteDataset>(ds));
     }
+    for (const auto& [nome, fonte] : m_fontes)
+        doc->definirFonte(nome, fonte);
     for (const auto& [nome, valor] : m_variaveis)
         doc->definirVariavel(nome, valor);
     for (const auto& [nome, calcular] : m_variaveisLinha)

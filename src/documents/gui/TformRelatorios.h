@@ -33,6 +33,8 @@ public:
     void definirVariavelLinha(const QString& nome, std::function<QVariant(const FonteDados& fonte, int linha)> calcular);
     // A window's own dataset under a name of its choosing (a search window's list), kept until limpar().
     void adicionarDataset(const QString& nome, Dataset* dataset);
+    // Rows worked out by the caller (a list computed in memory), kept until limpar().
+    void adicionarFonte(const QString& nome, std::shared_ptr<FonteDados> fonte);
     // Shows the preview modally (print, export).
     virtual void mostrar(QWidget* pai = nullptr);
     // Shortcut: limpar + carregar + mostrar.
@@ -54,6 +56,7 @@ protected:
     QVector<QPair<QString, QString>> m_variaveis;
     QVector<QPair<QString, std::function<QVariant(const FonteDados&, int)>>> m_variaveisLinha;
     QVector<QPair<QString, Dataset*>> m_extras;
+    QVector<QPair<QString, std::shared_ptr<FonteDados>>> m_fontes;
 };
 
 class TformRelatorios final : public TformRelatorioBase {

@@ -1,5 +1,7 @@
 #include "store/gui/AbrirLocacao.h"
 
+#include "store/gui/uLocacoesAtraso.h"
+
 #include "store/gui/uDevolucao.h"
 #include "store/gui/uLocacaoCancelar.h"
 #include "store/gui/uLocacaoPesquisar.h"
@@ -31,4 +33,10 @@ bool abrirLocacaoCancelar(QWidget* pai, int cliente)
     TformLocacaoCancelar janela(cliente, pai);
     janela.exec();
     return janela.cancelou();
+}
+
+void abrirLocacoesAtraso(QWidget* pai)
+{
+    TformLocacoesAtraso janela(pai);
+    janela.exec();
 }

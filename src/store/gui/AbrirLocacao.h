@@ -13,3 +13,5 @@ bool abrirDevolucao(QWidget* pai, int cliente);
 void abrirLocacaoPesquisar(QWidget* pai, std::function<void()> novaLocacao);
 // Cancelling open rentals of a client already picked; true when some were cancelled.
 bool abrirLocacaoCancelar(QWidget* pai, int cliente);
+// The overdue rentals with their reminders.
+void abrirLocacoesAtraso(QWidget* pai);

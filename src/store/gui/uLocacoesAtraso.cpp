@@ -1,0 +1,150 @@
+#include "store/gui/uLocacoesAtraso.h"
+
+#include "base/Programa.h"
+#include "db/funcaoConfig.h"
+#include "documents/gui/AbrirRelatorios.h"
+#include "platform/Plataforma.h"
+#include "widgets/DesligarFilhos.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kChaveMensagem = QStringLiteral("formLocacoesAtraso_MENSAGEM");
+
+QString filmes(const ClienteEmAtraso& c)
+{
+    QStringList t;
+    for (const LocacaoAberta& l : c.locacoes)
+        t << l.titulo;
+    return t.join(QStringLiteral(", "));
+}
+} // namespace
+
+TformLocacoesAtraso::TformLocacoesAtraso(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("formLocacoesAtraso"));
+    setWindowTitle(QStringLiteral(".:: ") + programa().nomeExibicao + QStringLiteral(" :: Locações em Atraso ::."));
+    grade = new QTableWidget(0, 7, this);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Cliente"), QStringLiteral("Telefone"), QStringLiteral("Celular"),
+        QStringLiteral("Filmes"), QStringLiteral("Vencimento"), QStringLiteral("Dias"), QStringLiteral("Multa até hoje")});
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->verticalHeader()->hide();
+    grade->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    btnWhatsApp = new QPushButton(QStringLiteral("Enviar pelo WhatsApp"), this);
+    btnCopiar = new QPushButton(QStringLiteral("Copiar Texto"), this);
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(btnWhatsApp);
+    barra->addWidget(btnCopiar);
+    barra->addStretch();
+    barra->addWidget(btnImprimir);
+    barra->addWidget(btnFechar);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Clientes com filmes fora do prazo, o mais atrasado primeiro. O texto do "
+                                           "lembrete é a configuração %1.")
+                                .arg(kChaveMensagem),
+        this));
+    l->addWidget(grade, 1);
+    l->addLayout(barra);
+    resize(960, 520);
+    connect(btnWhatsApp, &QPushButton::clicked, this, &TformLocacoesAtraso::abrirWhatsApp);
+    connect(btnCopiar, &QPushButton::clicked, this, &TformLocacoesAtraso::copiarTexto);
+    connect(btnImprimir, &QPushButton::clicked, this, &TformLocacoesAtraso::imprimir);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    carregar();
+}
+
+void TformLocacoesAtraso::carregar()
+{
+    QString erro;
+    const auto lista = locacoesEmAtraso(QDate::currentDate(), taxaMulta(funcaoPegaConfig(QStringLiteral("formLocacao_MULTA_ATRASO"))),
+        &erro);
+    if (!lista) {
+        mensagem(Icone::Erro, programa().legendaMensagem(),
+            textoErroTecnico(QStringLiteral("Não foi possível ler as locações em atraso."), erro));
+        return;
+    }
+    m_clientes = *lista;
+    grade->setRowCount(int(m_clientes.size()));
+    for (int i = 0; i < m_clientes.size(); ++i) {
+        const ClienteEmAtraso& c = m_clientes.at(i);
+        const QStringList celulas{c.nome, c.telefone, c.celular, filmes(c), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+            QString::number(c.diasAtraso), c.multa.texto()};
+        for (int col = 0; col < celulas.size(); ++col) {
+            auto* item = new QTableWidgetItem(celulas.at(col));
+            if (col >= 5)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grade->setItem(i, col, item);
+        }
+    }
+    grade->resizeColumnsToContents();
+    grade->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    if (!m_clientes.isEmpty())
+        grade->selectRow(0);
+    for (QPushButton* b : {btnWhatsApp, btnCopiar, btnImprimir})
+        b->setEnabled(!m_clientes.isEmpty());
+}
+
+const ClienteEmAtraso* TformLocacoesAtraso::selecionado() const
+{
+    const int linha = grade->currentRow();
+    return linha >= 0 && linha < m_clientes.size() ? &m_clientes.at(linha) : nullptr;
+}
+
+QString TformLocacoesAtraso::lembrete() const
+{
+    const ClienteEmAtraso* c = selecionado();
+    if (!c)
+        return QString();
+    QString modelo = funcaoPegaConfig(kChaveMensagem);
+    return textoLembrete(modelo.trimmed().isEmpty() ? textoPadraoLembrete() : modelo, *c);
+}
+
+void TformLocacoesAtraso::abrirWhatsApp()
+{
+    const ClienteEmAtraso* c = selecionado();
+    if (!c)
+        return;
+    const QString endereco = enderecoWhatsApp(c->celular, lembrete());
+    if (endereco.isEmpty()) {
+        mensagem(Icone::Aviso, programa().legendaMensagem(),
+            QStringLiteral("O celular deste cliente está vazio ou sem DDD. Corrija o cadastro ou use \"Copiar Texto\"."));
+        return;
+    }
+    if (!plataforma().sistema->abrirEndereco(endereco))
+        mensagem(Icone::Aviso, programa().legendaMensagem(),
+            QStringLiteral("Não foi possível abrir o navegador de internet. Use \"Copiar Texto\"."));
+}
+
+void TformLocacoesAtraso::copiarTexto()
+{
+    if (selecionado())
+        QGuiApplication::clipboard()->setText(lembrete());
+}
+
+void TformLocacoesAtraso::imprimir()
+{
+    QList<QVariantList> linhas;
+    for (const ClienteEmAtraso& c : m_clientes)
+        linhas << QVariantList{c.nome, c.telefone, c.celular, filmes(c), c.vencimento, c.diasAtraso, c.multa.paraBanco()};
+    abrirRelatorioModuloLinhas(QStringLiteral("relatorios\\modulo\\LocacoesAtraso.fr3"), this,
+        QStringLiteral("fastLocacoesAtraso"),
+        {QStringLiteral("CLIENTE"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"), QStringLiteral("FILMES"),
+            QStringLiteral("VENCIMENTO"), QStringLiteral("DIAS"), QStringLiteral("MULTA")},
+        linhas);
+}
+
+TformLocacoesAtraso::~TformLocacoesAtraso()
+{
+    desligarFilhos(this);
+}
