@@ -54,11 +54,12 @@ devoluções, livro do caixa, contas a receber e a pagar, pagamento de
 funcionários, recibos, carnês, relatórios e backup. Os dados ficam num
 banco Firebird, embutido (um caixa) ou num servidor da rede (vários caixas).")
 # The shared libraries come from dpkg-shlibdeps; what the program loads or runs by name is
-# listed here: the Firebird SQL driver and the platform plugins of Qt, the embedded engine,
-# gbak and isql (backup, restore, checks) and unzip (zipped backups).
+# listed here: the Firebird and SQLite (temp.db, gerador_dados.db3) drivers and the platform
+# plugins of Qt, the embedded engine, gbak and isql (backup, restore, checks) and unzip (zipped
+# backups).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6sql6-ibase, qt6-qpa-plugins, firebird3.0-server-core, firebird3.0-utils, unzip")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, libqt6sql6-sqlite, qt6-qpa-plugins, firebird3.0-server-core, \
+firebird3.0-utils, unzip")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, galculator | gnome-calculator | kcalc")
 include(CPack)
