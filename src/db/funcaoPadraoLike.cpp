@@ -21,3 +21,8 @@ QString likeContem(const QString& padrao)
     const qsizetype largura = std::max<qsizetype>(padrao.size(), 1);
     return QStringLiteral(" LIKE CAST(? AS VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR ESCAPE '\\'").arg(largura);
 }
+
+QString chaveOrdemFiltrada(const QString& coluna)
+{
+    return QStringLiteral("COALESCE(%1, %1)").arg(coluna);
+}

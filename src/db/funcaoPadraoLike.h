@@ -10,3 +10,8 @@ QString padraoContem(const QString& texto);
 // year) neither finds nothing nor raises "string right truncation"; the store's collation keeps
 // the match blind to case and accents.
 QString likeContem(const QString& padrao);
+// The sort key of a filtered list: the column wrapped in an expression of the same type and
+// collation. Ordered by the bare column, the engine walks that column's whole index to honour
+// the ORDER BY and reads every row in index order to test the condition (3 s at half a million
+// films); by the expression it reads the table once and sorts only what the condition kept.
+QString chaveOrdemFiltrada(const QString& coluna);

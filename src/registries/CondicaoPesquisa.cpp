@@ -69,11 +69,12 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
     return nada();
 }
 
-QString ordemPesquisa(const QString& coluna, bool descendente)
+QString ordemPesquisa(const QString& coluna, bool descendente, bool filtrada)
 {
     if (coluna.isEmpty())
         return {};
-    return QStringLiteral(" ORDER BY ") + coluna + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    return QStringLiteral(" ORDER BY ") + (filtrada ? chaveOrdemFiltrada(coluna) : coluna)
+        + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
 
 ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, const QString& texto,
@@ -85,7 +86,7 @@ ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, 
         r.sql += QStringLiteral(" AND ") + extra;
         r.parametros += parametrosExtra;
     }
-    r.sql += ordemPesquisa(colunaOrdem, descendente);
+    r.sql += ordemPesquisa(colunaOrdem, descendente, true);
     return r;
 }
 
