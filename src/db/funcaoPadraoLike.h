@@ -5,6 +5,12 @@
 #include <QString>
 
 QString padraoContem(const QString& texto);
+// No column holds more: a longer search text finds nothing, and is not sent (past ~8,000
+// characters the engine fails on the pattern with "string right truncation").
+constexpr qsizetype kMaiorTextoPesquisa = 1000;
+// Every character fits the database's character set (WIN1252): a text with one that does not
+// can match no stored value, and the engine fails on it instead of finding nothing.
+bool textoCabeNoBanco(const QString& texto);
 // " LIKE CAST(? AS VARCHAR(n) ...) COLLATE WIN_PTBR ESCAPE '\'": the bound pattern is typed as wide
 // as itself, not like the column, so a pattern longer than the column ("%1993%" on a 4-character
 // year) neither finds nothing nor raises "string right truncation"; the store's collation keeps

@@ -87,6 +87,8 @@ ConsultaSql consultaFilmes(CampoFilme campo, const QString& texto, CampoFilme or
                 + ordemFiltrada(ordenar, descendente),
             {n}};
     }
+    if (texto.trimmed().size() > kMaiorTextoPesquisa || !textoCabeNoBanco(texto))
+        return {QStringLiteral("SELECT * FROM FILMES WHERE 1 = 0") + ordemFiltrada(ordenar, descendente), {}};
     const QString padrao = padraoContem(texto.trimmed());
     return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + likeContem(padrao) + ordemFiltrada(ordenar, descendente),
         {padrao}};

@@ -618,6 +618,7 @@ private slots:
         Dataset* f = s.l.filmes;
         QCOMPARE(f->quantidade(), primeira);
         QTRY_COMPARE(j.rotuloQuantidade->text(), QStringLiteral("1.007 filmes"));
+        capturarSePedido(&j, "filmesPesquisa");
 
         j.ExibeDados->verticalScrollBar()->setValue(j.ExibeDados->verticalScrollBar()->maximum());
         QCOMPARE(f->quantidade(), 1007); // the next batch came, and it was the last
