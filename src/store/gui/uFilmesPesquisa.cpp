@@ -92,6 +92,9 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     g->setColumnStretch(3, 1);
     rotuloQuantidade = new QLabel(this);
     rotuloQuantidade->setObjectName(QStringLiteral("rotuloQuantidade"));
+    // Room for the largest count, so the row of buttons does not move as it changes.
+    rotuloQuantidade->setMinimumWidth(rotuloQuantidade->fontMetrics().horizontalAdvance(QStringLiteral("0.000.000 filmes")));
+    rotuloQuantidade->setAlignment(Qt::AlignCenter);
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {bntCadastrar, bntEditar, bntApagar, bntExibirTodos})
         botoes->addWidget(b);
