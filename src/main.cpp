@@ -1,16 +1,19 @@
 #include "app/ConexaoInicial.h"
 #include "app/LinhaComandoBackup.h"
 #include "app/gui/LigacoesModulos.h"
+#include "app/gui/MedicaoAbertura.h"
 #include "app/gui/uInicial.h"
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "platform/EncerramentoPorSinal.h"
 #include "platform/gui/AplicacaoProtegida.h"
 #include "platform/gui/PlataformaGui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -18,6 +21,8 @@
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer desdeMain;
+    desdeMain.start();
     // The options that only print need no display (a server without X, a script).
     for (int i = 1; i < argc; ++i)
         if ((qstrcmp(argv[i], "--criar-banco") == 0 || qstrcmp(argv[i], "--versao") == 0
@@ -82,9 +87,14 @@ int main(int argc, char* argv[])
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qt);
     plataformaGuiInstalar();
+    instalarMedicaoAbertura(desdeMain);
+    permitirLimiteEncerramento();
 
     TformInicial janela;
     ligarModulos(&janela);
     janela.showMaximized();
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    // The exit backup is done; what is left is closing windows and connections.
+    limitarEncerramento(10, codigo);
+    return codigo;
 }

@@ -3,6 +3,7 @@
 #include "base/IniFile.h"
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "platform/EncerramentoPorSinal.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -81,8 +82,11 @@ bool abrirConexaoCom(const ConfigBanco& cfg, const QString& nome, QString* erro)
 bool conectarBanco(QString* erro)
 {
     QSqlDatabase db = banco();
+    retomarSinaisEncerramento();
     db.close();
-    if (db.open())
+    const bool abriu = db.open();
+    retomarSinaisEncerramento();
+    if (abriu)
         return true;
     QString texto = db.lastError().text();
     if (texto.contains(QStringLiteral("Database already opened with engine instance"), Qt::CaseInsensitive)
@@ -98,6 +102,7 @@ bool conectarBanco(QString* erro)
 
 void desconectarBanco()
 {
+    retomarSinaisEncerramento();
     if (QSqlDatabase::contains(nomeConexaoBanco()))
         banco().close();
 }
@@ -136,6 +141,7 @@ bool abrirConexaoTemp(QString* erro)
 
 void fecharConexoes()
 {
+    retomarSinaisEncerramento(); // a signal now must not start the client library's own shutdown
     for (const QString& n : {nomeConexaoBanco(), nomeConexaoTemp()})
         if (QSqlDatabase::contains(n))
             QSqlDatabase::database(n, false).close();

@@ -4,6 +4,9 @@
 #include "db/DatasetModelo.h"
 #include "db/Transacao.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QCollator>
 #include <QPointer>
 #include <QDate>
@@ -307,7 +310,16 @@ void Dataset::fechar()
 {
     if (m_modelo)
         m_modelo->inicioReset();
-    m_linhas.clear();
+    const bool muitas = m_linhas.size() > 10000;
+    std::vector<Linha>().swap(m_linhas);
+#ifdef __GLIBC__
+    // Freed rows stay with the allocator otherwise: a closed list of a million rentals would keep
+    // its memory until the program ends.
+    if (muitas)
+        malloc_trim(0);
+#else
+    Q_UNUSED(muitas);
+#endif
     m_atual = -1;
     m_estado = Inativo;
     invalidarIndices();

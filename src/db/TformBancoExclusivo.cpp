@@ -80,8 +80,9 @@ TformBancoExclusivo::~TformBancoExclusivo()
 
 bool TformBancoExclusivo::abrirTodos(QString* erro)
 {
-    for (Dataset* d : {qPrecos, qGeneros, qFilmes, qLocacoes, qTempLocacoes, qTempDevolucaoLocados, qTempDevolucaoDevolver,
-             qTempReceber, qTempPagar}) {
+    // The catalogue and the rentals grow with the store: the windows that list them read them.
+    for (Dataset* d : {qPrecos, qGeneros, qTempLocacoes, qTempDevolucaoLocados, qTempDevolucaoDevolver, qTempReceber,
+             qTempPagar}) {
         if (!d->abrir()) {
             if (erro)
                 *erro = d->ultimoErro();

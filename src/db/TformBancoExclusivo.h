@@ -1,6 +1,7 @@
 #pragma once
 // The video-store data holder: films, genres, prices, rentals and the scratch lists.
-// Created after the schema check; its datasets open at once.
+// Created after the schema check; abrirTodos() opens the small tables and the scratch lists, never
+// the catalogue or the rentals (their windows read what they show).
 #include <QObject>
 
 class Dataset;

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "db/Conexao.h"
+#include "platform/EncerramentoPorSinal.h"
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 
@@ -29,7 +30,9 @@ void funcaoEncerrarPrograma()
 bool funcaoReiniciarPrograma()
 {
     bool iniciou = false;
-    // The embedded engine lets one program at a time open the file: release it first.
+    // The embedded engine lets one program at a time open the file: release it first, with our
+    // signal handlers in place (a signal must not start the client library's shutdown meanwhile).
+    limitarEncerramento(10); // the detach below may spin forever: this copy ends regardless
     fecharConexoes();
 #ifdef Q_OS_WIN
     const QString bat = programa().arquivo(QStringLiteral("comando.bat"));
@@ -41,8 +44,10 @@ bool funcaoReiniciarPrograma()
             {QStringLiteral("/c"), QDir::toNativeSeparators(bat)});
     }
 #else
-    iniciou = plataforma().sistema->iniciarDestacado(QCoreApplication::applicationFilePath(),
-        QCoreApplication::arguments().mid(1));
+    // Asked to end meanwhile (a SIGTERM while the restart message was up): end, start nothing.
+    if (!sinalEncerramentoRecebido())
+        iniciou = plataforma().sistema->iniciarDestacado(QCoreApplication::applicationFilePath(),
+            QCoreApplication::arguments().mid(1));
 #endif
     funcaoEncerrarPrograma();
     return iniciou;

@@ -5,6 +5,7 @@
 #include "registries/funcaoCNPJCPF.h"
 #include "registries/funcaoSoNumeros.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -26,9 +27,15 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
 {
     const QString t = texto.trimmed();
     const QString c = QLatin1Char(' ') + campo.coluna;
+    if (t.size() > kMaiorTextoPesquisa || !textoCabeNoBanco(t))
+        return nada();
     switch (campo.tipo) {
     case TipoCondicao::Exato:
-        return {c + QStringLiteral(" = ?"), {t}};
+        // Typed as wide as the text, not as the column: a text longer than the column finds
+        // nothing instead of failing with "string right truncation".
+        return {c + QStringLiteral(" = CAST(? AS VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR")
+                        .arg(std::max<qsizetype>(t.size(), 1)),
+            {t}};
     case TipoCondicao::Contem: {
         const QString padrao = padraoContem(t);
         return {c + likeContem(padrao), {padrao}};
@@ -61,7 +68,7 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
     }
     case TipoCondicao::Documento: {
         const QString digitos = funcaoSoNumeros(t);
-        if (digitos.isEmpty())
+        if (digitos.isEmpty() || digitos.size() > 14) // a CNPJ has 14 digits; longer fits no record
             return nada();
         return {c + QStringLiteral(" IN (?, ?)"), {digitos, FormatarCNPJCPF(digitos)}};
     }
@@ -69,11 +76,12 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
     return nada();
 }
 
-QString ordemPesquisa(const QString& coluna, bool descendente)
+QString ordemPesquisa(const QString& coluna, bool descendente, bool filtrada)
 {
     if (coluna.isEmpty())
         return {};
-    return QStringLiteral(" ORDER BY ") + coluna + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    return QStringLiteral(" ORDER BY ") + (filtrada ? chaveOrdemFiltrada(coluna) : coluna)
+        + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
 
 ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, const QString& texto,
@@ -85,7 +93,7 @@ ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, 
         r.sql += QStringLiteral(" AND ") + extra;
         r.parametros += parametrosExtra;
     }
-    r.sql += ordemPesquisa(colunaOrdem, descendente);
+    r.sql += ordemPesquisa(colunaOrdem, descendente, true);
     return r;
 }
 

@@ -40,8 +40,9 @@ QDate dataPesquisa(const QString& texto);
 ConsultaSql consultaPesquisa(const QString& tabela, const CampoPesquisa& campo, const QString& texto,
     const QString& extra = {}, const QVariantList& parametrosExtra = {}, const QString& colunaOrdem = {},
     bool descendente = false);
-// " ORDER BY <coluna> ASC|DESC", empty for no column.
-QString ordemPesquisa(const QString& coluna, bool descendente);
+// " ORDER BY <coluna> ASC|DESC", empty for no column; a filtered list sorts on an expression of
+// the column, so the engine reads and sorts what matches instead of walking the column's index.
+QString ordemPesquisa(const QString& coluna, bool descendente, bool filtrada = false);
 
 // Which keys the search text takes for a field (the stored values of these columns are bare digits
 // or amounts): digits only for codes, documents and telephones; money: digits, one decimal mark

@@ -23,10 +23,17 @@ constexpr Campo campos[] = {
     {"ELENCO", "FILME_ELENCO"},
 };
 
+QString direcao(bool descendente) { return descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"); }
+
+// The whole list: the engine walks the column's index and stops after the rows asked for.
 QString ordem(CampoFilme ordenar, bool descendente)
 {
-    return QStringLiteral(" ORDER BY ") + colunaCampoFilme(ordenar)
-        + (descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    return QStringLiteral(" ORDER BY ") + colunaCampoFilme(ordenar) + direcao(descendente);
+}
+
+QString ordemFiltrada(CampoFilme ordenar, bool descendente)
+{
+    return QStringLiteral(" ORDER BY ") + chaveOrdemFiltrada(colunaCampoFilme(ordenar)) + direcao(descendente);
 }
 } // namespace
 
@@ -75,12 +82,15 @@ ConsultaSql consultaFilmes(CampoFilme campo, const QString& texto, CampoFilme or
         bool ok = false;
         const int n = texto.trimmed().toInt(&ok);
         if (!ok)
-            return {QStringLiteral("SELECT * FROM FILMES WHERE 1 = 0") + ordem(ordenar, descendente), {}};
-        return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + QStringLiteral(" = ?") + ordem(ordenar, descendente),
+            return {QStringLiteral("SELECT * FROM FILMES WHERE 1 = 0") + ordemFiltrada(ordenar, descendente), {}};
+        return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + QStringLiteral(" = ?")
+                + ordemFiltrada(ordenar, descendente),
             {n}};
     }
+    if (texto.trimmed().size() > kMaiorTextoPesquisa || !textoCabeNoBanco(texto))
+        return {QStringLiteral("SELECT * FROM FILMES WHERE 1 = 0") + ordemFiltrada(ordenar, descendente), {}};
     const QString padrao = padraoContem(texto.trimmed());
-    return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + likeContem(padrao) + ordem(ordenar, descendente),
+    return {QStringLiteral("SELECT * FROM FILMES WHERE ") + coluna + likeContem(padrao) + ordemFiltrada(ordenar, descendente),
         {padrao}};
 }
 

@@ -131,7 +131,10 @@ private slots:
                 QStringLiteral("nao"));
             QCOMPARE(programa().funcionarioCodigo, 1);
             QCOMPARE(programa().funcionarioNome, QStringLiteral("FUNCIONARIO PADRAO"));
-            QVERIFY(formBancoExclusivo()->qFilmes->ativo());
+            // The catalogue and the rentals wait for the windows that list them.
+            QVERIFY(!formBancoExclusivo()->qFilmes->ativo());
+            QVERIFY(!formBancoExclusivo()->qLocacoes->ativo());
+            QVERIFY(formBancoExclusivo()->qPrecos->ativo());
             QVERIFY(programa().logInicial.contains(QStringLiteral("Banco de Dados Conectado.")));
             // Settings not set yet: box and notices stay hidden, the caption keeps the maker's address.
             QVERIFY(!janela.formPrincipal_MENU_BOTOES->isVisible());
@@ -500,9 +503,10 @@ private slots:
         QCOMPARE(pr.p.mensagens[0].texto, Despachante::textoAvisoRelatorio());
         QCOMPARE(pr.p.mensagens[0].icone, Icone::Informacao);
         QVERIFY(pr.p.mensagens[1].texto.contains(QStringLiteral("FilmesLista.fr3")));
-        // The datasets were reopened with the report's SQL.
-        QCOMPARE(formBancoExclusivo()->qFilmes->sql(), QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_CODIGO"));
-        QVERIFY(formBancoExclusivo()->qFilmes->ativo());
+        // What the report read goes when the preview closes: the catalogue, not open before it, is
+        // closed; the prices, open before, are open again.
+        QVERIFY(!formBancoExclusivo()->qFilmes->ativo());
+        QVERIFY(formBancoExclusivo()->qPrecos->ativo());
     }
 
     void homePageEntryOpensTheSite()

@@ -124,9 +124,12 @@ private slots:
         QCOMPARE(h->qClientes->texto(QStringLiteral("CLI_NOME")), QStringLiteral("ALE"));
         h->qClientes->ordenar(QStringLiteral("CLI_NOME"), false);
         QCOMPARE(h->qClientes->texto(QStringLiteral("CLI_NOME")), QStringLiteral("BIA"));
-        // The video-store holder opened everything, scratch tables included.
-        QVERIFY(amb.exclusivo()->qFilmes->ativo());
+        // The video-store holder opened the small tables and the scratch lists; the catalogue and
+        // the rentals are read by the windows that list them.
+        QVERIFY(amb.exclusivo()->qPrecos->ativo());
         QVERIFY(amb.exclusivo()->qTempLocacoes->ativo());
+        QVERIFY(!amb.exclusivo()->qFilmes->ativo());
+        QVERIFY(!amb.exclusivo()->qLocacoes->ativo());
     }
 
     void aJoinKeepsEveryColumn()

@@ -177,10 +177,10 @@ private slots:
             QVERIFY(inserirLocacao(cliente, 1, -1, QDate(2020, 1, 1).addDays(i)));
         QVERIFY(inserirLocacao(cliente, 1, 0));
         b.criarHolders();
-        Dataset* l = b.exclusivo()->qLocacoes;
-        QVERIFY(l->ativo());
-        QCOMPARE(l->quantidade(), 1);
-        QCOMPARE(l->valor(cLOCACOES::LOC_STATUS).toInt(), 0);
+        // Neither the rentals (not even the open ones) nor the catalogue: their windows read them.
+        QVERIFY(!b.exclusivo()->qLocacoes->ativo());
+        QVERIFY(!b.exclusivo()->qFilmes->ativo());
+        QVERIFY(b.exclusivo()->qPrecos->ativo());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uGeneros.h"
 #include "store/gui/uPrecos.h"
+#include "widgets/CargaPorPartes.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QSqlQuery>
 #include <QTableView>
@@ -58,6 +60,8 @@ struct Loja {
         amb.criarHolders();
         amb.logar(1, QStringLiteral("MESTRE"));
         filmes = amb.exclusivo()->qFilmes;
+        // The record is opened from the search, which has read the catalogue by then.
+        filmes->abrir();
     }
 };
 
@@ -169,6 +173,7 @@ private slots:
         QVERIFY(!j.isVisible());
         QVERIFY(j.fechar);
 
+        QVERIFY(banco().transaction());
         QSqlQuery q(banco());
         QVERIFY(q.exec(QStringLiteral("SELECT FILME_QTD, FILME_TIPO, FILME_GENERO, FILME_DUB_LEG, FILME_TITULO, "
                                       "FILME_PRECO, FILME_ANO, FILME_DIRETOR, FILME_ELENCO, FILME_FOTO FROM FILMES "
@@ -588,6 +593,53 @@ private slots:
         });
         QVERIFY(escolherFilme(nullptr));
         QCOMPARE(l.filmes->texto(QStringLiteral("FILME_TITULO")), QStringLiteral("1000 LOUCOS"));
+    }
+
+    // A catalogue longer than the first screenful: the list shows the first rows, reads on when
+    // scrolled to its end, and counts the whole search; a "contém" search, sorted by the engine
+    // on an expression, keeps the store's order (accents as the plain letter).
+    void listaLongaChegaEmPartes()
+    {
+        Pesquisa s;
+        QVERIFY(s.l.amb.ok());
+        const int primeira = CargaPorPartes::kPrimeiraLeva;
+        QVERIFY(banco().transaction());
+        QSqlQuery q(banco());
+        QVERIFY(q.exec(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 1100) DO BEGIN "
+            "INSERT INTO FILMES (FILME_CODIGO, FILME_QTD, FILME_TIPO, FILME_GENERO, FILME_DUB_LEG, FILME_TITULO, "
+            "FILME_PRECO) VALUES (:I, 1, 'DVD', 'ACAO', 'DUB', 'FILME ' || :I, 1); I = I + 1; END END")));
+        q.finish();
+        QVERIFY(banco().commit());
+        for (const auto& [codigo, titulo] : {std::pair{2000, "ÁGUA FILME"}, {2001, "ABELHA FILME"}, {2002, "AZUL FILME"}})
+            QVERIFY(inserirFilme({codigo, QString::fromUtf8(titulo)}));
+        QVERIFY(s.pronta());
+        TformFilmesPesquisa& j = s.j;
+        Dataset* f = s.l.filmes;
+        QCOMPARE(f->quantidade(), primeira);
+        QTRY_COMPARE(j.rotuloQuantidade->text(), QStringLiteral("1.007 filmes"));
+        capturarSePedido(&j, "filmesPesquisa");
+
+        j.ExibeDados->verticalScrollBar()->setValue(j.ExibeDados->verticalScrollBar()->maximum());
+        QCOMPARE(f->quantidade(), 1007); // the next batch came, and it was the last
+        j.ExibeDados->verticalScrollBar()->setValue(j.ExibeDados->verticalScrollBar()->maximum());
+        QCOMPARE(f->quantidade(), 1007);
+
+        digitar(QStringLiteral("filme"));
+        j.ComboOrdenar->setCurrentText(QStringLiteral("TÍTULO DO FILME"));
+        j.ComboFOdernacao->setCurrentText(QStringLiteral("ASC"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(f->quantidade(), primeira);
+        QTRY_COMPARE(j.rotuloQuantidade->text(), QStringLiteral("1.003 filmes"));
+        QStringList titulos;
+        for (int i = 0; i < 3; ++i)
+            titulos << f->valor(i, QStringLiteral("FILME_TITULO")).toString();
+        QCOMPARE(titulos, (QStringList{QStringLiteral("ABELHA FILME"), QStringLiteral("ÁGUA FILME"), QStringLiteral("AZUL FILME")}));
+
+        // Closing the maintenance list gives its rows back.
+        tecla(Qt::Key_Escape);
+        QVERIFY(!j.isVisible());
+        QVERIFY(!f->ativo());
     }
 };
 

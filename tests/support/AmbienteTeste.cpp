@@ -11,6 +11,7 @@
 #include "db/funcaoQuery.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "documents/gui/TformRelatorios.h"
+#include "platform/EncerramentoPorSinal.h"
 #include "platform/Ganchos.h"
 #include "support/JanelaTeste.h"
 
@@ -108,6 +109,7 @@ void falharEmAvisos()
 AmbienteTeste::AmbienteTeste(Banco banco)
 {
     falharEmAvisos();
+    esquecerSinalEncerramento();
     reiniciarEstado(m_dir.path());
     if (banco == Banco::Nenhum) {
         m_ok = true;

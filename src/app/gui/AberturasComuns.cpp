@@ -25,21 +25,41 @@ Dataset* datasetCompartilhado(const QString& nome)
 Abertura relatorio(Relatorios holder, const QString& modelo, const QList<QPair<QString, QString>>& datasets)
 {
     return [holder, modelo, datasets](Despachante& d) {
+        // What the report read goes when its preview closes: the shared datasets it did not find
+        // open are closed again, the others get back their statement and current rows.
+        struct Antes {
+            Dataset* ds;
+            bool ativo;
+            QString sql;
+            QVariantList parametros;
+        };
+        QList<Antes> antes;
+        const auto devolver = [&antes] {
+            for (const Antes& a : antes) {
+                a.ds->fechar();
+                a.ds->setSql(a.sql, a.parametros);
+                if (a.ativo)
+                    a.ds->abrir();
+            }
+        };
         for (const auto& [nome, sql] : datasets) {
             Dataset* ds = datasetCompartilhado(nome);
             if (!ds)
                 continue;
+            antes.append({ds, ds->ativo(), ds->sql(), ds->parametros()});
             ds->fechar();
             ds->setSql(sql);
             if (!ds->abrir()) {
                 mensagem(Icone::Erro, programa().legendaMensagem(),
                     textoErroTecnico(QStringLiteral("Não foi possível preparar os dados do relatório."), ds->ultimoErro()));
+                devolver();
                 return;
             }
         }
         TformRelatorioBase* r = holder == Relatorios::Locadora ? static_cast<TformRelatorioBase*>(formRelatorios())
                                                                : formModuloRelatorios();
         r->mostrarModelo(modelo, d.janela());
+        devolver();
     };
 }
 

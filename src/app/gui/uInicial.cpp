@@ -5,13 +5,14 @@
 #include "app/gui/BarraStatus.h"
 #include "app/gui/CaixaAcessoRapido.h"
 #include "app/gui/Despachante.h"
-#include "app/gui/EncerramentoPorSinal.h"
 #include "app/gui/FundoImagem.h"
 #include "app/gui/Inicializacao.h"
 #include "app/gui/PainelAvisos.h"
 #include "base/Programa.h"
 #include "db/BackupAoSair.h"
+#include "db/funcaoReiniciarPrograma.h"
 #include "finance/funcaoCaixaSaldo.h"
+#include "platform/EncerramentoPorSinal.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -185,6 +186,10 @@ void TformInicial::carregarBotoes() { formPrincipal_MENU_BOTOES->carregarBotoes(
 void TformInicial::encerrarSemPerguntas()
 {
     m_semPerguntas = true;
+    // During the start-up a message or the login may be waiting: every event loop ends, the
+    // sequence falls through and nothing is restarted.
+    if (!m_inicializado)
+        funcaoEncerrarPrograma();
     close();
 }
 

@@ -20,6 +20,9 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_LOCACOES_STATUS", "CREATE INDEX IX_LOCACOES_STATUS ON LOCACOES (LOC_STATUS)", nullptr, nullptr},
         // The rental search's period filter.
         {"IX_LOCACOES_DT_LOCACAO", "CREATE INDEX IX_LOCACOES_DT_LOCACAO ON LOCACOES (LOC_DT_LOCACAO)", nullptr, nullptr},
+        // The rental search lists the newest first, a screenful at a time.
+        {"IX_LOCACOES_CODIGO_DESC", "CREATE DESCENDING INDEX IX_LOCACOES_CODIGO_DESC ON LOCACOES (LOC_CODIGO)", nullptr,
+            nullptr},
         {"IX_CLIENTES_NOME", "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (CLI_NOME)", nullptr, nullptr},
         {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
         // The name is the login: two employees may not share it (the collation ignores case and accents).

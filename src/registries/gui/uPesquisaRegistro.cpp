@@ -6,6 +6,7 @@
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
+#include "widgets/CargaPorPartes.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/GradeDataset.h"
@@ -148,10 +149,7 @@ TformPesquisaRegistro::TformPesquisaRegistro(const DefinicaoPesquisa& definicao,
     connect(bntApagar, &QPushButton::clicked, this, &TformPesquisaRegistro::Apagar);
     connect(bntRelatorios, &QPushButton::clicked, this, &TformPesquisaRegistro::Relatorios);
     connect(ExibeDados, &QTableView::doubleClicked, this, &TformPesquisaRegistro::duploClique);
-    connect(ExibeDados->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (v == ExibeDados->verticalScrollBar()->maximum())
-            buscarMais();
-    });
+    m_carga = new CargaPorPartes(m_dados, ExibeDados, this);
     for (QWidget* w : std::initializer_list<QWidget*>{ComboCampo, ComboOrdenar, ComboFOdernacao, TextoPesquisa, PesquisaData,
              ExibeDados, bntPesquisar, bntCadastrar, bntEditar, bntApagar, bntTodos, bntRelatorios})
         w->installEventFilter(this);
@@ -231,48 +229,15 @@ void TformPesquisaRegistro::campoMudou()
     }
 }
 
-namespace {
-constexpr int kPrimeiraLeva = 300;
-constexpr int kProximaLeva = 1000;
-} // namespace
-
-void TformPesquisaRegistro::aplicarLimite()
-{
-    QVariantList p = m_consulta.parametros;
-    if (m_limite > 0)
-        p << m_limite;
-    m_dados->setSql(m_limite > 0 ? m_consulta.sql + QStringLiteral(" ROWS ?") : m_consulta.sql, p);
-}
-
 void TformPesquisaRegistro::abrir(const ConsultaSql& c)
 {
-    m_consulta = c;
-    m_limite = kPrimeiraLeva;
-    aplicarLimite();
-    if (!m_dados->abrir()) {
+    if (!m_carga->abrir(c)) {
         m_dados->fechar();
         mensagem(Icone::Erro, legenda(), textoErroTecnico(m_configuracao.erroPesquisar, m_dados->ultimoErro(), true));
     }
 }
 
-void TformPesquisaRegistro::buscarMais()
-{
-    // Fewer rows than asked for: the search has no more.
-    if (m_limite <= 0 || !m_dados->ativo() || m_dados->quantidade() < m_limite)
-        return;
-    m_limite += kProximaLeva;
-    aplicarLimite();
-    m_dados->reabrir();
-}
-
-void TformPesquisaRegistro::carregarTodos()
-{
-    if (m_limite <= 0 || !m_dados->ativo() || m_dados->quantidade() < m_limite)
-        return;
-    m_limite = 0;
-    aplicarLimite();
-    m_dados->reabrir();
-}
+void TformPesquisaRegistro::carregarTodos() { m_carga->carregarTodos(); }
 
 void TformPesquisaRegistro::reabrirNoRegistro()
 {
@@ -421,6 +386,7 @@ void TformPesquisaRegistro::Relatorios()
     carregarTodos();
     const bool mouseNoBotao = bntRelatorios->rect().contains(bntRelatorios->mapFromGlobal(QCursor::pos()));
     PopRelatorios->exec(mouseNoBotao ? QCursor::pos() : bntRelatorios->mapToGlobal(QPoint(0, bntRelatorios->height())));
+    m_carga->voltarAoInicio();
 }
 
 void TformPesquisaRegistro::keyPressEvent(QKeyEvent* e)
@@ -478,4 +444,7 @@ bool TformPesquisaRegistro::eventFilter(QObject* o, QEvent* e)
 TformPesquisaRegistro::~TformPesquisaRegistro()
 {
     desligarFilhos(this);
+    // Maintenance leaves nothing behind; a pick leaves its row current for the opener.
+    if (ModoPesquisa == 0)
+        m_dados->fechar();
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <optional>
 
+class CargaPorPartes;
 class Dataset;
 class QComboBox;
 class QCompleter;
@@ -110,13 +111,10 @@ protected:
 private:
     void campoMudou();
     bool campoData() const;
-    void aplicarLimite();
-    void buscarMais();
     // Reopens after a save, staying on the saved row even when it now sorts beyond the rows shown.
     void reabrirNoRegistro();
 
-    ConsultaSql m_consulta;
-    int m_limite = 0;
+    CargaPorPartes* m_carga;
 
     QGridLayout* m_opcoes;
     bool m_mostrado = false;

@@ -13,6 +13,7 @@
 #include "store/Generos.h"
 #include "store/Precos.h"
 #include "store/gui/uFilmesCadastro.h"
+#include "widgets/CargaPorPartes.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/GradeDataset.h"
 #include "widgets/PersistenciaJanela.h"
@@ -28,10 +29,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStringListModel>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -87,9 +90,16 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     g->addWidget(TextoPesquisa, 1, 3);
     g->addWidget(bntPesquisar, 1, 4);
     g->setColumnStretch(3, 1);
+    rotuloQuantidade = new QLabel(this);
+    rotuloQuantidade->setObjectName(QStringLiteral("rotuloQuantidade"));
+    // Room for the largest count, so the row of buttons does not move as it changes.
+    rotuloQuantidade->setMinimumWidth(rotuloQuantidade->fontMetrics().horizontalAdvance(QStringLiteral("0.000.000 filmes")));
+    rotuloQuantidade->setAlignment(Qt::AlignCenter);
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {bntCadastrar, bntEditar, bntApagar, bntExibirTodos})
         botoes->addWidget(b);
+    botoes->addStretch();
+    botoes->addWidget(rotuloQuantidade);
     botoes->addStretch();
     botoes->addWidget(bntRelatorios);
     auto* l = new QVBoxLayout(this);
@@ -113,6 +123,10 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
 
     configurarGradeFilmes(m_filmes);
     vincularGrade(ExibeDados, m_filmes);
+    m_carga = new CargaPorPartes(m_filmes, ExibeDados, this);
+    // Counting a large catalogue costs a read of it: after the first rows are on screen.
+    connect(m_carga, &CargaPorPartes::linhasMudaram, this,
+        [this] { QTimer::singleShot(0, this, &TformFilmesPesquisa::mostrarQuantidade); });
     // Fixed widths: measuring the contents would read every row of a large catalogue.
     const int larguras[] = {60, 45, 60, 120, 70, 330, 110, 50, 160};
     for (int i = 0; i < int(std::size(larguras)); ++i)
@@ -161,7 +175,7 @@ void TformFilmesPesquisa::showEvent(QShowEvent* e)
     b->qGeneros->abrir();
     b->qPrecos->setSql(precos.sql, precos.parametros);
     b->qPrecos->abrir();
-    abrir(QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_TITULO"), {});
+    abrir({QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_TITULO"), {}});
     aplicarConfiguracoes();
 }
 
@@ -190,11 +204,39 @@ void TformFilmesPesquisa::campoMudou()
             : nullptr);
 }
 
-void TformFilmesPesquisa::abrir(const QString& sql, const QVariantList& parametros)
+void TformFilmesPesquisa::abrir(const ConsultaSql& c)
 {
-    m_filmes->setSql(sql, parametros);
-    if (!m_filmes->abrir())
+    if (!m_carga->abrir(c))
         mensagem(Icone::Erro, legenda(), textoErroTecnico(QStringLiteral("Erro ao pesquisar filmes."), m_filmes->ultimoErro()));
+}
+
+void TformFilmesPesquisa::mostrarQuantidade()
+{
+    if (!m_filmes->ativo()) {
+        rotuloQuantidade->clear();
+        return;
+    }
+    const std::optional<int> total = m_carga->total();
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const int n = total.value_or(m_filmes->quantidade());
+    rotuloQuantidade->setText(n == 1 ? QStringLiteral("1 filme") : br.toString(n) + QStringLiteral(" filmes"));
+}
+
+void TformFilmesPesquisa::reabrirNoFilme(const QVariant& codigo)
+{
+    m_filmes->reabrir();
+    if (codigo.isNull() || (!m_filmes->vazio() && m_filmes->valor(QStringLiteral("FILME_CODIGO")) == codigo))
+        return;
+    m_carga->carregarTodos();
+    m_filmes->localizar(QStringLiteral("FILME_CODIGO"), codigo);
+}
+
+void TformFilmesPesquisa::done(int r)
+{
+    // Managing films leaves nothing behind; a pick leaves its film current for the opener.
+    if (editar)
+        m_filmes->fechar();
+    QDialog::done(r);
 }
 
 void TformFilmesPesquisa::mensagemSemResultado()
@@ -212,7 +254,7 @@ void TformFilmesPesquisa::Pesquisar()
     }
     const ConsultaSql c = consultaFilmes(CampoFilme(ComboCampo->currentIndex()), TextoPesquisa->text(),
         CampoFilme(ComboOrdenar->currentIndex()), ComboFOdernacao->currentIndex() == 1);
-    abrir(c.sql, c.parametros);
+    abrir(c);
     if (m_filmes->vazio())
         mensagemSemResultado();
 }
@@ -220,7 +262,7 @@ void TformFilmesPesquisa::Pesquisar()
 void TformFilmesPesquisa::ExibirTodos()
 {
     const ConsultaSql c = consultaTodosFilmes(CampoFilme(ComboOrdenar->currentIndex()), ComboFOdernacao->currentIndex() == 1);
-    abrir(c.sql, c.parametros);
+    abrir(c);
     TextoPesquisa->clear();
 }
 
@@ -249,9 +291,12 @@ void TformFilmesPesquisa::Cadastrar()
     const bool salvo = janela.fechar;
     activateWindow();
     // The refreshed list keeps the new film current.
-    m_filmes->reabrir();
-    if (!salvo)
+    if (salvo)
+        reabrirNoFilme(m_filmes->valor(QStringLiteral("FILME_CODIGO")));
+    else {
+        m_filmes->reabrir();
         m_filmes->ultimo();
+    }
 }
 
 void TformFilmesPesquisa::Editar()
@@ -267,7 +312,7 @@ void TformFilmesPesquisa::Editar()
     TformFilmesCadastro janela(false, this);
     janela.exec();
     activateWindow();
-    m_filmes->reabrir();
+    reabrirNoFilme(m_filmes->valor(QStringLiteral("FILME_CODIGO")));
 }
 
 void TformFilmesPesquisa::Apagar()
@@ -316,7 +361,9 @@ void TformFilmesPesquisa::Relatorios()
 
 void TformFilmesPesquisa::ListaSimplificada()
 {
+    m_carga->carregarTodos(); // the list prints every film found, not the rows on screen
     abrirRelatorioLocadora(QStringLiteral("relatorios\\FilmesLista.fr3"), this);
+    m_carga->voltarAoInicio();
 }
 
 void TformFilmesPesquisa::keyPressEvent(QKeyEvent* e)

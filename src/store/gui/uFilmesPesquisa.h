@@ -1,10 +1,14 @@
 #pragma once
 // "Filmes Pesquisa": lists, filters and orders the films; manages them (editar true) or lets
 // another window pick one (editar false), leaving it the current row of qFilmes.
+#include "db/ConsultaSql.h"
+
 #include <QDialog>
 
+class CargaPorPartes;
 class Dataset;
 class QComboBox;
+class QLabel;
 class QCompleter;
 class QLineEdit;
 class QMenu;
@@ -32,6 +36,7 @@ public:
     QPushButton* bntApagar;
     QPushButton* bntExibirTodos;
     QPushButton* bntRelatorios;
+    QLabel* rotuloQuantidade; // how many films the search found
     QMenu* menuGrade;       // Enter in the list
     QMenu* menuRelatorios;
 
@@ -45,6 +50,10 @@ public:
     // Double click, F3 and "Fechar e Continuar...".
     void duploClique();
 
+    // The list holds the first rows of the search and reads on as it is scrolled.
+    CargaPorPartes* carga() const { return m_carga; }
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -53,11 +62,15 @@ protected:
 private:
     void campoMudou();
     void aplicarConfiguracoes();
-    void abrir(const QString& sql, const QVariantList& parametros);
+    void abrir(const ConsultaSql& c);
+    void mostrarQuantidade();
+    // Reopens after a save, staying on the film even when it now sorts beyond the rows shown.
+    void reabrirNoFilme(const QVariant& codigo);
     void mensagemSemResultado();
     QString legenda() const;
 
     Dataset* m_filmes;
+    CargaPorPartes* m_carga;
     bool m_mostrado = false;
     bool m_escolhido = false;
 };

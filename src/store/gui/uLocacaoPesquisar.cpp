@@ -12,6 +12,7 @@
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
 #include "store/gui/uLocacoesEditar.h"
+#include "widgets/CargaPorPartes.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
@@ -118,6 +119,8 @@ void TformLocacaoPesquisar::montar()
     ExibeDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ExibeDados->setContextMenuPolicy(Qt::CustomContextMenu);
     vincularGrade(ExibeDados, m_dados);
+    // A store's whole history runs to a million rentals: the list reads it as it is scrolled.
+    m_carga = new CargaPorPartes(m_dados, ExibeDados, this);
     ExibeDados->setItemDelegate(new DelegadoLocacao(m_dados, ExibeDados));
     PopupMenu = new QMenu(this);
     PopDevolucao = PopupMenu->addAction(QStringLiteral("Devolução..."));
@@ -223,11 +226,14 @@ void TformLocacaoPesquisar::montar()
     auto* relatorios = new QMenu(this);
     connect(relatorios->addAction(QStringLiteral("Lista Simplificada...")), &QAction::triggered, this,
         [this] {
-            if (TformBancoExclusivo* ex = formBancoExclusivo()) {
+            TformBancoExclusivo* ex = formBancoExclusivo();
+            if (ex) {
                 ex->qLocacoes->setSql(m_filtro.sql, m_filtro.parametros);
                 ex->qLocacoes->abrir();
             }
             abrirRelatorioLocadora(QStringLiteral("relatorios\\LocacoesLista.fr3"), this);
+            if (ex)
+                ex->qLocacoes->fechar(); // the list printed may be the whole history
         });
     connect(relatorios->addAction(QStringLiteral("Termo de Compromisso")), &QAction::triggered, this,
         &TformLocacaoPesquisar::imprimirTermo);
@@ -269,9 +275,8 @@ bool TformLocacaoPesquisar::filtrar(FiltroLocacao f, const QString& texto)
     }
     const std::optional<ConsultaSql> c = consultaLocacoes(f, texto, datainicial->date(), datafinal->date());
     if (c) {
-        m_dados->setSql(c->sql, c->parametros);
         m_filtro = *c;
-        if (!m_dados->abrir()) {
+        if (!m_carga->abrir(*c)) {
             mensagem(Icone::Aviso, programa().legendaMensagem(),
                 QStringLiteral("Erro realizar o pesquisa\r\rDados técnicos do erro: \" ") + m_dados->ultimoErro()
                     + QStringLiteral("\""));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class CargaPorPartes;
 class Dataset;
 class QDateEdit;
 class QLineEdit;
@@ -58,6 +59,7 @@ private:
     void montar();
     bool linhaSelecionada(int* codigo, int* cliente = nullptr, int* status = nullptr) const;
     Dataset* m_dados;
+    CargaPorPartes* m_carga;
     ConsultaSql m_filtro;
 };
 
