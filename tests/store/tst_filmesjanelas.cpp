@@ -189,6 +189,8 @@ private slots:
         QCOMPARE(q.value(7).toString(), QStringLiteral("KUBRICK"));
         QCOMPARE(q.value(8).toString(), QStringLiteral("JACK NICHOLSON"));
         QCOMPARE(lerCapa(q.value(9).toByteArray()).size(), QSize(200, 300));
+        q.finish();
+        QVERIFY(banco().rollback()); // nothing of this case may stay open on the connection
     }
 
     // The same code is refused on leaving the field and again on saving.
