@@ -37,7 +37,7 @@ ConfigBanco outroArquivo(const ConfigBanco& cfg, const QString& database)
     return c;
 }
 
-// gbak -c (create, never replace) or -rep of a backup into alvo, one step per table on the task.
+// gbak -c (create, never replace) or -rep of a backup into alvo, its tables as steps on the task.
 ResultadoComando rodarGbakRestauracao(TarefaLonga& tarefa, const ConfigBanco& cfg, const QString& fbk,
     const QString& alvo, bool substituir, int tabelas)
 {

@@ -56,11 +56,13 @@ void ProgressoGui::iniciar(const QString& titulo, bool cancelavel)
 
 void ProgressoGui::avancar(int feito, int total, const QString& texto)
 {
+    if (m_tarefas.isEmpty())
+        return;
     m_feito = feito;
     m_total = total;
     if (!texto.isEmpty())
         m_texto = texto;
-    if (!m_dialogo && m_inicio.isValid() && m_inicio.elapsed() >= m_atraso)
+    if (!m_dialogo && m_inicio.elapsed() >= m_atraso)
         mostrar();
     // Painting on every step would slow a quick loop down: a few times a second is enough.
     if (m_ultimaPintura.elapsed() < 40 && !(total > 0 && feito >= total))
