@@ -6,6 +6,7 @@
 #include "db/Restauracao.h"
 #include "db/RotacaoBackups.h"
 #include "platform/Plataforma.h"
+#include "platform/Progresso.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +19,13 @@ void avisarFalhaBackup(const ResultadoBackup& r)
 }
 
 namespace {
+// The backup on exit shows its progress but cannot be stopped: a clerk closing the store must
+// not leave the day without its copy by a stray Esc.
+constexpr bool kBackupAoSairCancelavel = false;
+
 ResultadoBackup automatico()
 {
+    TarefaLonga tarefa(QStringLiteral("Backup ao fechar o programa"), kBackupAoSairCancelavel);
     const QString copia = funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), configLocal());
     ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(),
         caminhoBackupAutomatico(programa().pasta, QDate::currentDate()), copia);
@@ -57,6 +63,7 @@ std::optional<ResultadoBackup> escolhendoArquivo()
     // The program is not started again after a backup on exit, so only the first sentence applies.
     mensagem(Icone::Informacao, programa().legendaMensagem(),
         QStringLiteral("O programa será fechado e executado o procedimento de backup."));
+    TarefaLonga tarefa(QStringLiteral("Backup ao fechar o programa"), kBackupAoSairCancelavel);
     return executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
 }
 } // namespace

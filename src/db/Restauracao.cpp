@@ -4,6 +4,7 @@
 #include "db/Conexao.h"
 #include "db/funcaoBackup.h"
 #include "platform/Plataforma.h"
+#include "platform/Progresso.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,15 +37,21 @@ ConfigBanco outroArquivo(const ConfigBanco& cfg, const QString& database)
     return c;
 }
 
-// gbak -c (create, never replace) or -rep of a backup into alvo.
-ResultadoComando rodarGbakRestauracao(const ConfigBanco& cfg, const QString& fbk, const QString& alvo, bool substituir)
+// gbak -c (create, never replace) or -rep of a backup into alvo, its tables as steps on the task.
+ResultadoComando rodarGbakRestauracao(TarefaLonga& tarefa, const ConfigBanco& cfg, const QString& fbk,
+    const QString& alvo, bool substituir, int tabelas)
 {
     const QString gbak = localizarGbak();
     if (gbak.isEmpty())
         return {};
-    return plataforma().sistema->executar(gbak,
+    return rodarGbak(tarefa, gbak,
         {substituir ? QStringLiteral("-rep") : QStringLiteral("-c"), QStringLiteral("-v"), QStringLiteral("-o"), fbk, alvo},
-        ambienteGbak(cfg), 4 * umaHora);
+        ambienteGbak(cfg), 4 * umaHora, tabelas, QStringLiteral("Restaurando a tabela"));
+}
+
+QString restauracaoCancelada()
+{
+    return QStringLiteral("A restauração foi cancelada; o banco de dados atual não foi alterado.");
 }
 
 bool comandoOk(const ResultadoComando& c) { return c.iniciou && c.codigoSaida == 0; }
@@ -116,15 +123,22 @@ void apagarBanco(const ConfigBanco& cfg)
 }
 
 // Restores fbk into a new scratch file beside cfg.database and checks it; the file is left for
-// the caller (path in *rascunho) only when it is good.
-bool restaurarRascunho(const ConfigBanco& cfg, const QString& fbk, ResultadoRestauracao* r, QString* rascunho)
+// the caller (path in *rascunho) only when it is good. A stop asked on the task removes it too.
+bool restaurarRascunho(TarefaLonga& tarefa, const ConfigBanco& cfg, const QString& fbk, int tabelas,
+    ResultadoRestauracao* r, QString* rascunho, const QString& textoCancelado)
 {
     const QString caminho = cfg.database + QStringLiteral(".restaurando");
     const ConfigBanco novo = outroArquivo(cfg, caminho);
     if (cfg.embutido() || cfg.hostLocal())
         QFile::remove(caminho); // a leftover of an interrupted restore
-    const ResultadoComando c = rodarGbakRestauracao(cfg, fbk, alvoGbak(novo), false);
+    const ResultadoComando c = rodarGbakRestauracao(tarefa, cfg, fbk, alvoGbak(novo), false, tabelas);
     r->saida = c.saida;
+    if (c.interrompido) {
+        apagarBanco(novo);
+        r->cancelado = true;
+        r->erro = textoCancelado;
+        return false;
+    }
     if (!comandoOk(c)) {
         apagarBanco(novo);
         r->erro = QStringLiteral("O backup não pôde ser restaurado; o banco de dados atual não foi alterado.\n")
@@ -228,6 +242,8 @@ QString prepararArquivoBackup(const QString& arquivo, const QString& pastaPrivad
 ResultadoRestauracao verificarBackup(const ConfigBanco& cfg, const QString& arquivo)
 {
     ResultadoRestauracao r;
+    TarefaLonga tarefa(QStringLiteral("Verificação do backup"));
+    tarefa.passo(0, 0, QStringLiteral("Preparando ") + QFileInfo(arquivo).fileName() + QStringLiteral("..."));
     QTemporaryDir pasta;
     const QString fbk = prepararArquivoBackup(arquivo, pasta.path(), &r.erro);
     if (fbk.isEmpty())
@@ -235,7 +251,8 @@ ResultadoRestauracao verificarBackup(const ConfigBanco& cfg, const QString& arqu
     // Embedded: a scratch file in a private folder; a server restores beside its database.
     const ConfigBanco alvo = cfg.embutido() ? outroArquivo(cfg, pasta.filePath(QStringLiteral("verificar.fdb"))) : cfg;
     QString rascunho;
-    if (!restaurarRascunho(alvo, fbk, &r, &rascunho))
+    if (!restaurarRascunho(tarefa, alvo, fbk, contarTabelasDoBanco(cfg), &r, &rascunho,
+            QStringLiteral("A verificação do backup foi cancelada.")))
         return r;
     apagarBanco(outroArquivo(cfg, rascunho));
     r.ok = true;
@@ -245,6 +262,9 @@ ResultadoRestauracao verificarBackup(const ConfigBanco& cfg, const QString& arqu
 ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString& arquivo)
 {
     ResultadoRestauracao r;
+    TarefaLonga tarefa(QStringLiteral("Restauração do backup"));
+    tarefa.passo(0, 0, QStringLiteral("Preparando ") + QFileInfo(arquivo).fileName() + QStringLiteral("..."));
+    const int tabelas = contarTabelasDoBanco(cfg);
     QTemporaryDir pasta;
     const QString fbk = prepararArquivoBackup(arquivo, pasta.path(), &r.erro);
     if (fbk.isEmpty())
@@ -263,10 +283,13 @@ ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString
         }
     }
     QString rascunho;
-    if (!restaurarRascunho(cfg, fbk, &r, &rascunho))
+    if (!restaurarRascunho(tarefa, cfg, fbk, tabelas, &r, &rascunho, restauracaoCancelada()))
         return r;
 
     if (cfg.embutido()) {
+        // The swap is two renames: stopping between them is what must never happen.
+        tarefa.permitirCancelar(false);
+        tarefa.texto(QStringLiteral("Colocando a cópia restaurada no lugar do banco de dados..."));
         const QString anterior = nomeBancoAnterior(cfg.database, QDateTime::currentDateTime());
         if (QFileInfo::exists(cfg.database) && !renomear(cfg.database, anterior)) {
             QFile::remove(rascunho);
@@ -294,14 +317,20 @@ ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString
                                       + QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HHmmss"))
                                       + QStringLiteral(".fbk"));
     const ResultadoBackup antes = executarBackupGbak(cfg, seguranca);
+    if (antes.cancelado) {
+        r.cancelado = true;
+        r.erro = restauracaoCancelada();
+        return r;
+    }
     if (!antes.ok) {
         r.erro = QStringLiteral("O backup de segurança do banco atual falhou; nada foi alterado.\n") + antes.erro;
         r.saida = ultimasLinhasGbak(antes.saida);
         return r;
     }
-    const ResultadoComando troca = rodarGbakRestauracao(cfg, fbk, alvoGbak(cfg), true);
+    tarefa.permitirCancelar(false);
+    const ResultadoComando troca = rodarGbakRestauracao(tarefa, cfg, fbk, alvoGbak(cfg), true, tabelas);
     if (!comandoOk(troca)) {
-        const ResultadoComando volta = rodarGbakRestauracao(cfg, seguranca, alvoGbak(cfg), true);
+        const ResultadoComando volta = rodarGbakRestauracao(tarefa, cfg, seguranca, alvoGbak(cfg), true, tabelas);
         r.saida = ultimasLinhasGbak(troca.saida);
         r.erro = comandoOk(volta)
             ? QStringLiteral("A restauração falhou e o banco de dados anterior foi recolocado.\n") + textoFalhaGbak(troca)

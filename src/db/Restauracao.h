@@ -12,6 +12,7 @@ struct ConfigBanco;
 
 struct ResultadoRestauracao {
     bool ok = false;
+    bool cancelado = false; // stopped by the user before anything changed
     QString erro;     // a sentence for the user
     QString saida;    // gbak's own output, when it ran
     QString anterior; // where the replaced database was kept (embedded) or its safety backup (server)
@@ -26,11 +27,13 @@ const QStringList& tabelasPrincipais();
 QString prepararArquivoBackup(const QString& arquivo, const QString& pastaPrivada, QString* erro);
 
 // Restores the backup into a scratch file (on this computer for the embedded engine, beside the
-// database on a server), counts the main tables and removes the scratch file.
+// database on a server), counts the main tables and removes the scratch file. A cancelled check
+// stops gbak and removes the scratch file too.
 ResultadoRestauracao verificarBackup(const ConfigBanco& cfg, const QString& arquivo);
 
 // The whole safe restore. The program's connections are closed; the caller restarts the program
-// on success and reconnects on failure.
+// on success and reconnects on failure. It can be cancelled until the restored copy takes the
+// place of the database, not after.
 ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString& arquivo);
 
 // "FUNCIONARIOS: 3, CLIENTES: 120, ...".

@@ -4,14 +4,17 @@
 #include "base/funcaoRemoverAcentos.h"
 #include "db/Conexao.h"
 #include "platform/Plataforma.h"
+#include "platform/Progresso.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <filesystem>
 #include <system_error>
 
@@ -130,6 +133,56 @@ QString localizarGbak()
     return r;
 }
 
+QString tabelaNaLinhaGbak(const QString& linha)
+{
+    static const QRegularExpression re(QStringLiteral("(?:writing|restoring)(?: data for)? table\\s+\"?([^\"\\s]+)"));
+    const QRegularExpressionMatch m = re.match(linha);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int contarTabelasDoBanco(const ConfigBanco& cfg)
+{
+    const QString nome = QStringLiteral("ContarTabelas_") + QUuid::createUuid().toString(QUuid::Id128);
+    int n = 0;
+    QString erro;
+    if (abrirConexaoCom(cfg, nome, &erro)) {
+        QSqlQuery q(QSqlDatabase::database(nome, false));
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                  "AND RDB$VIEW_BLR IS NULL"))
+            && q.next())
+            n = q.value(0).toInt();
+    }
+    fecharOutraConexao(nome);
+    return n;
+}
+
+ResultadoComando rodarGbak(TarefaLonga& tarefa, const QString& gbak, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, int tabelas, const QString& acao)
+{
+    // Each table shows twice: its definition, then its rows (a restore skips the rows of an
+    // empty table, so it may end short of the total and jumps there).
+    const int passos = 2 * tabelas;
+    int feitas = 0;
+    tarefa.passo(0, passos);
+    ResultadoComando c = plataforma().sistema->executarLendo(gbak, argumentos, ambiente, tempoLimiteMs,
+        [&](const QString& linha) {
+            const QString tabela = tabelaNaLinhaGbak(linha);
+            if (tabela.isEmpty())
+                return tarefa.texto(QString());
+            // A database with more tables than expected grows the total instead of overflowing it.
+            const int total = tabelas > 0 ? qMax(passos, feitas + 1) : 0;
+            const QString texto = linha.contains(QStringLiteral("data for table"))
+                ? acao + QLatin1Char(' ') + tabela + QStringLiteral("...")
+                : QStringLiteral("Preparando a tabela ") + tabela + QStringLiteral("...");
+            return tarefa.passo(feitas++, total, texto);
+        });
+    if (c.iniciou && c.codigoSaida == 0 && !c.interrompido) {
+        const int total = qMax(passos, feitas);
+        tarefa.passo(total, total);
+    }
+    return c;
+}
+
 ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destino, const QString& copiarPara)
 {
     ResultadoBackup r;
@@ -155,27 +208,31 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
         }
     }
 
+    TarefaLonga tarefa(QStringLiteral("Backup do banco de dados"));
+    const int tabelas = contarTabelasDoBanco(cfg);
     // The embedded engine lets one program at a time hold the file.
     fecharConexoes();
-    // gbak may take a while on a large database: show that the program is working.
-    const bool comCursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (comCursor)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("ISC_USER"), cfg.usuario);
     ambiente.insert(QStringLiteral("ISC_PASSWORD"), cfg.senha);
-    const ResultadoComando c = plataforma().sistema->executar(gbak,
+    const ResultadoComando c = rodarGbak(tarefa, gbak,
         {QStringLiteral("-b"), QStringLiteral("-v"), QStringLiteral("-t"), alvoGbak(cfg), temporario}, ambiente,
-        30 * 60 * 1000);
-    if (comCursor)
-        QGuiApplication::restoreOverrideCursor();
+        30 * 60 * 1000, tabelas, QStringLiteral("Copiando a tabela"));
     r.saida = c.saida;
+    if (c.interrompido) {
+        QFile::remove(temporario);
+        r.cancelado = true;
+        r.erro = QStringLiteral("O backup foi cancelado; nenhum arquivo foi gravado.");
+        return r;
+    }
     if (!c.iniciou || c.codigoSaida != 0 || !QFileInfo(temporario).isFile()) {
         QFile::remove(temporario);
         r.erro = c.iniciou ? QStringLiteral("O gbak terminou com erro (código %1).").arg(c.codigoSaida)
                            : QStringLiteral("Não foi possível executar ") + gbak + QLatin1Char('.');
         return r;
     }
+    // The file is complete: from here on it is kept.
+    tarefa.permitirCancelar(false);
     QString erro;
     QFile::setPermissions(temporario, privado);
     if (!substituir(temporario, destino, &erro)) {
@@ -184,6 +241,7 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
         return r;
     }
     if (!copiarPara.trimmed().isEmpty()) {
+        tarefa.texto(QStringLiteral("Copiando o backup para ") + copiarPara.trimmed() + QStringLiteral("..."));
         const QString copia = QDir(copiarPara.trimmed()).filePath(QFileInfo(destino).fileName());
         const QString copiaTemp = copia + QStringLiteral(".parcial");
         QFile::remove(copiaTemp);

@@ -1,11 +1,14 @@
 #pragma once
 // Backup files made with gbak: their names, the Windows command lines (comando.bat) and, on this
 // system, running gbak directly with the connection closed.
+#include "platform/Plataforma.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 struct ConfigBanco;
+class TarefaLonga;
 
 // "vantri_video_vizerido_1_2": lower case, no accents, blanks and points as "_".
 QString nomeBaseBackup(const QString& nomeExibicao, const QString& versao);
@@ -35,14 +38,27 @@ QString localizarGbak();
 // The end of gbak's verbose output, where it says what went wrong.
 QString ultimasLinhasGbak(const QString& saida);
 
+// The table a line of gbak's verbose output is about ("writing table X", "writing data for table
+// X", "restoring table X", "restoring data for table X"); empty for any other line.
+QString tabelaNaLinhaGbak(const QString& linha);
+// The program's own tables in the database (the steps of a copy of it); 0 when it cannot be read.
+int contarTabelasDoBanco(const ConfigBanco& cfg);
+// gbak with its verbose output on the task: two steps per table, the table's name as the text,
+// the last step equal to the total when it ends well. tabelas: the steps expected (0: unknown).
+// A stop asked on the task kills gbak (interrompido).
+ResultadoComando rodarGbak(TarefaLonga& tarefa, const QString& gbak, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, int tabelas, const QString& acao);
+
 struct ResultadoBackup {
     bool ok = false;
+    bool cancelado = false; // stopped by the user: nothing was written
     QString arquivo;
     QString erro;  // a sentence for the user
     QString saida; // gbak's own output
 };
 
 // Closes the program's connections and runs "gbak -b -v -t" into destino through a temporary
-// name: destino is replaced only when gbak succeeded. The user and password go through
+// name: destino is replaced only when gbak succeeded (a cancelled run removes the temporary file
+// and leaves destino as it was). The user and password go through
 // ISC_USER/ISC_PASSWORD, never on the command line. copiarPara (may be empty) receives a copy.
 ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destino, const QString& copiarPara = {});

@@ -1,6 +1,9 @@
 #include "platform/Plataforma.h"
 
+#include "platform/Progresso.h"
+
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace {
@@ -46,32 +49,27 @@ public:
     ResultadoComando executar(const QString& programa, const QStringList& argumentos,
         const QProcessEnvironment& ambiente, int tempoLimiteMs) override
     {
-        ResultadoComando r;
-        QProcess p;
-        p.setProcessEnvironment(ambiente);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        // Nobody types into it: a tool that asks (gbak wants the "next volume" of a cut backup)
-        // reads end-of-file and stops instead of waiting for ever.
-        p.setStandardInputFile(QProcess::nullDevice());
-        p.start(programa, argumentos);
-        if (!p.waitForStarted(10000))
-            return r;
-        r.iniciou = true;
-        if (!p.waitForFinished(tempoLimiteMs)) {
-            p.kill();
-            p.waitForFinished(2000);
-            r.saida = QString::fromLocal8Bit(p.readAll());
-            r.codigoSaida = -1;
-            return r;
-        }
-        r.saida = QString::fromLocal8Bit(p.readAll());
-        r.codigoSaida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        return r;
+        return executarProcesso(programa, argumentos, ambiente, tempoLimiteMs);
+    }
+    ResultadoComando executarLendo(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha) override
+    {
+        return executarProcesso(programa, argumentos, ambiente, tempoLimiteMs, aCadaLinha);
     }
     bool iniciarDestacado(const QString& programa, const QStringList& argumentos) override
     {
         return QProcess::startDetached(programa, argumentos);
     }
+};
+
+// Without the gui library a long task just runs: nothing shown, never stopped.
+class ProgressoNenhum final : public IProgresso {
+public:
+    void iniciar(const QString&, bool) override {}
+    void avancar(int, int, const QString&) override {}
+    void permitirCancelar(bool) override {}
+    bool cancelamentoPedido() override { return false; }
+    void terminar() override {}
 };
 
 class NotificacoesNenhuma final : public INotificacoes {
@@ -101,7 +99,8 @@ Plataforma& instancia()
     static SistemaReal s;
     static NotificacoesNenhuma n;
     static ImpressaoNenhuma i;
-    static Plataforma p{&m, &d, &s, &n, &i};
+    static ProgressoNenhum pr;
+    static Plataforma p{&m, &d, &s, &n, &i, &pr};
     return p;
 }
 } // namespace
@@ -121,6 +120,8 @@ void plataformaInstalar(const Plataforma& p)
         atual.notificacoes = p.notificacoes;
     if (p.impressao)
         atual.impressao = p.impressao;
+    if (p.progresso)
+        atual.progresso = p.progresso;
 }
 
 void mensagem(Icone icone, const QString& legenda, const QString& texto)
@@ -161,4 +162,79 @@ QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool
 {
     return primeiraLinha + QStringLiteral("\n\nDados técnicos do erro: \"")
         + (espacoAposAspas ? QStringLiteral(" ") : QString()) + erro + QLatin1Char('"');
+}
+
+ResultadoComando ISistema::executarLendo(const QString& programa, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha)
+{
+    ResultadoComando r = executar(programa, argumentos, ambiente, tempoLimiteMs);
+    if (aCadaLinha)
+        for (const QString& linha : r.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            aCadaLinha(linha.trimmed());
+    return r;
+}
+
+ResultadoComando executarProcesso(const QString& programa, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha)
+{
+    ResultadoComando r;
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    // Nobody types into it: a tool that asks (gbak wants the "next volume" of a cut backup)
+    // reads end-of-file and stops instead of waiting for ever.
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(programa, argumentos);
+    if (!p.waitForStarted(10000))
+        return r;
+    r.iniciou = true;
+    QByteArray saida, pendente;
+    // Hands over the complete lines read so far; false when the reader asked to stop.
+    const auto entregar = [&](bool fim) {
+        const QByteArray novo = p.readAll();
+        saida += novo;
+        if (!aCadaLinha)
+            return true;
+        pendente += novo;
+        if (fim && !pendente.endsWith('\n'))
+            pendente += '\n';
+        for (qsizetype i; (i = pendente.indexOf('\n')) >= 0;) {
+            const QString linha = QString::fromLocal8Bit(pendente.left(i)).trimmed();
+            pendente.remove(0, i + 1);
+            if (!linha.isEmpty() && !aCadaLinha(linha))
+                return false;
+        }
+        return fim || aCadaLinha(QString());
+    };
+    bool terminou = false;
+    if (!aCadaLinha) {
+        terminou = p.waitForFinished(tempoLimiteMs);
+    } else {
+        QElapsedTimer relogio;
+        relogio.start();
+        // Short waits: the reader keeps the screen alive and may ask to stop between them.
+        while (p.state() != QProcess::NotRunning && relogio.elapsed() < tempoLimiteMs) {
+            p.waitForReadyRead(50);
+            if (!entregar(false)) {
+                r.interrompido = true;
+                break;
+            }
+        }
+        terminou = p.state() == QProcess::NotRunning || p.waitForFinished(0);
+    }
+    if (!terminou || r.interrompido) {
+        p.kill();
+        p.waitForFinished(5000);
+        r.saida = QString::fromLocal8Bit(saida + p.readAll());
+        r.codigoSaida = -1;
+        return r;
+    }
+    // A stop asked on the last lines still counts: the caller throws the result away.
+    if (aCadaLinha)
+        r.interrompido = !entregar(true);
+    else
+        saida += p.readAll();
+    r.saida = QString::fromLocal8Bit(saida);
+    r.codigoSaida = r.interrompido || p.exitStatus() != QProcess::NormalExit ? -1 : p.exitCode();
+    return r;
 }

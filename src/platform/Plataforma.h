@@ -6,8 +6,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class IProgresso;
 class QWidget;
 
 enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
@@ -50,8 +52,13 @@ public:
 struct ResultadoComando {
     int codigoSaida = -1;
     bool iniciou = false;
-    QString saida; // stdout and stderr together
+    bool interrompido = false; // stopped on request (the line reader said so)
+    QString saida;             // stdout and stderr together
 };
+
+// Each line of a command's output as it comes, and an empty one now and then while the command is
+// quiet (a progress dialog stays alive and can ask to stop); false stops the command.
+using AoLerLinha = std::function<bool(const QString& linha)>;
 
 class ISistema {
 public:
@@ -60,6 +67,10 @@ public:
     virtual bool abrirEndereco(const QString& url) = 0;
     virtual ResultadoComando executar(const QString& programa, const QStringList& argumentos,
         const QProcessEnvironment& ambiente, int tempoLimiteMs) = 0;
+    // The same, reading the output while the command runs. Stand-ins without their own version
+    // run `executar` and hand over the lines at the end.
+    virtual ResultadoComando executarLendo(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha);
     virtual bool iniciarDestacado(const QString& programa, const QStringList& argumentos) = 0;
 };
 
@@ -94,11 +105,17 @@ struct Plataforma {
     ISistema* sistema = nullptr;
     INotificacoes* notificacoes = nullptr;
     IImpressao* impressao = nullptr;
+    IProgresso* progresso = nullptr;
 };
 
 Plataforma& plataforma();
 // Installs a set of stand-ins; parts left null keep what was installed before.
 void plataformaInstalar(const Plataforma& p);
+
+// Runs a command for real: stdin at end-of-file, stdout and stderr merged, killed after
+// tempoLimiteMs or when aCadaLinha (may be empty) answers false.
+ResultadoComando executarProcesso(const QString& programa, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha = {});
 
 // Short-hands used throughout the program.
 void mensagem(Icone icone, const QString& legenda, const QString& texto);

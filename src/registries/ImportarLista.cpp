@@ -1,6 +1,7 @@
 #include "registries/ImportarLista.h"
 
 #include "db/Transacao.h"
+#include "platform/Progresso.h"
 #include "registries/Clientes.h"
 
 #include <QSet>
@@ -34,10 +35,20 @@ QString apelidoImportado(const TabelaImportacao& t, const QString& nome)
 std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, const QStringList& linhas, QString* erro,
     const std::function<void(const QString&)>& aCada)
 {
-    // The names already there, read once: a long list must not scan the table per line.
-    QSet<QString> nomes, apelidos;
-    const bool lidos = emTransacao(
+    TarefaLonga tarefa(QStringLiteral("Importação de cadastros"));
+    ResultadoImportacao r;
+    const auto registrar = [&](const QString& linha) {
+        r.log << linha;
+        if (aCada)
+            aCada(linha);
+    };
+    const QString insercao = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.tabela, t.nome, t.apelido);
+    const int total = int(linhas.size());
+    const bool gravado = emTransacao(
         [&](Transacao& tr, QString* e) {
+            r = ResultadoImportacao{};
+            // The names already there, read once: a long list must not scan the table per line.
+            QSet<QString> nomes, apelidos;
             QSqlQuery q(tr.db());
             q.setForwardOnly(true);
             if (!tr.consultar(q, QStringLiteral("SELECT %1, %2 FROM %3").arg(t.nome, t.apelido, t.tabela), {}, e))
@@ -47,42 +58,44 @@ std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, cons
                 if (!q.value(1).isNull())
                     apelidos.insert(q.value(1).toString().trimmed().toUpper());
             }
+            for (int i = 0; i < total; ++i) {
+                const QString nome = nomeImportado(linhas[i]);
+                if (!tarefa.passo(i, total, nome)) {
+                    r.cancelado = true;
+                    return false;
+                }
+                if (nome.isEmpty())
+                    continue;
+                const QString chave = nome.toUpper();
+                if (nomes.contains(chave)) {
+                    registrar(QStringLiteral("Já existe um ") + t.nome + QStringLiteral(" = ") + nome);
+                    continue;
+                }
+                if (apelidos.contains(chave)) {
+                    registrar(QStringLiteral("Já existe um ") + t.apelido + QStringLiteral(" = ") + nome);
+                    continue;
+                }
+                const QString apelido = apelidoImportado(t, nome);
+                // A refused statement is undone on its own by the database; the transaction goes on.
+                QString falha;
+                if (!tr.executar(insercao, {nome, apelido}, &falha)) {
+                    registrar(QStringLiteral("ERRO: #") + nome + QLatin1Char(' ') + falha);
+                    continue;
+                }
+                nomes.insert(chave);
+                apelidos.insert(apelido.toUpper());
+                ++r.inseridos;
+                registrar(nome + QStringLiteral(" foi inserido com sucesso!"));
+            }
+            tarefa.passo(total, total);
             return true;
         },
         erro);
-    if (!lidos)
-        return std::nullopt;
-
-    ResultadoImportacao r;
-    const auto registrar = [&](const QString& linha) {
-        r.log << linha;
-        if (aCada)
-            aCada(linha);
-    };
-    const QString insercao = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t.tabela, t.nome, t.apelido);
-    for (const QString& linha : linhas) {
-        const QString nome = nomeImportado(linha);
-        if (nome.isEmpty())
-            continue;
-        const QString chave = nome.toUpper();
-        if (nomes.contains(chave)) {
-            registrar(QStringLiteral("Já existe um ") + t.nome + QStringLiteral(" = ") + nome);
-            continue;
-        }
-        if (apelidos.contains(chave)) {
-            registrar(QStringLiteral("Já existe um ") + t.apelido + QStringLiteral(" = ") + nome);
-            continue;
-        }
-        const QString apelido = apelidoImportado(t, nome);
-        QString falha;
-        if (!emTransacao([&](Transacao& tr, QString* e) { return tr.executar(insercao, {nome, apelido}, e); }, &falha)) {
-            registrar(QStringLiteral("ERRO: #") + nome + QLatin1Char(' ') + falha);
-            continue;
-        }
-        nomes.insert(chave);
-        apelidos.insert(apelido.toUpper());
-        ++r.inseridos;
-        registrar(nome + QStringLiteral(" foi inserido com sucesso!"));
+    if (r.cancelado) {
+        r.inseridos = 0;
+        return r;
     }
+    if (!gravado)
+        return std::nullopt;
     return r;
 }

@@ -25,9 +25,11 @@ QString nomeImportado(const QString& linha);
 struct ResultadoImportacao {
     QStringList log;
     int inseridos = 0;
+    bool cancelado = false; // stopped by the user: nothing was kept, inseridos is 0
 };
-// Inserts the lines one by one, each on its own: a line that fails is logged with "ERRO: #" and
-// the others go on. Nothing (with *erro) only when the existing names cannot be read.
-// `aCada` is told of each log line as it is written (the window shows progress).
+// Inserts the lines one by one, all in one transaction: a line that fails is logged with
+// "ERRO: #" and the others go on; the rows are kept together at the end, so a run stopped on
+// the progress dialog keeps none. Nothing (with *erro) when the existing names cannot be read or
+// the whole cannot be committed. `aCada` is told of each log line as it is written.
 std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& tabela, const QStringList& linhas,
     QString* erro, const std::function<void(const QString&)>& aCada = {});

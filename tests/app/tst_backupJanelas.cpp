@@ -14,6 +14,7 @@
 #include "support/PlataformaTeste.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -69,6 +70,17 @@ private slots:
             qPrintable(amb.plataforma.mensagens[0].texto));
         QVERIFY(banco().isOpen()); // the tills go on working
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), configLocal()), dir.path());
+
+        // "Cancelar" on the progress: the file of the earlier backup stays as it was, the tills go on.
+        const QByteArray anterior = conteudo(dir.filePath(QStringLiteral("hoje.fbk")));
+        amb.plataforma.limpar();
+        amb.plataforma.progresso.cancelarNoPasso = 4;
+        amb.plataforma.arquivos << dir.filePath(QStringLiteral("hoje.fbk"));
+        janela.btnBackup->click();
+        QCOMPARE(amb.plataforma.textos(), QStringList{QStringLiteral("O backup foi cancelado; nenhum arquivo foi gravado.")});
+        QCOMPARE(conteudo(dir.filePath(QStringLiteral("hoje.fbk"))), anterior);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hoje.fbk")});
+        QVERIFY(banco().isOpen());
 
         // "Escolher Pasta": confirmed keeps the folder; cancelled empties the box, not the setting.
         amb.plataforma.arquivos << dir.filePath(QStringLiteral("ESCOLHA UMA PASTA E CLIQUE EM SALVAR"));

@@ -28,9 +28,16 @@ private slots:
         QTemporaryDir copia;
         funcaoConfigINIGravar(QStringLiteral("Outras_Config"), QStringLiteral("ChecaPeguntarBackup"), QStringLiteral("nao"), configLocal());
         funcaoConfigINIGravar(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), copia.path(), configLocal());
+        // The backup on exit shows its progress but offers no "Cancelar": a stop asked anyway is ignored.
+        p.progresso.cancelarNoPasso = 3;
         const std::optional<ResultadoBackup> r = funcaoBackupAoSair();
         QVERIFY(r);
         QVERIFY2(r->ok, qPrintable(r->erro + QLatin1Char('\n') + r->saida));
+        QVERIFY(!p.progresso.atendido);
+        QVERIFY(p.progresso.passosDe(QStringLiteral("Backup do banco de dados")).size() > 3);
+        QVERIFY(p.progresso.passosDe(QStringLiteral("Verificação do backup")).size() > 3);
+        for (const PassoRegistrado& passo : p.progresso.passos)
+            QVERIFY(!passo.cancelavel);
         QVERIFY2(p.mensagens.isEmpty(), qPrintable(p.textos().join(QLatin1Char('\n'))));
         const QString fbk = caminhoBackupAutomatico(amb.pasta(), QDate::currentDate());
         QCOMPARE(r->arquivo, fbk);

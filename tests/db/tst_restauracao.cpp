@@ -34,6 +34,16 @@ int clientes()
     return valorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt();
 }
 
+// A backup holding the client ANA; BRUNO is typed in after it.
+ResultadoBackup backupComAnaDepoisBruno(const QString& arquivo)
+{
+    cliente(QStringLiteral("ANA"));
+    const ResultadoBackup b = executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
+    if (b.ok && conectarBanco(nullptr))
+        cliente(QStringLiteral("BRUNO"));
+    return b;
+}
+
 bool escrever(const QString& caminho, const QByteArray& dados)
 {
     QFile f(caminho);
@@ -110,13 +120,10 @@ private slots:
     {
         AmbienteTeste amb;
         QVERIFY(amb.ok());
-        cliente(QStringLiteral("ANA"));
         QTemporaryDir dir;
         const ConfigBanco cfg = ConfigBanco::deConfigLocal();
-        const ResultadoBackup b = executarBackupGbak(cfg, dir.filePath(QStringLiteral("ontem.fbk")));
+        const ResultadoBackup b = backupComAnaDepoisBruno(dir.filePath(QStringLiteral("ontem.fbk")));
         QVERIFY2(b.ok, qPrintable(b.erro));
-        QVERIFY(conectarBanco(nullptr));
-        cliente(QStringLiteral("BRUNO"));
         QCOMPARE(clientes(), 2);
 
         // The same backup zipped, as a store may keep it.
@@ -147,6 +154,47 @@ private slots:
         }
         fecharOutraConexao(QStringLiteral("anterior"));
         QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
+    }
+
+    void cancelarSoAntesDaTroca()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        ProgressoTeste& progresso = amb.plataforma.progresso;
+        QTemporaryDir dir;
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        const ResultadoBackup b = backupComAnaDepoisBruno(dir.filePath(QStringLiteral("ontem.fbk")));
+        QVERIFY2(b.ok, qPrintable(b.erro));
+        const QString titulo = QStringLiteral("Restauração do backup");
+
+        // Stopped while the copy is being restored: the live database is untouched, nothing is left over.
+        progresso.limpar();
+        progresso.cancelarQuando = [&](const PassoRegistrado& p) { return p.tarefa == titulo && p.feito >= 2; };
+        ResultadoRestauracao r = restaurarBackupSeguro(cfg, b.arquivo);
+        QVERIFY(r.cancelado);
+        QVERIFY(!r.ok);
+        QVERIFY(progresso.atendido);
+        QCOMPARE(clientes(), 2);
+        QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
+        QCOMPARE(QDir(amb.pasta()).entryList({QStringLiteral("*_antes_restauracao_*")}).size(), 0);
+
+        // Asked during the swap it comes too late: the restore ends, and from the swap on no step
+        // offered to stop.
+        progresso.limpar();
+        progresso.cancelarQuando = [](const PassoRegistrado& p) { return p.texto.startsWith(QStringLiteral("Colocando")); };
+        r = restaurarBackupSeguro(cfg, b.arquivo);
+        QVERIFY2(r.ok, qPrintable(r.erro + r.saida));
+        QVERIFY(!progresso.atendido);
+        QCOMPARE(clientes(), 1);
+        const QList<PassoRegistrado> passos = progresso.passosDe(titulo);
+        qsizetype troca = -1;
+        for (qsizetype i = 0; i < passos.size(); ++i)
+            if (passos[i].texto.startsWith(QStringLiteral("Colocando")))
+                troca = i;
+        QVERIFY(troca > 2);
+        for (qsizetype i = 0; i < passos.size(); ++i)
+            QCOMPARE(passos[i].cancelavel, i < troca);
+        QCOMPARE(passos.last().feito, passos.last().total);
     }
 
     void pastaDeBackupsGuardaOsMaisNovos()

@@ -145,6 +145,17 @@ private slots:
                                                         "PAULO foi inserido com sucesso!\nJá existe um CLI_NOME = PEDRO"));
         QCOMPARE(linhasBanco(QStringLiteral("SELECT CLI_NOME FROM CLIENTES ORDER BY CLI_CODIGO")), (lista({"PEDRO", "PAULO"})));
         capturarSePedido(&j, "importar");
+
+        // "Cancelar" on the progress at the second name: the first one is not kept either.
+        p.limpar();
+        j.Memo1->setPlainText(QStringLiteral("Joao\nMaria\nJose"));
+        p.respostas.enqueue(true);
+        p.progresso.cancelarNoPasso = 2;
+        j.btnImportar->click();
+        QCOMPARE(p.textos().last(), QStringLiteral("Importação cancelada: nenhum cadastro foi gravado."));
+        QVERIFY(j.Memo2->toPlainText().endsWith(
+            QStringLiteral("JOAO foi inserido com sucesso!\nImportação cancelada: nenhum cadastro foi gravado.")));
+        QCOMPARE(linhasBanco(QStringLiteral("SELECT CLI_NOME FROM CLIENTES ORDER BY CLI_CODIGO")), (lista({"PEDRO", "PAULO"})));
     }
 };
 

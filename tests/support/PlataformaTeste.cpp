@@ -5,7 +5,7 @@
 
 PlataformaTeste::PlataformaTeste() : m_anterior(plataforma())
 {
-    plataformaInstalar(Plataforma{this, this, this, this, this});
+    plataformaInstalar(Plataforma{this, this, this, this, this, &progresso});
 }
 
 PlataformaTeste::~PlataformaTeste()
@@ -99,28 +99,20 @@ bool PlataformaTeste::abrirEndereco(const QString& url)
 ResultadoComando PlataformaTeste::executar(const QString& programa, const QStringList& argumentos,
     const QProcessEnvironment& ambiente, int tempoLimiteMs)
 {
+    return executarLendo(programa, argumentos, ambiente, tempoLimiteMs, {});
+}
+
+ResultadoComando PlataformaTeste::executarLendo(const QString& programa, const QStringList& argumentos,
+    const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha)
+{
     comandos << (QStringList{programa} + argumentos).join(QLatin1Char(' '));
-    ResultadoComando r;
     if (!executarDeVerdade) {
+        ResultadoComando r;
         r.iniciou = true;
         r.codigoSaida = 0;
         return r;
     }
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(programa, argumentos);
-    if (!p.waitForStarted(10000))
-        return r;
-    r.iniciou = true;
-    if (!p.waitForFinished(tempoLimiteMs)) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-    r.saida = QString::fromLocal8Bit(p.readAll());
-    r.codigoSaida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return r;
+    return executarProcesso(programa, argumentos, ambiente, tempoLimiteMs, aCadaLinha);
 }
 
 bool PlataformaTeste::iniciarDestacado(const QString& programa, const QStringList& argumentos)
@@ -194,6 +186,7 @@ void PlataformaTeste::limpar()
     enderecos.clear();
     comandos.clear();
     notificacoes.clear();
+    progresso.limpar();
     respostas.clear();
     arquivos.clear();
     codificacoes.clear();

@@ -4,6 +4,7 @@
 // stand-in ends), commands and sounds are recorded. The stand-in installs itself and puts the
 // previous one back when it ends.
 #include "platform/Plataforma.h"
+#include "support/ProgressoTeste.h"
 
 #include <QList>
 #include <QQueue>
@@ -47,6 +48,8 @@ public:
     bool abrirEndereco(const QString& url) override;
     ResultadoComando executar(const QString& programa, const QStringList& argumentos,
         const QProcessEnvironment& ambiente, int tempoLimiteMs) override;
+    ResultadoComando executarLendo(const QString& programa, const QStringList& argumentos,
+        const QProcessEnvironment& ambiente, int tempoLimiteMs, const AoLerLinha& aCadaLinha) override;
     bool iniciarDestacado(const QString& programa, const QStringList& argumentos) override;
     // INotificacoes
     void exibir(QWidget* dono, const QString& tipo, const QString& titulo, int altura, int largura,
@@ -77,6 +80,9 @@ public:
     QQueue<std::optional<QFont>> fontesEscolhidas;
     QString falhaImpressao;
     QList<ImpressaoRegistrada> impressos;
+
+    // Long tasks report here; a test asks to stop one through it.
+    ProgressoTeste progresso;
 
     QList<MensagemRegistrada> mensagens;
     QStringList sons, enderecos, comandos, notificacoes;

@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +116,11 @@ void TformModuloBackup::fazerBackup()
         arquivo += QStringLiteral(".fbk");
     lembrarPasta(arquivo);
     const ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
+    if (r.cancelado) {
+        reconectar();
+        mensagem(Icone::Informacao, legenda, r.erro);
+        return;
+    }
     if (!r.ok) {
         reconectar();
         avisarFalhaBackup(r);
@@ -125,6 +129,11 @@ void TformModuloBackup::fazerBackup()
     // Copy made, the same tills keep working: only the check of the new file remains.
     const ResultadoRestauracao v = verificarBackup(ConfigBanco::deConfigLocal(), arquivo);
     reconectar();
+    if (v.cancelado) {
+        mensagem(Icone::Aviso, legenda,
+            QStringLiteral("O backup foi gravado em ") + arquivo + QStringLiteral(", mas a verificação dele foi cancelada."));
+        return;
+    }
     if (!v.ok) {
         mensagem(Icone::Erro, legenda,
             textoErroTecnico(QStringLiteral("ATENÇÃO: O backup foi gravado em ") + arquivo
@@ -153,12 +162,13 @@ void TformModuloBackup::restaurar()
 bool restaurarEReiniciar(const ConfigBanco& cfg, const QString& arquivo)
 {
     const QString legenda = programa().legendaMensagem();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ResultadoRestauracao r = restaurarBackupSeguro(cfg, arquivo);
-    QGuiApplication::restoreOverrideCursor();
     if (!r.ok) {
         reconectar();
-        mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("ATENÇÃO: ") + r.erro, r.saida));
+        if (r.cancelado)
+            mensagem(Icone::Informacao, legenda, r.erro);
+        else
+            mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("ATENÇÃO: ") + r.erro, r.saida));
         return false;
     }
     mensagem(Icone::Informacao, legenda,

@@ -26,6 +26,6 @@ protected:
 };
 
 void abrirBackup(QWidget* pai);
-// The safe restore with a wait cursor; on success says where the old database went and restarts
+// The safe restore with its progress dialog; on success says where the old database went and restarts
 // the program, on failure says why and reconnects. Also used by the connection settings window.
 bool restaurarEReiniciar(const ConfigBanco& cfg, const QString& arquivo);

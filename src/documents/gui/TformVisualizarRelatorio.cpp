@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "platform/Plataforma.h"
+#include "platform/Progresso.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -342,8 +342,11 @@ QPrinter& TformVisualizarRelatorio::impressora()
     return *m_impressora;
 }
 
-bool TformVisualizarRelatorio::imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de, int ate)
+bool TformVisualizarRelatorio::imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de, int ate,
+    bool* cancelada)
 {
+    if (cancelada)
+        *cancelada = false;
     if (d.paginas() == 0)
         return false;
     de = de <= 0 ? 1 : qMin(de, d.paginas());
@@ -357,11 +360,22 @@ bool TformVisualizarRelatorio::imprimirEm(const DocumentoRelatorio& d, QPrinter&
     // Our margins are in the template; a different paper gets the page scaled to fit.
     const double s = qMin(papel.width() / mm.width(), papel.height() / mm.height());
     const QRectF alvo(0, 0, mm.width() * s, mm.height() * s);
+    TarefaLonga tarefa(QStringLiteral("Impressão do relatório"));
+    const int total = ate - de + 1;
     for (int i = de - 1; i < ate; ++i) {
+        if (!tarefa.passo(i - (de - 1), total, QStringLiteral("Imprimindo a página %1 de %2...").arg(i + 1).arg(ate))) {
+            // The job is dropped whole, never sent with its pages cut short.
+            impressora.abort();
+            p.end();
+            if (cancelada)
+                *cancelada = true;
+            return false;
+        }
         if (i > de - 1)
             impressora.newPage();
         d.pintarPagina(p, i, alvo);
     }
+    tarefa.passo(total, total);
     return p.end();
 }
 
@@ -381,10 +395,11 @@ void TformVisualizarRelatorio::imprimir()
         ate = pr.toPage();
     } else if (pr.printRange() == QPrinter::CurrentPage)
         de = ate = m_pagina + 1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = imprimirEm(*m_doc, pr, de, ate);
-    QApplication::restoreOverrideCursor();
-    if (!ok)
+    bool cancelada = false;
+    const bool ok = imprimirEm(*m_doc, pr, de, ate, &cancelada);
+    if (cancelada)
+        m_status->setText(QStringLiteral("Impressão cancelada."));
+    else if (!ok)
         mensagem(Icone::Erro, programa().legendaMensagem(), QStringLiteral("Não foi possível imprimir o relatório."));
     else
         m_status->setText(QStringLiteral("Relatório enviado para %1.").arg(pr.printerName().isEmpty() ? pr.outputFileName() : pr.printerName()));
@@ -409,19 +424,7 @@ bool TformVisualizarRelatorio::exportarPara(FormatoExportacao formato)
         return false;
     if (QFileInfo(arquivo).suffix().isEmpty())
         arquivo += QLatin1Char('.') + ext;
-    QProgressDialog progresso(QStringLiteral("Exportando \"%1\"...").arg(QFileInfo(arquivo).fileName()),
-        QStringLiteral("Cancelar"), 0, qMax(1, m_doc->paginas()), this);
-    progresso.setWindowTitle(programa().nomeExibicao);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(400);
-    progresso.setAutoClose(false);
-    const ResultadoExportacao r = exportar(formato, *m_doc, arquivo, [&](int feito, int total) {
-        if (progresso.maximum() != total)
-            progresso.setMaximum(qMax(1, total));
-        progresso.setValue(feito);
-        return !progresso.wasCanceled();
-    });
-    progresso.close();
+    const ResultadoExportacao r = exportarComProgresso(formato, *m_doc, arquivo);
     if (r.cancelado) {
         m_status->setText(r.erro);
         return false;

@@ -40,8 +40,10 @@ public:
     std::optional<Ocorrencia> ocorrenciaAtual() const { return m_ocorrencia; }
     QString textoStatus() const;
 
-    // Prints pages [de, ate] (1-based; 0 = all) scaled to the printer's paper.
-    static bool imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de = 0, int ate = 0);
+    // Prints pages [de, ate] (1-based; 0 = all) scaled to the printer's paper, with the progress
+    // dialog; a cancelled job is dropped whole (false, *cancelada set).
+    static bool imprimirEm(const DocumentoRelatorio& d, QPrinter& impressora, int de = 0, int ate = 0,
+        bool* cancelada = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
+#include "platform/Progresso.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -77,9 +78,11 @@ QString criadorDocumentos() { return programa().nomeExibicao + QLatin1Char(' ') 
 
 ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
 {
-    if (QFileInfo::exists(arquivo))
-        QFile::remove(arquivo);
-    QPdfWriter w(arquivo);
+    // Written aside and put in place at the end: a stop or a failure leaves the old file as it was.
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+    QPdfWriter w(&f);
     w.setTitle(d.titulo());
     w.setCreator(criadorDocumentos());
     w.setResolution(600);
@@ -88,15 +91,17 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
     w.setPageOrientation(m.orientacao);
     w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
-    if (!painter.begin(&w))
+    if (!painter.begin(&w)) {
+        f.cancelWriting();
         return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+    }
     const double pxPorMm = w.resolution() / 25.4;
     const QSizeF tam = d.tamanhoPagina();
     const QRectF alvo(0, 0, tam.width() * pxPorMm, tam.height() * pxPorMm);
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas())) {
             painter.end();
-            QFile::remove(arquivo);
+            f.cancelWriting();
             return cancelado();
         }
         if (i > 0)
@@ -104,9 +109,9 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
         d.pintarPagina(painter, i, alvo);
     }
     painter.end();
+    if (!f.commit())
+        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
-    if (!QFileInfo(arquivo).size())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     return sucesso(arquivo);
 }
 
@@ -386,27 +391,38 @@ ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arqu
         escreverBanda();
     }
     fecharTabela();
-    if (QFileInfo::exists(arquivo))
-        QFile::remove(arquivo);
-    QTextDocumentWriter w(arquivo, "odf");
+    // The zip writer closes its device, which a QSaveFile refuses: built in memory, then saved.
+    QByteArray odt;
+    QBuffer buffer(&odt);
+    QTextDocumentWriter w(&buffer, "odf");
     if (!w.write(&doc))
         return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(odt) != odt.size() || !f.commit())
+        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
     return sucesso(arquivo);
 }
 
 ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arquivo, int dpi, const ProgressoExportacao& p)
 {
-    ResultadoExportacao r;
     const QSizeF tam = d.tamanhoPagina();
     const double pxPorMm = dpi / 25.4;
     const QSize px(int(std::lround(tam.width() * pxPorMm)), int(std::lround(tam.height() * pxPorMm)));
     QString base = arquivo;
     if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         base.chop(4);
+    // Every page is drawn under a temporary name first and the set is put in place at the end:
+    // a stop halfway leaves neither a short set of pages nor a mix with an older export.
+    QStringList nomes, temporarios;
+    const auto desistir = [&](const ResultadoExportacao& r) {
+        for (const QString& t : temporarios)
+            QFile::remove(t);
+        return r;
+    };
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas()))
-            return cancelado();
+            return desistir(cancelado());
         QImage img(px, QImage::Format_RGB32);
         img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
         img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
@@ -416,12 +432,20 @@ ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arqu
         painter.end();
         const QString nome = d.paginas() == 1 ? base + QStringLiteral(".png")
                                               : QStringLiteral("%1_%2.png").arg(base).arg(i + 1, 3, 10, QLatin1Char('0'));
-        if (!img.save(nome, "PNG"))
-            return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nome));
-        r.arquivos << nome;
+        nomes << nome;
+        temporarios << nome + QStringLiteral(".parcial");
+        if (!img.save(temporarios.last(), "PNG"))
+            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nome)));
+    }
+    for (int i = 0; i < nomes.size(); ++i) {
+        QFile::remove(nomes[i]);
+        if (!QFile::rename(temporarios[i], nomes[i]))
+            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nomes[i])));
     }
     avisar(p, d.paginas(), d.paginas());
+    ResultadoExportacao r;
     r.ok = true;
+    r.arquivos = nomes;
     return r;
 }
 
@@ -445,6 +469,20 @@ ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, c
         return exportarPng(d, arquivo, 150, p);
     }
     return falha(QStringLiteral("Formato desconhecido."));
+}
+
+ResultadoExportacao exportarComProgresso(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo)
+{
+    TarefaLonga tarefa(QStringLiteral("Exportação do relatório"));
+    const QString nome = QFileInfo(arquivo).fileName();
+    // The spreadsheet counts rows, the others pages.
+    const QString unidade = f == FormatoExportacao::Xlsx ? QStringLiteral("linha") : QStringLiteral("página");
+    return exportar(f, d, arquivo, [&](int feito, int total) {
+        const QString texto = feito < total
+            ? QStringLiteral("Exportando \"%1\": %2 %3 de %4...").arg(nome, unidade).arg(feito + 1).arg(total)
+            : QStringLiteral("Exportando \"%1\"...").arg(nome);
+        return tarefa.passo(feito, total, texto);
+    });
 }
 
 QString filtroExportacao(FormatoExportacao f)

@@ -33,6 +33,10 @@ ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arqu
 ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo,
     const ProgressoExportacao& p = {});
 
+// The same with the progress dialog: page by page (rows for the spreadsheet); "Cancelar" stops it
+// and leaves no partial file, an older file of that name stays as it was.
+ResultadoExportacao exportarComProgresso(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo);
+
 // For the file dialog: "Arquivo PDF (*.pdf)" and the extension.
 QString filtroExportacao(FormatoExportacao f);
 QString extensaoExportacao(FormatoExportacao f);

@@ -1,6 +1,7 @@
 #include "platform/gui/PlataformaGui.h"
 
 #include "platform/Plataforma.h"
+#include "platform/gui/ProgressoGui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -200,5 +201,6 @@ void plataformaGuiInstalar()
     static MensagensGui m;
     static DialogosGui d;
     static ImpressaoGui i;
-    plataformaInstalar(Plataforma{&m, &d, nullptr, nullptr, &i});
+    static ProgressoGui p;
+    plataformaInstalar(Plataforma{&m, &d, nullptr, nullptr, &i, &p});
 }

@@ -8,7 +8,6 @@
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,18 +112,19 @@ void TformModuloImportarDadosLista::importar()
     btnImportar->setEnabled(false);
     acImportar->setEnabled(false);
     QString erro;
-    int escritas = 0;
-    const auto r = importarLista(*tabela, linhas, &erro, [this, &escritas](const QString& linha) {
-        Memo2->appendPlainText(linha);
-        // Show progress on long lists without letting the clerk start a second run.
-        if (++escritas % 50 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    // The progress dialog keeps the window painted while the log grows.
+    const auto r = importarLista(*tabela, linhas, &erro, [this](const QString& linha) { Memo2->appendPlainText(linha); });
     btnImportar->setEnabled(true);
     acImportar->setEnabled(true);
     if (!r) {
+        Memo2->appendPlainText(QStringLiteral("Nenhum cadastro foi gravado."));
         mensagem(Icone::Erro, programa().legendaMensagem(),
-            textoErroTecnico(QStringLiteral("Não foi possível ler os cadastros existentes."), erro));
+            textoErroTecnico(QStringLiteral("Não foi possível importar a lista; nenhum cadastro foi gravado."), erro));
+        return;
+    }
+    if (r->cancelado) {
+        Memo2->appendPlainText(QStringLiteral("Importação cancelada: nenhum cadastro foi gravado."));
+        mensagem(Icone::Informacao, kMensagem, QStringLiteral("Importação cancelada: nenhum cadastro foi gravado."));
         return;
     }
     mensagem(Icone::Informacao, kMensagem, QStringLiteral("Importação de Dados Finalizada - Confira o resultado abaixo!"));
