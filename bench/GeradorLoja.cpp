@@ -9,6 +9,7 @@
 #include "db/schema/Indices.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "finance/CaixaLivro.h"
+#include "security/funcaoRepararFuncionarios.h"
 #include "store/FilmeCapa.h"
 
 #include <QBuffer>
@@ -422,6 +423,8 @@ QString garantirLoja(const TamanhosLoja& t, QString* erro, bool* gerado)
     QElapsedTimer c;
     c.start();
     bool ok = prepararBancoNovo(parcial, false, erro) && gerar(t, erro);
+    // Without employees of its own it is a new store's database, which comes with the default one.
+    ok = ok && (t.funcionarios > 0 || inserirFuncionarioPadrao(erro));
     fecharConexoes();
     ok = ok && QFile::rename(parcial, arquivo);
     if (!ok) {

@@ -177,8 +177,16 @@ void medirFilmes(const QString& arquivo, int filmes)
                 QCoreApplication::processEvents();
             });
         }
-        const double abrirDireto = medir([] { lerDireto(semBlobs(consultaTodosFilmes(CampoFilme::Titulo, false), QStringLiteral("FILMES"))); }, n);
-        anotar(QStringLiteral("pesquisa de filmes: abrir (a lista inteira por título)"), dados, mediana(abrir), abrirDireto);
+        // The window reads the first screenful (300 rows); the direct side reads the same rows.
+        const auto primeiraTela = [](ConsultaSql c) {
+            c = semBlobs(c, QStringLiteral("FILMES"));
+            c.sql += QStringLiteral(" ROWS ?");
+            c.parametros << 300;
+            return c;
+        };
+        const double abrirDireto = medir([&] { lerDireto(primeiraTela(consultaTodosFilmes(CampoFilme::Titulo, false))); }, n);
+        anotar(QStringLiteral("pesquisa de filmes: abrir (primeira tela de 300 linhas, por título)"), dados, mediana(abrir),
+            abrirDireto);
 
         TformFilmesPesquisa j(true);
         j.show();
@@ -192,7 +200,7 @@ void medirFilmes(const QString& arquivo, int filmes)
                 tempos << medirGrade(j.ExibeDados, [&] { teclarEnter(j.TextoPesquisa); });
                 achados = j.ExibeDados->model()->rowCount();
             }
-            const ConsultaSql sql = semBlobs(consultaFilmes(c, texto, CampoFilme::Titulo, false), QStringLiteral("FILMES"));
+            const ConsultaSql sql = primeiraTela(consultaFilmes(c, texto, CampoFilme::Titulo, false));
             const double d = medir([&] { lerDireto(sql); }, 3);
             anotar(oQue.arg(textoNumero(achados)), dados, mediana(tempos), d);
         };
