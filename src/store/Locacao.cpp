@@ -115,6 +115,18 @@ Dinheiro multaAtraso(const Dinheiro& preco, const Dinheiro& taxa, const QDate& v
     return preco.percentual(taxa) * vencimento.daysTo(hoje);
 }
 
+LocacaoAberta lerLocacaoAberta(const QSqlQuery& q, int primeira)
+{
+    LocacaoAberta l;
+    l.codigo = q.value(primeira).toInt();
+    l.filme = q.value(primeira + 1).toInt();
+    l.titulo = q.value(primeira + 2).toString();
+    l.dtLocacao = q.value(primeira + 3).toDate();
+    l.dtDevolucao = q.value(primeira + 4).toDate();
+    l.preco = Dinheiro::doBanco(q.value(primeira + 5));
+    return l;
+}
+
 std::optional<QList<LocacaoAberta>> locacoesAbertasDoCliente(int cliente, QString* erro, const QString& conexao)
 {
     return lerEmTransacao<QList<LocacaoAberta>>(
@@ -129,16 +141,8 @@ std::optional<QList<LocacaoAberta>> locacoesAbertasDoCliente(int cliente, QStrin
                     {cliente}, e))
                 return std::nullopt;
             QList<LocacaoAberta> lista;
-            for (bool tem = q.isValid(); tem; tem = q.next()) {
-                LocacaoAberta l;
-                l.codigo = q.value(0).toInt();
-                l.filme = q.value(1).toInt();
-                l.titulo = q.value(2).toString();
-                l.dtLocacao = q.value(3).toDate();
-                l.dtDevolucao = q.value(4).toDate();
-                l.preco = Dinheiro::doBanco(q.value(5));
-                lista << l;
-            }
+            for (bool tem = q.isValid(); tem; tem = q.next())
+                lista << lerLocacaoAberta(q);
             return lista;
         },
         erro, conexao);

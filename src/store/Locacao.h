@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class QSqlQuery;
 class Transacao;
 
 // "Todos os exemplares deste filme já estão locados. Por isso é necessário que eles seja devolvidos primeiro!"
@@ -51,6 +52,9 @@ struct LocacaoAberta {
     QDate dtLocacao, dtDevolucao;
     Dinheiro preco; // the film's current price class value
 };
+// One rental read from a row holding LOC_CODIGO, LOC_FILME, FILME_TITULO, LOC_DT_LOCACAO,
+// LOC_DT_DEVOLUCAO and PRE_VALOR in that order, from column `primeira` on.
+LocacaoAberta lerLocacaoAberta(const QSqlQuery& q, int primeira = 0);
 // The client's open rentals with title and price, by rental code.
 std::optional<QList<LocacaoAberta>> locacoesAbertasDoCliente(int cliente, QString* erro = nullptr,
     const QString& conexao = QString());

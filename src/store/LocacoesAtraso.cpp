@@ -35,14 +35,7 @@ std::optional<QList<ClienteEmAtraso>> locacoesEmAtraso(const QDate& hoje, const 
                     c.diasAtraso = int(c.vencimento.daysTo(hoje));
                     r << c;
                 }
-                LocacaoAberta l;
-                l.codigo = q.value(4).toInt();
-                l.filme = q.value(5).toInt();
-                l.titulo = q.value(6).toString();
-                l.dtLocacao = q.value(7).toDate();
-                l.dtDevolucao = q.value(8).toDate();
-                l.preco = Dinheiro::doBanco(q.value(9));
-                r.last().locacoes << l;
+                r.last().locacoes << lerLocacaoAberta(q, 4);
             }
             for (ClienteEmAtraso& c : r)
                 c.multa = multaTotal(c.locacoes, taxaMulta, hoje);
