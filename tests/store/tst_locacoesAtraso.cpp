@@ -7,6 +7,7 @@
 #include "store/gui/uLocacoesAtraso.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
+#include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +77,7 @@ private slots:
         QCOMPARE(j.grade->item(0, 0)->text(), QStringLiteral("ANA")); // most days late first
         QCOMPARE(j.grade->item(0, 5)->text(), QStringLiteral("3"));
         QCOMPARE(j.lembrete(), QStringLiteral("ANA: devolva MATRIX"));
+        capturarSePedido(&j, "locacoes_atraso");
         j.btnWhatsApp->click();
         QCOMPARE(amb.plataforma.enderecos, QStringList{QStringLiteral("https://wa.me/5511988887777?text=ANA%3A%20devolva%20MATRIX")});
         j.btnCopiar->click();
