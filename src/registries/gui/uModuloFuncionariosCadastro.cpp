@@ -85,13 +85,7 @@ void TformModuloFuncionariosCadastro::montar()
     ed_email = new QLineEdit(this);
     ed_email->setObjectName(QStringLiteral("ed_email"));
     ed_email->setMaxLength(100);
-    connect(ed_email, &QLineEdit::textEdited, ed_email, [this](const QString& t) {
-        if (t != t.toLower()) {
-            const int pos = ed_email->cursorPosition();
-            ed_email->setText(t.toLower());
-            ed_email->setCursorPosition(pos);
-        }
-    });
+    emailMinusculas(ed_email);
     ed_dt_cadastro = edit("ed_dt_cadastro", 0);
     ed_dt_alteracao = edit("ed_dt_alteracao", 0);
     for (QLineEdit* e : {ed_codigo, ed_dt_cadastro, ed_dt_alteracao}) {
