@@ -16,6 +16,7 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
+#include "store/EtiquetasFilmes.h"
 #include "registries/Clientes.h"
 #include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
@@ -515,6 +516,14 @@ private slots:
                     QDate(2026, 1, 2), 3, 1.5});
                 r->adicionarFonte(QStringLiteral("fastLocacoesAtraso"), f);
             }
+            // Film labels: rows the label window works out in memory.
+            if (relativo.contains(QStringLiteral("FilmesEtiquetas"))) {
+                auto f = std::make_shared<FonteMemoria>(camposEtiquetas());
+                for (int c : {1, 12, 123})
+                    f->adicionar({c, QStringLiteral("MATRIX"), QStringLiteral("ACAO"), QStringLiteral("DUB"),
+                        QStringLiteral("DVD"), textoCodigoBarrasFilme(c)});
+                r->adicionarFonte(QStringLiteral("Etiquetas"), f);
+            }
             QVERIFY2(r->carregar(relativo), qPrintable(relativo));
             auto doc = r->preparar();
             QVERIFY2(doc, qPrintable(relativo + QLatin1Char(' ') + p.textos().join(QLatin1Char('\n'))));
@@ -527,7 +536,7 @@ private slots:
                 exportarPng(*doc, copia + QLatin1Char('/') + QFileInfo(arquivo).baseName() + QStringLiteral(".png"), 110);
             ++modelos;
         }
-        QCOMPARE(modelos, 20);
+        QCOMPARE(modelos, 21);
         QVERIFY(p.mensagens.isEmpty());
     }
 

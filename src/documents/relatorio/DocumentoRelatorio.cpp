@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoRemoverAcentos.h"
+#include "documents/relatorio/CodigoBarras.h"
 
 #include <QCollator>
 #include <QDate>
@@ -106,6 +107,7 @@ bool DocumentoRelatorio::preparar(QString* erro)
     m_linhas.clear();
     m_cacheFontes.clear();
     m_imagens.clear();
+    m_simbolos.clear();
     QStringList problemas;
     for (const QString& nome : m.fontesReferidas())
         if (!m_fontes.contains(nome.toLower()))
@@ -233,13 +235,18 @@ bool DocumentoRelatorio::preparar(QString* erro)
     const double limite = tam.height() - m.margens.bottom() - (m.rodapePagina.existe ? m.rodapePagina.altura : 0);
     double y = topo;
     bool conteudo = false, colunas = false;
+    // A detail in columns fills its row left to right; any other band ends that row.
+    int colunaLivre = 0;
+    double yLinhaColunas = 0;
     auto colocarSimples = [&](const BandaModelo& b, int pos, int ini, int fim, int zebra) {
+        colunaLivre = 0;
         m_paginas.last().itens.push_back(Item{&b, y, pos, ini, fim, zebra});
         y += b.altura;
     };
     auto novaPagina = [&]() {
         m_paginas.push_back(Pagina{});
         y = topo;
+        colunaLivre = 0;
         conteudo = false;
         colunas = false;
         const int numero = int(m_paginas.size());
@@ -251,6 +258,13 @@ bool DocumentoRelatorio::preparar(QString* erro)
     auto colocar = [&](const BandaModelo& b, int pos, int ini, int fim, int zebra, double extra, bool forcarPagina) {
         if (!b.existe)
             return;
+        if (b.tipo == TipoBanda::Detalhe && b.colunas > 1 && colunaLivre > 0) {
+            Pagina& pg = m_paginas.last();
+            pg.itens.push_back(Item{&b, yLinhaColunas, pos, ini, fim, zebra, colunaLivre});
+            pg.ultima = pos;
+            colunaLivre = (colunaLivre + 1) % b.colunas;
+            return;
+        }
         const bool precisaColunas = b.tipo == TipoBanda::Detalhe || b.tipo == TipoBanda::CabecalhoGrupo
             || b.tipo == TipoBanda::RodapeGrupo;
         double cabec = (precisaColunas && !colunas && m.cabecalhoColunas.existe) ? m.cabecalhoColunas.altura : 0;
@@ -262,8 +276,11 @@ bool DocumentoRelatorio::preparar(QString* erro)
             colocarSimples(m.cabecalhoColunas, pos, ini, fim, 0);
             colunas = true;
         }
+        yLinhaColunas = y;
         colocarSimples(b, pos, ini, fim, zebra);
         conteudo = true;
+        if (b.tipo == TipoBanda::Detalhe && b.colunas > 1)
+            colunaLivre = 1;
         if (b.tipo == TipoBanda::Detalhe) {
             Pagina& pg = m_paginas.last();
             if (pg.primeira < 0)
@@ -298,11 +315,15 @@ bool DocumentoRelatorio::preparar(QString* erro)
 }
 
 void DocumentoRelatorio::comandosBanda(const BandaModelo& b, double y, const ContextoLinha& ctx, int item, int zebra,
-    QVector<ComandoPagina>* saida) const
+    QVector<ComandoPagina>* saida, int coluna) const
 {
     const ModeloRelatorio& m = *m_modelo;
-    const double esq = m.margens.left();
-    const double largura = m.larguraUtil();
+    double esq = m.margens.left();
+    double largura = m.larguraUtil();
+    if (b.colunas > 1) {
+        largura = qMax(0.0, (largura - b.espacoColunas * (b.colunas - 1)) / b.colunas);
+        esq += coluna * (largura + b.espacoColunas);
+    }
     auto base = [&](ComandoPagina::Tipo t, const QRectF& r) {
         ComandoPagina c;
         c.tipo = t;
@@ -347,6 +368,9 @@ void DocumentoRelatorio::comandosBanda(const BandaModelo& b, double y, const Con
                 saida->push_back(c);
             break;
         }
+        case ElementoModelo::CodigoBarras:
+            comandosBarras(e, r, ctx, base, saida);
+            break;
         case ElementoModelo::Linha: {
             ComandoPagina c = base(ComandoPagina::Linha, r);
             c.cor = e.corBorda;
@@ -368,6 +392,27 @@ void DocumentoRelatorio::comandosBanda(const BandaModelo& b, double y, const Con
             break;
         }
         }
+    }
+}
+
+void DocumentoRelatorio::comandosBarras(const ElementoModelo& e, const QRectF& r, const ContextoLinha& ctx,
+    const std::function<ComandoPagina(ComandoPagina::Tipo, const QRectF&)>& base, QVector<ComandoPagina>* saida) const
+{
+    // An empty text (a skipped label) or one the symbology cannot carry prints nothing.
+    const QString dados = avaliarTexto(e.texto, *this, ctx);
+    if (dados.isEmpty())
+        return;
+    auto it = m_simbolos.constFind(dados);
+    if (it == m_simbolos.cend()) {
+        auto s = simboloCode128(dados);
+        it = m_simbolos.insert(dados, s ? std::make_shared<const SimboloBarras>(std::move(*s)) : nullptr);
+    }
+    if (!*it)
+        return;
+    for (const QRectF& barra : barrasNaCaixa(**it, r)) {
+        ComandoPagina c = base(ComandoPagina::Fundo, barra);
+        c.cor = Qt::black; // scanners want the darkest bars, whatever the template's text colour
+        saida->push_back(c);
     }
 }
 
@@ -419,7 +464,7 @@ QVector<ComandoPagina> DocumentoRelatorio::comandosPagina(int pagina) const
             ctx.inicio = pg.primeira;
             ctx.fim = pg.ultima + 1;
         }
-        comandosBanda(*it.banda, it.y, ctx, i, it.zebra, &saida);
+        comandosBanda(*it.banda, it.y, ctx, i, it.zebra, &saida, it.coluna);
     }
     const ModeloRelatorio& m = *m_modelo;
     if (m.rodapePagina.existe) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QPainter;
+struct SimboloBarras;
 
 struct ComandoPagina {
     enum Tipo { Fundo, Texto, Imagem, Linha, Retangulo };
@@ -91,6 +92,7 @@ private:
         const BandaModelo* banda;
         double y;
         int posicao, inicio, fim, zebra;
+        int coluna = 0; // detail laid out in columns: which one
     };
     struct Pagina {
         QVector<Item> itens;
@@ -99,7 +101,9 @@ private:
     const FonteDados* fonteDe(const No& campo) const;
     int linhaDe(const FonteDados* f, int posicao) const;
     void comandosBanda(const BandaModelo& b, double y, const ContextoLinha& ctx, int item, int zebra,
-        QVector<ComandoPagina>* saida) const;
+        QVector<ComandoPagina>* saida, int coluna = 0) const;
+    void comandosBarras(const ElementoModelo& e, const QRectF& r, const ContextoLinha& ctx,
+        const std::function<ComandoPagina(ComandoPagina::Tipo, const QRectF&)>& base, QVector<ComandoPagina>* saida) const;
     QImage imagem(const ElementoModelo& e, const ContextoLinha& ctx) const;
     QVector<const ElementoModelo*> colunasDetalhe() const;
 
@@ -109,6 +113,7 @@ private:
     QHash<QString, VariavelLinha> m_variaveisLinha;       // lower-case names
     mutable QHash<const No*, const FonteDados*> m_cacheFontes;
     mutable QHash<QString, QImage> m_imagens;
+    mutable QHash<QString, std::shared_ptr<const SimboloBarras>> m_simbolos; // by the text they carry
     const FonteDados* m_principal = nullptr;
     QVector<int> m_linhas; // dataset rows printed, in order
     QVector<Pagina> m_paginas;

@@ -262,6 +262,14 @@ private:
             b->novaPagina = sim(atr(a, "novaPagina"));
         if (!atr(a, "naPrimeira").isEmpty())
             b->naPrimeiraPagina = sim(atr(a, "naPrimeira"));
+        if (tipo == TipoBanda::Detalhe && !atr(a, "colunas").isEmpty()) {
+            bool ok = false;
+            b->colunas = atr(a, "colunas").toInt(&ok);
+            if (!ok || b->colunas < 1 || b->colunas > 20)
+                return falhar(QStringLiteral("colunas deve ser um número de 1 a 20"));
+            if (!medida(a, "espacoColunas", &b->espacoColunas))
+                return false;
+        }
         EstiloTexto estilo = base;
         if (!lerEstilo(a, &estilo, nullptr))
             return false;
@@ -280,6 +288,8 @@ private:
                 e.tipo = ElementoModelo::Linha;
             else if (n == QLatin1String("retangulo"))
                 e.tipo = ElementoModelo::Retangulo;
+            else if (n == QLatin1String("codigobarras"))
+                e.tipo = ElementoModelo::CodigoBarras;
             else
                 return falhar(QStringLiteral("elemento desconhecido <%1> na banda").arg(n.toString()));
             const bool coluna = n == QLatin1String("coluna");

@@ -27,13 +27,14 @@ struct EstiloTexto {
 enum Borda { BordaNenhuma = 0, BordaEsquerda = 1, BordaCima = 2, BordaDireita = 4, BordaBaixo = 8, BordaTodas = 15 };
 
 struct ElementoModelo {
-    enum Tipo { Texto, Imagem, Linha, Retangulo };
+    enum Tipo { Texto, Imagem, Linha, Retangulo, CodigoBarras };
     Tipo tipo = Texto;
     double x = 0, y = 0;
     double l = -1; // width; negative: up to the right margin
     double a = -1; // height; negative: down to the band's bottom
     EstiloTexto estilo;
-    TextoModelo texto;    // Texto: what to print; Imagem: an expression giving the picture bytes
+    TextoModelo texto;    // Texto: what to print; Imagem: an expression giving the picture bytes;
+                          // CodigoBarras: the text the symbol carries
     QString titulo;       // column title (CSV header, column header band)
     QString arquivo;      // Imagem: picture file in the program folder when the field is empty
     QColor fundo;         // invalid: transparent
@@ -53,6 +54,8 @@ struct BandaModelo {
     QColor zebra;             // detail: background of every other row
     bool novaPagina = false;  // group header: each group starts a page
     bool naPrimeiraPagina = true;
+    int colunas = 1;          // detail: rows side by side across the page (labels), left to right
+    double espacoColunas = 0; // detail: gap between those columns
     QVector<ElementoModelo> elementos;
 };
 

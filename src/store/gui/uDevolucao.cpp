@@ -13,6 +13,7 @@
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QTableWidget* grade(QWidget* pai, const char* nome)
@@ -133,7 +135,12 @@ void TformDevolucao::montar()
     cliente->addWidget(new QLabel(QStringLiteral("CPF/CNPJ:"), this), 0, 3);
     cliente->addWidget(DBEdit6, 1, 3);
     cliente->setColumnStretch(1, 1);
+    ed_codigo_filme = campoCodigoFilme(this, QStringLiteral("Código ou leitor"));
+    ed_codigo_filme->setMaximumWidth(140);
     auto* escolha = new QHBoxLayout;
+    escolha->addWidget(new QLabel(QStringLiteral("Código do Filme:"), this));
+    escolha->addWidget(ed_codigo_filme);
+    escolha->addSpacing(12);
     escolha->addWidget(bntDevolverSelecionado);
     escolha->addWidget(bntDevolverTodos);
     escolha->addStretch();
@@ -153,6 +160,11 @@ void TformDevolucao::montar()
     resize(820, 640);
     AplicarEventosPadrao(this, true);
 
+    connect(ed_codigo_filme, &QLineEdit::returnPressed, this, &TformDevolucao::lerCodigoFilme);
+    // The arrows in the code field walk the list; digits typed in the list go to the code field,
+    // so a scan lands in the right place whichever of the two has the focus.
+    ed_codigo_filme->installEventFilter(this);
+    ExibeDados->installEventFilter(this);
     connect(bntDevolverSelecionado, &QPushButton::clicked, this, &TformDevolucao::devolverSelecionado);
     connect(bntDevolverTodos, &QPushButton::clicked, this, &TformDevolucao::devolverTodos);
     connect(bntConfirmarLocacao, &QPushButton::clicked, this, &TformDevolucao::confirmar);
@@ -221,7 +233,7 @@ void TformDevolucao::showEvent(QShowEvent* e)
         });
         return;
     }
-    ExibeDados->setFocus();
+    ed_codigo_filme->setFocus();
     if (m_multaTotal > Dinheiro())
         QTimer::singleShot(0, this, [this] {
             mensagem(Icone::Informacao, programa().legendaMensagem(),
@@ -268,6 +280,45 @@ void TformDevolucao::devolverTodos()
     m_devolver << m_locados;
     m_locados.clear();
     mostrarListas();
+}
+
+void TformDevolucao::lerCodigoFilme()
+{
+    bool ok = false;
+    const int filme = ed_codigo_filme->text().toInt(&ok);
+    if (!ok)
+        return;
+    auto doFilme = [filme](const LocacaoAberta& l) { return l.filme == filme; };
+    const auto it = std::find_if(m_locados.cbegin(), m_locados.cend(), doFilme);
+    if (it == m_locados.cend()) {
+        const bool jaEscolhido = std::any_of(m_devolver.cbegin(), m_devolver.cend(), doFilme);
+        avisoBalcao(jaEscolhido ? QStringLiteral("Este filme já está na lista para devolver.")
+                                : QStringLiteral("Este filme não está locado para este cliente."));
+        ed_codigo_filme->setFocus();
+        ed_codigo_filme->selectAll(); // the next scan replaces it
+        return;
+    }
+    ExibeDados->selectRow(int(it - m_locados.cbegin()));
+    devolverSelecionado();
+    ed_codigo_filme->clear();
+    ed_codigo_filme->setFocus();
+}
+
+bool TformDevolucao::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ed_codigo_filme && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            QCoreApplication::sendEvent(ExibeDados, e);
+            return true;
+        }
+        if (o == ExibeDados && k->text().size() == 1 && k->text().at(0).isDigit()) {
+            ed_codigo_filme->setFocus();
+            QCoreApplication::sendEvent(ed_codigo_filme, e);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TformDevolucao::keyPressEvent(QKeyEvent* e)

@@ -35,6 +35,8 @@ public:
     QComboBox* edContaLacamento;
     QLineEdit* ed_documento;
     QLineEdit* edJurosReceber;
+    // A film's code typed or scanned here (Enter) moves its rental to the list being returned.
+    QLineEdit* ed_codigo_filme;
 
     Dinheiro valor_devido, valor_recebido, juros_recebido;
     Dinheiro multaTotalAberta() const { return m_multaTotal; }
@@ -42,11 +44,13 @@ public:
 
     void devolverSelecionado();
     void devolverTodos();
+    void lerCodigoFilme();
     void confirmar();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void montar();

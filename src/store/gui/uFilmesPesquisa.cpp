@@ -12,6 +12,7 @@
 #include "store/FilmesPesquisa.h"
 #include "store/Generos.h"
 #include "store/Precos.h"
+#include "store/gui/uEtiquetasFilmes.h"
 #include "store/gui/uFilmesCadastro.h"
 #include "widgets/CargaPorPartes.h"
 #include "widgets/EstiloEdicao.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,7 @@
 #include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString semResultado = QStringLiteral("Nenhum resultado foi encontrado. Reveja os critérios da sua busca!");
@@ -120,9 +123,12 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
         menuGrade->addAction(QString::fromUtf8(texto), b, &QPushButton::click);
     menuRelatorios = new QMenu(this);
     menuRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformFilmesPesquisa::ListaSimplificada);
+    menuRelatorios->addAction(QStringLiteral("Etiquetas com Código de Barras..."), this, &TformFilmesPesquisa::Etiquetas);
 
     configurarGradeFilmes(m_filmes);
     vincularGrade(ExibeDados, m_filmes);
+    // Several films can be chosen for labels; the current row still follows the dataset.
+    ExibeDados->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_carga = new CargaPorPartes(m_filmes, ExibeDados, this);
     // Counting a large catalogue costs a read of it: after the first rows are on screen.
     connect(m_carga, &CargaPorPartes::linhasMudaram, this,
@@ -364,6 +370,33 @@ void TformFilmesPesquisa::ListaSimplificada()
     m_carga->carregarTodos(); // the list prints every film found, not the rows on screen
     abrirRelatorioLocadora(QStringLiteral("relatorios\\FilmesLista.fr3"), this);
     m_carga->voltarAoInicio();
+}
+
+QList<int> TformFilmesPesquisa::filmesSelecionados() const
+{
+    QList<int> linhas;
+    if (QItemSelectionModel* sel = ExibeDados->selectionModel())
+        for (const QModelIndex& i : sel->selectedRows())
+            linhas << i.row();
+    if (linhas.isEmpty() && !m_filmes->vazio())
+        linhas << m_filmes->linhaAtual();
+    std::sort(linhas.begin(), linhas.end()); // in the list's order, not the order of the clicks
+    QList<int> codigos;
+    for (int l : linhas)
+        codigos << m_filmes->valor(l, QStringLiteral("FILME_CODIGO")).toInt();
+    return codigos;
+}
+
+void TformFilmesPesquisa::Etiquetas()
+{
+    const QList<int> filmes = filmesSelecionados();
+    if (filmes.isEmpty()) {
+        mensagemSemResultado();
+        return;
+    }
+    TformEtiquetasFilmes janela(filmes, this);
+    janela.exec();
+    activateWindow();
 }
 
 void TformFilmesPesquisa::keyPressEvent(QKeyEvent* e)

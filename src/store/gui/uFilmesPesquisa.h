@@ -47,6 +47,9 @@ public:
     void Apagar();
     void Relatorios();
     void ListaSimplificada();
+    // Barcode labels for the films selected in the list (Ctrl/Shift pick several), else the current one.
+    void Etiquetas();
+    QList<int> filmesSelecionados() const;
     // Double click, F3 and "Fechar e Continuar...".
     void duploClique();
 

@@ -58,11 +58,7 @@ TformLocacao::~TformLocacao() { desligarFilhos(this); }
 
 void TformLocacao::montar()
 {
-    ed_codigo_filme = new QLineEdit(this);
-    ed_codigo_filme->setObjectName(QStringLiteral("ed_codigo_filme"));
-    ed_codigo_filme->setPlaceholderText(QStringLiteral("Código"));
-    ed_codigo_filme->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ed_codigo_filme));
-    ed_codigo_filme->setProperty(kEnterProprio, true);
+    ed_codigo_filme = campoCodigoFilme(this, QStringLiteral("Código"));
     ed_genero = campoLeitura(this, "ed_genero");
     ed_dub_leg = campoLeitura(this, "ed_dub_leg");
     ed_titulo = campoLeitura(this, "ed_titulo");
@@ -223,9 +219,12 @@ void TformLocacao::montar()
 
     connect(ed_codigo_filme, &QLineEdit::textChanged, this, [this] { procurarFilme(); });
     connect(ed_codigo_filme, &QLineEdit::returnPressed, bntAdicionar, &QPushButton::click);
+    // A refused code stays on view but selected, so the next code typed or scanned replaces it.
     connect(bntAdicionar, &QPushButton::clicked, this, [this] {
         if (adicionarFilme())
             ed_codigo_filme->clear();
+        else
+            ed_codigo_filme->selectAll();
     });
     connect(ImageFilmePesquisa, &QToolButton::clicked, this, &TformLocacao::escolherFilmeDaLista);
     connect(bntApagarFilme, &QPushButton::clicked, this, &TformLocacao::retirarFilme);
@@ -304,8 +303,8 @@ void TformLocacao::procurarFilme()
     ed_preco->setText(m_filme ? m_filme->precoNome : QString());
     ed_preco_codigo->setText(m_filme ? QString::number(m_filme->preco) : QString());
     ed_qtd->setText(m_filme ? QString::number(m_filme->qtd) : QString());
-    if (!m_filme)
-        ed_codigo_filme->selectAll();
+    // Not selecting the text of an unknown code here: the next digit typed (or sent by a
+    // scanner) would replace it, and 105 typed over a missing 10 would become film 5.
 }
 
 bool TformLocacao::adicionarFilme()
@@ -360,6 +359,8 @@ void TformLocacao::escolherFilmeDaLista()
     ed_codigo_filme->setText(filmes->valor(QStringLiteral("FILME_CODIGO")).toString());
     if (adicionarFilme())
         ed_codigo_filme->clear();
+    else
+        ed_codigo_filme->selectAll();
     ed_codigo_filme->setFocus();
 }
 
