@@ -260,6 +260,63 @@ private slots:
         QCOMPARE(b.saldo(), R("113"));
     }
 
+    // A barcode scanner types the code (zeros in front) and Enter. In the rental the film is added
+    // even when a shorter prefix is no film (10 of 103); a refused code is replaced by the next
+    // scan. In the return the scan moves that film's rental to the list to return.
+    void leitorDeCodigoDeBarras()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        QVERIFY(inserirFilme({103, QStringLiteral("BLADE RUNNER")}));
+        {
+            TformLocacao w(b.cliente);
+            QVERIFY(ativar(&w));
+            QTest::qWait(20);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo_filme"));
+            for (const char* lido : {"000103", "000012", "000999", "000001"}) {
+                digitar(QString::fromLatin1(lido));
+                tecla(Qt::Key_Return);
+            }
+            QVERIFY(b.p.contem(semResultado())); // 999
+            QCOMPARE(w.ExibeDados->rowCount(), 3);
+            QCOMPARE(w.ExibeDados->item(0, 1)->text(), QStringLiteral("MATRIX"));
+            QCOMPARE(w.ExibeDados->item(1, 1)->text(), QStringLiteral("ALIEN"));
+            QCOMPARE(w.ExibeDados->item(2, 1)->text(), QStringLiteral("BLADE RUNNER"));
+            QVERIFY(w.ed_codigo_filme->text().isEmpty());
+        }
+        inserirLocacao(b.cliente, 12, 0, QDate::currentDate());
+        inserirLocacao(b.cliente, 1, 0, QDate::currentDate());
+        b.p.limpar();
+        TformDevolucao w(b.cliente);
+        QVERIFY(ativar(&w));
+        QTRY_VERIFY(b.p.contem(QStringLiteral("O valor total da multa"))); // DUNA is late
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo_filme"));
+        digitar(QStringLiteral("000012"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(w.DBGrid1->rowCount(), 1);
+        QCOMPARE(w.DBGrid1->item(0, 2)->text(), QStringLiteral("ALIEN"));
+        QCOMPARE(w.ExibeDados->rowCount(), 2);
+        capturarSePedido(&w, "devolucao_leitor");
+        for (const auto& [lido, aviso] : {std::pair{"000012", "Este filme já está na lista para devolver."},
+                 std::pair{"000103", "Este filme não está locado para este cliente."}}) {
+            b.p.limpar();
+            digitar(QString::fromLatin1(lido));
+            tecla(Qt::Key_Return);
+            QCOMPARE(b.p.textos(), QStringList{QString::fromUtf8(aviso)});
+            QCOMPARE(w.ed_codigo_filme->selectedText(), QString::fromLatin1(lido));
+        }
+        // Typed while the list has the focus, the code still lands in the code field.
+        w.ExibeDados->setFocus();
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ExibeDados"));
+        digitar(QStringLiteral("1"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo_filme"));
+        QCOMPARE(w.ed_codigo_filme->text(), QStringLiteral("1"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(w.DBGrid1->rowCount(), 2);
+        QCOMPARE(w.DBGrid1->item(1, 2)->text(), QStringLiteral("MATRIX"));
+        QCOMPARE(w.ExibeDados->rowCount(), 1);
+    }
+
     void pesquisarECancelar()
     {
         Balcao b;

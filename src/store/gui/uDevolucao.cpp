@@ -160,6 +160,8 @@ void TformDevolucao::montar()
     resize(820, 640);
     AplicarEventosPadrao(this, true);
 
+    setTabOrder(ExibeDados, ed_codigo_filme);
+    setTabOrder(ed_codigo_filme, edReceberAgora);
     connect(ed_codigo_filme, &QLineEdit::returnPressed, this, &TformDevolucao::lerCodigoFilme);
     // The arrows in the code field walk the list; digits typed in the list go to the code field,
     // so a scan lands in the right place whichever of the two has the focus.
@@ -314,6 +316,7 @@ bool TformDevolucao::eventFilter(QObject* o, QEvent* e)
         }
         if (o == ExibeDados && k->text().size() == 1 && k->text().at(0).isDigit()) {
             ed_codigo_filme->setFocus();
+            ed_codigo_filme->selectAll(); // a new code, not the end of a refused one
             QCoreApplication::sendEvent(ed_codigo_filme, e);
             return true;
         }

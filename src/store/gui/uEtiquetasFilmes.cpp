@@ -66,7 +66,7 @@ TformEtiquetasFilmes::TformEtiquetasFilmes(const QList<int>& filmes, QWidget* pa
     connect(bntVisualizar, &QPushButton::clicked, this, &TformEtiquetasFilmes::visualizar);
     connect(bntCancelar, &QPushButton::clicked, this, &QDialog::reject);
     edPorFilme->setFocus();
-    resize(420, 200);
+    resize(420, 160);
 }
 
 void TformEtiquetasFilmes::keyPressEvent(QKeyEvent* e)
