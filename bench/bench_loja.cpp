@@ -19,6 +19,7 @@
 #include "documents/gui/TformRelatorios.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "documents/relatorio/ExportarRelatorio.h"
+#include "documents/relatorio/FonteMemoria.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
 #include "finance/FuncionariosPagar.h"
@@ -29,6 +30,7 @@
 #include "finance/gui/uModuloReceber.h"
 #include "registries/Clientes.h"
 #include "registries/gui/uModuloClientesPesquisa.h"
+#include "store/EtiquetasFilmes.h"
 #include "store/FilmesPesquisa.h"
 #include "store/Locacao.h"
 #include "store/gui/uDevolucao.h"
@@ -497,6 +499,41 @@ void medirRelatorioPdf(TformBancoExclusivo& exclusivo, const QString& pasta)
         QStringLiteral("%1 páginas").arg(paginas), paginas > 0 ? programa : -1, direto);
 }
 
+void medirEtiquetas(const QString& pasta)
+{
+    PedidoEtiquetas pedido;
+    for (int c = 1; c <= 1000; ++c)
+        pedido.filmes << c;
+    int paginas = 0;
+    const double programa = medir([&] {
+        const auto linhas = linhasEtiquetas(pedido);
+        if (!linhas)
+            return;
+        auto fonte = std::make_shared<FonteMemoria>(camposEtiquetas());
+        for (const QVariantList& l : *linhas)
+            fonte->adicionar(l);
+        TformModuloRelatorios* rel = formModuloRelatorios();
+        rel->limpar();
+        rel->adicionarFonte(QStringLiteral("Etiquetas"), fonte);
+        if (!rel->carregar(QStringLiteral("relatorios\\FilmesEtiquetas.fr3")))
+            return;
+        auto doc = rel->preparar();
+        if (!doc)
+            return;
+        paginas = doc->paginas();
+        const ResultadoExportacao r = exportar(FormatoExportacao::Pdf, *doc, pasta + QStringLiteral("/Etiquetas.pdf"));
+        if (!r.ok)
+            std::fprintf(stderr, "PDF: %s\n", qPrintable(r.erro));
+    }, 3);
+    const double direto = medir([&] {
+        lerDireto({QStringLiteral("SELECT FILME_CODIGO, FILME_TITULO, FILME_GENERO, FILME_DUB_LEG, FILME_TIPO, FILME_QTD "
+                                  "FROM FILMES WHERE FILME_CODIGO <= 1000"),
+            {}});
+    }, 3);
+    anotar(QStringLiteral("etiquetas com código de barras de 1.000 filmes: ler, paginar e exportar PDF"),
+        QStringLiteral("%1 páginas").arg(paginas), paginas > 0 ? programa : -1, direto);
+}
+
 void medirComissao()
 {
     const QDate fim = QDate::currentDate(), inicio = fim.addMonths(-1);
@@ -758,6 +795,7 @@ int main(int argc, char** argv)
         medirComissao();
         medirRelatorioClientes(pasta.path());
         medirRelatorioPdf(exclusivo, pasta.path());
+        medirEtiquetas(pasta.path());
     }
     fecharConexoes();
     const QList<Linha> balcao = linhas;
