@@ -3,6 +3,7 @@
 #include "base/EnderecoFabricante.h"
 #include "base/IniFile.h"
 #include "base/Programa.h"
+#include "base/SituacaoArquivo.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
@@ -69,7 +70,9 @@ FalhaConexao classificarFalhaConexao(const QString& hostName, const QString& dat
     c.host = hostName;
     if (!c.embutido() && !c.hostLocal())
         return FalhaConexao::ServidorRemoto;
-    if ((!database.trimmed().isEmpty() && QFileInfo::exists(database.trimmed())) || QFileInfo::exists(caminhoPadrao))
+    // A file in a folder only the server opens may well be there: not offered to be created anew.
+    if ((!database.trimmed().isEmpty() && situacaoArquivo(database) != SituacaoArquivo::NaoExiste)
+        || QFileInfo::exists(caminhoPadrao))
         return FalhaConexao::BancoExiste;
     return FalhaConexao::SemBanco;
 }

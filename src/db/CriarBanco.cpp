@@ -1,6 +1,7 @@
 #include "db/CriarBanco.h"
 
 #include "base/Programa.h"
+#include "base/SituacaoArquivo.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/schema/Indices.h"
@@ -18,7 +19,9 @@ ResultadoCriarBanco criarEAtualizarBanco()
     objetosCriados().clear();
     QString erro;
     if (!conectarBanco(&erro)) {
-        const bool semArquivo = cfg.embutido() || cfg.hostLocal() ? !QFileInfo::exists(cfg.database) : false;
+        // A file this user cannot see (a folder only the server opens) is not missing: no new one.
+        const bool semArquivo
+            = (cfg.embutido() || cfg.hostLocal()) && situacaoArquivo(cfg.database) == SituacaoArquivo::NaoExiste;
         if (!semArquivo) {
             r.erro = erro;
             return r;

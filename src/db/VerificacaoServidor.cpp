@@ -1,5 +1,6 @@
 #include "db/VerificacaoServidor.h"
 
+#include "base/SituacaoArquivo.h"
 #include "db/Conexao.h"
 #include "platform/Plataforma.h"
 
@@ -147,11 +148,23 @@ ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const Loc
         }
     }
 
-    if ((cfg.embutido() || cfg.hostLocal()) && !QFileInfo::exists(cfg.database)) {
+    const SituacaoArquivo arquivo = cfg.embutido() || cfg.hostLocal() ? situacaoArquivo(cfg.database) : SituacaoArquivo::Existe;
+    if (arquivo == SituacaoArquivo::NaoExiste) {
         erro(r, QStringLiteral("ERRO: O arquivo de banco dados ") + cfg.database
                 + QStringLiteral(" não existe neste computador."));
         info(r, QStringLiteral("Caso você use o programa em Rede, tente fazer o procedimento do computador principal (servidor)."));
         return r;
+    }
+    if (arquivo == SituacaoArquivo::SemPermissao) {
+        // Through the server the file is opened by the server's account, not by this user.
+        if (cfg.embutido()) {
+            erro(r, QStringLiteral("ERRO: Este usuário não tem permissão para abrir a pasta do banco de dados ")
+                    + cfg.database + QStringLiteral("! Problema..."));
+            info(r, QStringLiteral("-> Coloque o banco numa pasta deste usuário ou use o servidor Firebird (127.0.0.1)."));
+            return r;
+        }
+        info(r, QStringLiteral("O arquivo ") + cfg.database
+                + QStringLiteral(" fica numa pasta que só o servidor Firebird abre; a conexão abaixo confirma se ele existe."));
     }
 
     const QString nome = QStringLiteral("VerificarServidor_") + QUuid::createUuid().toString(QUuid::Id128);
