@@ -59,6 +59,7 @@ struct DefinicaoPesquisa {
     QList<CampoPesquisa> campos;                 // the search-field list, in order
     int campoPadrao = 0;                         // selected when the window opens
     QList<QPair<QString, QString>> ordenacoes;   // the ordering list: item and column
+    int ordenacaoPadrao = -1;                    // selected when the window opens (-1: none)
     int ordenacoesConfiguraveis = -1;            // how many of them a setting may preselect (-1: all)
     QStringList colunasDigitos;                  // the search text takes digits only
     QList<QPair<QString, QString>> nomesAntigos; // a stored setting's old text and the item it means

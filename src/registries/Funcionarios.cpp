@@ -15,83 +15,59 @@ CampoPesquisa campo(const char* legenda, const char* coluna, TipoCondicao tipo)
     return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
 }
 
-const CampoPesquisa& campoOuNome(int indice)
-{
-    const auto& l = tabelaPesquisaFuncionarios();
-    return l[indice >= 0 && indice < l.size() ? indice : 1];
-}
-
 // Another till may add a row with the same name between the check and the post: the unique index
 // refuses it, and that is the same answer.
 bool erroNomeDuplicado(const QString& erro) { return erro.contains(QStringLiteral("UQ_FUNCIONARIOS_NOME"), Qt::CaseInsensitive); }
 } // namespace
 
-const QList<CampoPesquisa>& tabelaPesquisaFuncionarios()
+const DefinicaoPesquisa& definicaoPesquisaFuncionarios()
 {
-    static const QList<CampoPesquisa> l{
-        campo("CÓDIGO", "FUN_CODIGO", T::Inteiro),
-        campo("NOME", "FUN_NOME", T::Contem),
-        campo("SEXO", "FUN_SEXO", T::Contem),
-        campo("ESTADO CIVIL", "FUN_CIVIL", T::Contem),
-        campo("CPF", "FUN_DOC_FIN", T::Documento),
-        campo("IDENTIDADE", "FUN_DOC_ID", T::Exato),
-        campo("DT. NASCIMENTO", "FUN_NASCIMENTO", T::Data),
-        campo("TELEFONE", "FUN_TELEFONE", T::Exato),
-        campo("FAX", "FUN_FAX", T::Exato),
-        campo("CELULAR", "FUN_CELULAR", T::Exato),
-        campo("E-MAIL", "FUN_EMAIL", T::Contem),
-        campo("DT. CADASTRO", "FUN_CADASTRO", T::Data),
-        campo("DT. ALTERAÇÃO", "FUN_ALTERACAO", T::Data),
-        campo("LOGADOURO", "FUN_LOGADOURO", T::Contem),
-        campo("BAIRRO", "FUN_BAIRRO", T::Contem),
-        campo("CEP", "FUN_CEP", T::Exato),
-        campo("CIDADE", "FUN_CIDADE", T::Contem),
-        campo("ESTADO", "FUN_ESTADO", T::Contem),
-        campo("PAÍS", "FUN_PAIS", T::Contem),
-        campo("FUNÇÃO", "FUN_FUNCAO", T::Contem),
-        campo("SALÁRIO", "FUN_SALARIO", T::Dinheiro),
-        campo("DT. ADMISSÃO", "FUN_ADMISSAO", T::Data),
-        campo("CARTEIRA DE TRABALHO", "FUN_CARTEIRA", T::Exato),
-        campo("NÚMERO DO PIS", "FUN_PIS", T::Exato),
-    };
-    return l;
+    static const DefinicaoPesquisa d = [] {
+        DefinicaoPesquisa r;
+        r.tabela = QStringLiteral("FUNCIONARIOS");
+        r.colunaNome = QStringLiteral("FUN_NOME");
+        r.campos = {
+            campo("CÓDIGO", "FUN_CODIGO", T::Inteiro),
+            campo("NOME", "FUN_NOME", T::Contem),
+            campo("SEXO", "FUN_SEXO", T::Contem),
+            campo("ESTADO CIVIL", "FUN_CIVIL", T::Contem),
+            campo("CPF", "FUN_DOC_FIN", T::Documento),
+            campo("IDENTIDADE", "FUN_DOC_ID", T::Exato),
+            campo("DT. NASCIMENTO", "FUN_NASCIMENTO", T::Data),
+            campo("TELEFONE", "FUN_TELEFONE", T::Exato),
+            campo("FAX", "FUN_FAX", T::Exato),
+            campo("CELULAR", "FUN_CELULAR", T::Exato),
+            campo("E-MAIL", "FUN_EMAIL", T::Contem),
+            campo("DT. CADASTRO", "FUN_CADASTRO", T::Data),
+            campo("DT. ALTERAÇÃO", "FUN_ALTERACAO", T::Data),
+            campo("LOGADOURO", "FUN_LOGADOURO", T::Contem),
+            campo("BAIRRO", "FUN_BAIRRO", T::Contem),
+            campo("CEP", "FUN_CEP", T::Exato),
+            campo("CIDADE", "FUN_CIDADE", T::Contem),
+            campo("ESTADO", "FUN_ESTADO", T::Contem),
+            campo("PAÍS", "FUN_PAIS", T::Contem),
+            campo("FUNÇÃO", "FUN_FUNCAO", T::Contem),
+            campo("SALÁRIO", "FUN_SALARIO", T::Dinheiro),
+            campo("DT. ADMISSÃO", "FUN_ADMISSAO", T::Data),
+            campo("CARTEIRA DE TRABALHO", "FUN_CARTEIRA", T::Exato),
+            campo("NÚMERO DO PIS", "FUN_PIS", T::Exato),
+        };
+        r.campoPadrao = 1;
+        r.ordenacaoPadrao = 1;
+        for (const CampoPesquisa& c : r.campos)
+            r.ordenacoes << qMakePair(c.legenda, c.coluna);
+        r.colunasDigitos = QStringList{QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_DOC_FIN"), QStringLiteral("FUN_TELEFONE"),
+            QStringLiteral("FUN_FAX"), QStringLiteral("FUN_CELULAR"), QStringLiteral("FUN_CEP")};
+        return r;
+    }();
+    return d;
 }
 
-QString colunaOrdenacaoFuncionario(int indice)
-{
-    const auto& l = tabelaPesquisaFuncionarios();
-    return indice >= 0 && indice < l.size() ? l[indice].coluna : QString();
-}
-
-FiltroTecla filtroTeclaFuncionario(int campo)
-{
-    const auto& l = tabelaPesquisaFuncionarios();
-    if (campo < 0 || campo >= l.size())
-        return FiltroTecla::Livre;
-    const QString& c = l[campo].coluna;
-    for (const char* digitos : {"FUN_CODIGO", "FUN_DOC_FIN", "FUN_TELEFONE", "FUN_FAX", "FUN_CELULAR", "FUN_CEP"})
-        if (c == QLatin1String(digitos))
-            return FiltroTecla::Digitos;
-    return l[campo].tipo == T::Dinheiro ? FiltroTecla::Dinheiro : FiltroTecla::Livre;
-}
-
-bool campoDataFuncionario(int campo)
-{
-    const auto& l = tabelaPesquisaFuncionarios();
-    return campo >= 0 && campo < l.size() && l[campo].tipo == T::Data;
-}
-
-ConsultaSql consultaFuncionariosPorNome() { return {QStringLiteral("SELECT * FROM FUNCIONARIOS ORDER BY FUN_NOME"), {}}; }
+const QList<CampoPesquisa>& tabelaPesquisaFuncionarios() { return definicaoPesquisaFuncionarios().campos; }
 
 ConsultaSql consultaFuncionarios(int campo, const QString& texto, int ordenar, bool descendente)
 {
-    return consultaPesquisa(QStringLiteral("FUNCIONARIOS"), campoOuNome(campo), texto, {}, {},
-        colunaOrdenacaoFuncionario(ordenar), descendente);
-}
-
-ConsultaSql consultaTodosFuncionarios(int ordenar, bool descendente)
-{
-    return {QStringLiteral("SELECT * FROM FUNCIONARIOS") + ordemPesquisa(colunaOrdenacaoFuncionario(ordenar), descendente), {}};
+    return consultaPesquisaRegistro(definicaoPesquisaFuncionarios(), campo, texto, ordenar, descendente);
 }
 
 FalhaFuncionario validarFuncionario(const FichaFuncionario& f, bool emailDeTodos, const QString& senhaPadrao)

@@ -12,13 +12,9 @@
 class Dataset;
 
 // ---- search
+const DefinicaoPesquisa& definicaoPesquisaFuncionarios();
 const QList<CampoPesquisa>& tabelaPesquisaFuncionarios();  // the 24 items of ComboCampo, in order
-QString colunaOrdenacaoFuncionario(int indice);             // empty for no selection (-1)
-FiltroTecla filtroTeclaFuncionario(int campo);
-bool campoDataFuncionario(int campo);                       // the four date fields
-ConsultaSql consultaFuncionariosPorNome();                  // the opening list
 ConsultaSql consultaFuncionarios(int campo, const QString& texto, int ordenar, bool descendente);
-ConsultaSql consultaTodosFuncionarios(int ordenar, bool descendente);
 
 // ---- record
 // What the save refuses first, in the order the dialog asks.

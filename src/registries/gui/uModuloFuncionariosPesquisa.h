@@ -1,52 +1,23 @@
 #pragma once
-// The employee search: lists, filters and orders the employees of qFuncionarios; in maintenance
-// mode (ModoPesquisa 0) it registers, edits, deletes and prints them, in picking mode (1) a double
-// click, Enter or F3 on the list picks the current employee (ItemSelecionado = 1) and closes.
-#include <QDialog>
+// ".:: Funcionários Pesquisa ::.": the registry search over qFuncionarios (the password columns
+// never reach the list), with the employee record dialog, the guarded delete that also spares the
+// logged-in employee, and the employee list. Enter in the list is the double click (no menu).
+#include "registries/gui/uPesquisaRegistro.h"
 
-class Dataset;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTableView;
-
-class TformModuloFuncionariosPesquisa final : public QDialog {
+class TformModuloFuncionariosPesquisa final : public TformPesquisaRegistro {
     Q_OBJECT
 public:
     explicit TformModuloFuncionariosPesquisa(QWidget* pai = nullptr);
     ~TformModuloFuncionariosPesquisa() override;
 
-    int ModoPesquisa = 0;
-    int ItemSelecionado = 0;
-
-    QComboBox *ComboCampo, *ComboOrdenar, *ComboFOdernacao;
-    QLineEdit* TextoPesquisa;
-    QDateEdit* PesquisaData;
-    QTableView* ExibeDados;
-    QPushButton *bntPesquisar, *bntCadastrar, *bntEditar, *bntApagar, *bntTodos, *bntRelatorios;
-    QMenu* PopRelatorios;
-
-    void Pesquisar();
-    void ExibirTodos();
-    void Cadastrar();
-    void Editar();
-    void Apagar();
     void ListaSimplificada();
-    void duploClique();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void campoMudou();
-    void abrir(const QString& sql, const QVariantList& parametros);
-    void ajustarColunas();
-    bool listaVazia();
-    QString legenda() const { return QStringLiteral("Mensagem"); }
-
-    Dataset* m_funcionarios;
-    bool m_mostrado = false;
+    QString titulo() const override;
+    void abrirCadastro(bool novo) override;
+    std::optional<QString> bloqueioExclusao(int codigo, QString* erro) override;
+    ResultadoExclusao excluir(int codigo, QString* aviso, QString* erro) override;
+    QString perguntaExcluir() const override;
+    QString textoExcluido() const override;
+    QString erroExcluir() const override;
 };

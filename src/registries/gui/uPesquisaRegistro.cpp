@@ -58,7 +58,7 @@ TformPesquisaRegistro::TformPesquisaRegistro(const DefinicaoPesquisa& definicao,
     ComboCampo = combo("ComboCampo", campos);
     ComboCampo->setCurrentIndex(definicao.campoPadrao);
     ComboOrdenar = combo("ComboOrdenar", ordens);
-    ComboOrdenar->setCurrentIndex(-1);
+    ComboOrdenar->setCurrentIndex(definicao.ordenacaoPadrao);
     ComboFOdernacao = combo("ComboFOdernacao", {QStringLiteral("ASC"), QStringLiteral("DESC")});
     TextoPesquisa = new QLineEdit(this);
     TextoPesquisa->setObjectName(QStringLiteral("TextoPesquisa"));
@@ -363,7 +363,7 @@ void TformPesquisaRegistro::Apagar()
         mensagem(Icone::Aviso, legenda(), *bloqueio);
         return;
     }
-    if (!pergunta(QStringLiteral("Confirmar Exclusão"), perguntaExcluir()))
+    if (!pergunta(m_configuracao.tituloPerguntaExcluir, perguntaExcluir()))
         return;
     // Checked again with the delete, under the row's lock: another till may have used it since.
     QString aviso, erro;
@@ -432,6 +432,10 @@ bool TformPesquisaRegistro::eventFilter(QObject* o, QEvent* e)
             && !teclaAceita(filtroTeclaCampo(m_definicao, ComboCampo->currentIndex()), TextoPesquisa->text(),
                 TextoPesquisa->cursorPosition(), t.at(0)))
             return true;
+    }
+    if (o == ExibeDados && enter && m_configuracao.enterNaGradeEscolhe) {
+        duploClique();
+        return true;
     }
     if (o == ExibeDados && enter) {
         const QRect r = ExibeDados->visualRect(ExibeDados->currentIndex());

@@ -31,6 +31,8 @@ struct ConfiguracaoPesquisa {
     QString colunaCodigo;
     QString colunaCadastro, colunaAlteracao;     // dated by a new record and by every edit
     QString erroPesquisar;                       // first line of a failed search's message
+    bool enterNaGradeEscolhe = false;            // Enter in the list: the double click instead of the menu
+    QString tituloPerguntaExcluir = QStringLiteral("Confirmar Exclusão");
 };
 
 class TformPesquisaRegistro : public QDialog {
