@@ -177,6 +177,7 @@ private slots:
         QVERIFY(saldo.bntGraficos->isVisible());
         saldo.datainicial->setDate(kInicio);
         saldo.datafinal->setDate(kFim.addDays(-1));
+        capturarSePedido(&saldo, "caixa_saldo");
 
         bool visto = false;
         quandoAbrir<TformGraficosCaixa>([&](TformGraficosCaixa* j) {
