@@ -26,6 +26,7 @@
 #include "finance/LocacaoCaixa.h"
 #include "finance/Receber.h"
 #include "finance/ReceberLista.h"
+#include "finance/gui/uGraficosCaixa.h"
 #include "finance/gui/uModuloCaixaLivro.h"
 #include "finance/gui/uModuloReceber.h"
 #include "registries/Clientes.h"
@@ -357,6 +358,26 @@ void medirCaixa(int periodos)
     }, vezes);
     anotar(QStringLiteral("resumo de fechamento do caixa aberto"),
         QStringLiteral("%1 caixas").arg(textoNumero(periodos)), resumo, resumoDireto);
+
+    // The charts of the last month: the window (three grouped queries, three charts drawn) beside
+    // the same three queries.
+    const QDate ate = QDate::currentDate(), de = ate.addMonths(-1).addDays(1);
+    const double graficos = medir([&] {
+        TformGraficosCaixa w(de, ate);
+        w.show();
+        QApplication::processEvents();
+    }, vezes);
+    const double graficosDireto = medir([&] {
+        const QString somas = QStringLiteral(", SUM(CAIXA_ENTRADA), SUM(CAIXA_SAIDA), SUM(CAIXA_RJUROS), SUM(CAIXA_PJUROS) "
+                                             "FROM CAIXA WHERE CAIXA_DATA >= ? AND CAIXA_DATA <= ? GROUP BY ");
+        lerDireto({QStringLiteral("SELECT CAIXA_DATA") + somas + QStringLiteral("CAIXA_DATA"), {de, ate}});
+        lerDireto({QStringLiteral("SELECT CAIXA_FPAGAMENTO") + somas + QStringLiteral("CAIXA_FPAGAMENTO"), {de, ate}});
+        lerDireto({QStringLiteral("SELECT LOC_DT_LOCACAO, COUNT(*) FROM LOCACOES WHERE LOC_DT_LOCACAO >= ? AND "
+                                  "LOC_DT_LOCACAO <= ? GROUP BY LOC_DT_LOCACAO"),
+            {de, ate}});
+    }, vezes);
+    anotar(QStringLiteral("gráficos do caixa: abrir a janela no último mês (3 consultas agrupadas, 3 gráficos)"),
+        QStringLiteral("%1 dias").arg(de.daysTo(ate) + 1), graficos, graficosDireto);
 }
 
 void medirReceber(int periodo)

@@ -20,7 +20,7 @@ DEB="$TMP/saida/${NOME}_${VERSAO}_$(dpkg --print-architecture).deb"
 dpkg-deb --field "$DEB" Depends >"$TMP/depends"
 echo "Depends: $(cat "$TMP/depends")"
 for p in libqt6widgets6 libqt6sql6 libqt6sql6-ibase libqt6sql6-sqlite qt6-qpa-plugins libfbclient2 firebird3.0-server-core \
-  firebird3.0-utils libsodium23 libxlsxwriter4 libzint2.11 unzip; do
+  firebird3.0-utils libsodium23 libxlsxwriter4 libzint2.11 libqt6charts6 unzip; do
   grep -Eq "(^|[ ,|])$p( |,|$)" "$TMP/depends" || falha "Depends sem $p"
 done
 # Nothing of the build.

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "finance/CaixaResumo.h"
 #include "finance/funcaoCaixaSaldo.h"
+#include "finance/gui/uGraficosCaixa.h"
 #include "platform/Plataforma.h"
 #include "widgets/CampoData.h"
 #include "widgets/EstiloEdicao.h"
@@ -90,7 +91,10 @@ TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
     bntGraficos = new QPushButton(QStringLiteral("Gráficos"), this);
     bntGraficos->setObjectName(QStringLiteral("bntGraficos"));
     bntRelatorios->hide();
-    bntGraficos->hide();
+    bntGraficos->setAutoDefault(false);
+    auto* lb = new QHBoxLayout;
+    lb->addStretch(1);
+    lb->addWidget(bntGraficos);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(filtro);
@@ -98,11 +102,14 @@ TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
     l->addLayout(ls);
     l->addWidget(status);
     l->addStretch(1);
+    l->addLayout(lb);
 
     AplicarEventosPadrao(this, true);
     // Enter in the end date filters instead of moving on (this filter runs before the colours').
     datafinal->installEventFilter(this);
     connect(bntFiltrar, &QPushButton::clicked, this, &TformModuloCaixaSaldo::filtrar);
+    connect(bntGraficos, &QPushButton::clicked, this,
+        [this] { abrirGraficosCaixa(datainicial->date(), datafinal->date(), this); });
     resize(560, 360);
 }
 
