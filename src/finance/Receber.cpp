@@ -55,6 +55,28 @@ bool creditar(Transacao& t, const TabelaParcelas& tab, int codigo, const Dinheir
                           .arg(tab.tabela, tab.recebido, tab.dtRecebimento, tab.hrRecebimento, tab.codigo),
         {valor.paraBanco(), quando.date(), semMilissegundos(quando.time()), codigo}, erro);
 }
+
+// The cash entry of a receipt: in (with interest received) from a client, or out (with interest
+// paid) to a supplier, with the cost and commission of the part received.
+LancamentoCaixa lancamentoRecebimento(const TabelaParcelas& tab, const Dinheiro& valor, const Dinheiro& juros,
+    int parceiro, const QDateTime& quando, const Dinheiro& custo, const Dinheiro& comissao)
+{
+    LancamentoCaixa l;
+    l.data = quando.date();
+    l.hora = semMilissegundos(quando.time());
+    l.custo = custo;
+    l.comissao = comissao;
+    if (tab.entrada) {
+        l.entrada = valor;
+        l.jurosRecebidos = juros;
+        l.cliente = parceiro;
+    } else {
+        l.saida = valor;
+        l.jurosPagos = juros;
+        l.fornecedor = parceiro;
+    }
+    return l;
+}
 } // namespace
 
 Dinheiro jurosAtraso(const Dinheiro& devido, const Dinheiro& taxaMensal, const QDate& vencimento, const QDate& hoje)
@@ -154,23 +176,10 @@ std::optional<ResultadoRecebimento> receberParcela(Transacao& t, const TabelaPar
     res.custo = proporcao(r.valor, custo, total);
     res.comissao = proporcao(r.valor, comissao, total);
 
-    LancamentoCaixa l;
+    const QDateTime quando = r.quando.isValid() ? r.quando : QDateTime::currentDateTime();
+    LancamentoCaixa l = lancamentoRecebimento(tab, r.valor, r.juros, res.parceiro, quando, res.custo, res.comissao);
     l.conta = q.value(4).toString();
     l.documento = q.value(5).toString();
-    const QDateTime quando = r.quando.isValid() ? r.quando : QDateTime::currentDateTime();
-    l.data = quando.date();
-    l.hora = semMilissegundos(quando.time());
-    l.custo = res.custo;
-    l.comissao = res.comissao;
-    if (tab.entrada) {
-        l.entrada = r.valor;
-        l.jurosRecebidos = r.juros;
-        l.cliente = res.parceiro;
-    } else {
-        l.saida = r.valor;
-        l.jurosPagos = r.juros;
-        l.fornecedor = res.parceiro;
-    }
     l.formaPagamento = r.formaPagamento;
     l.funcionario = comComissao ? q.value(7).toInt() : r.funcionario;
     l.obs = q.value(8).toString();
@@ -359,22 +368,9 @@ std::optional<ResultadoRecebimentoParceiro> receberDoParceiro(const TabelaParcel
             out.custo = proporcao(r.valor, antes->custo, antes->total);
             out.comissao = proporcao(r.valor, antes->comissao, antes->total);
             out.restante = antes->devido - r.valor;
-            LancamentoCaixa l;
+            LancamentoCaixa l = lancamentoRecebimento(tab, r.valor, r.juros, r.parceiro, quando, out.custo, out.comissao);
             l.conta = r.conta;
             l.documento = r.documento;
-            l.data = quando.date();
-            l.hora = semMilissegundos(quando.time());
-            l.custo = out.custo;
-            l.comissao = out.comissao;
-            if (tab.entrada) {
-                l.entrada = r.valor;
-                l.jurosRecebidos = r.juros;
-                l.cliente = r.parceiro;
-            } else {
-                l.saida = r.valor;
-                l.jurosPagos = r.juros;
-                l.fornecedor = r.parceiro;
-            }
             l.formaPagamento = r.formaPagamento;
             l.funcionario = r.funcionario;
             l.obs = r.obs;

@@ -305,6 +305,44 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
     }
 
+    // The plan and the editor share their field boxes: an unticked document box is remembered
+    // from one to the other; the plan then writes "*", the editor keeps the document it shows. With
+    // one employee in the store, both fix it.
+    void caixasDosCamposLembradasEntreAsJanelas()
+    {
+        AmbienteTeste b;
+        prepararLoja(b);
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO RECEBER (REC_CODIGO, REC_CONTA, REC_PARCELA, REC_DOCUMENTO, "
+                                                  "REC_CLIENTE, REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL) "
+                                                  "VALUES (7, 'VENDAS', '1/1', 'NF 9', 12, CURRENT_DATE, CURRENT_TIME, CURRENT_DATE, 5)")));
+        {
+            TformModuloReceberParcelas plano;
+            QVERIFY(ativar(&plano));
+            QVERIFY(plano.checkDocumento->isChecked());
+            QVERIFY(plano.ed_funcionario_codigo->isReadOnly());
+            QVERIFY(!plano.btnFuncionario->isEnabled());
+            QCOMPARE(plano.ed_funcionario_codigo->text(), QStringLiteral("1"));
+            plano.ed_documento->setText(QStringLiteral("NF 1"));
+            plano.checkDocumento->click();
+            QCOMPARE(plano.ed_documento->text(), QStringLiteral("*"));
+            QVERIFY(plano.ed_documento->isReadOnly());
+            QCOMPARE(plano.ed_conta->findText(QStringLiteral("VENDAS")) >= 0, true);
+        }
+        TformModuloReceberEditar editor;
+        QVERIFY(editor.prepararEditar(7));
+        QVERIFY(ativar(&editor));
+        QVERIFY(!editor.checkDocumento->isChecked());
+        QVERIFY(editor.ed_documento->isReadOnly());
+        QCOMPARE(editor.ed_documento->text(), QStringLiteral("NF 9"));
+        QVERIFY(editor.ed_funcionario_codigo->isReadOnly());
+        editor.checkDocumento->click();
+        QVERIFY(!editor.ed_documento->isReadOnly());
+        editor.ed_documento->clear();
+        editor.checkDocumento->click();
+        QCOMPARE(editor.ed_documento->text(), QStringLiteral("*"));
+        editor.reject();
+    }
+
     void menuPorClienteAbreAJanelaDoClienteEscolhido()
     {
         AmbienteTeste b;

@@ -80,6 +80,62 @@ void gravarCheck(QCheckBox* check, const QString& chave)
     funcaoAtualizaConfig(check->isChecked() ? QStringLiteral("true") : QStringLiteral("false"), chave);
 }
 
+namespace {
+void documentoSemCheck(const CamposParcelaJanela& c)
+{
+    if (!c.checkDocumento->isChecked() && (!c.manterDocumento || c.documento->text().trimmed().isEmpty()))
+        c.documento->setText(QStringLiteral("*"));
+}
+} // namespace
+
+void ligarChecksParcela(QObject* contexto, const TabelaParcelas& tab, const CamposParcelaJanela& c)
+{
+    QObject::connect(c.checkDocumento, &QCheckBox::toggled, contexto, [c, chave = chaveCheckDocumento(tab)] {
+        gravarCheck(c.checkDocumento, chave);
+        aplicarCheckCampo(c.checkDocumento, c.documento);
+        documentoSemCheck(c);
+    });
+    const auto ligar = [contexto](QCheckBox* check, QLineEdit* campo, const QString& chave) {
+        QObject::connect(check, &QCheckBox::toggled, contexto, [=] {
+            gravarCheck(check, chave);
+            aplicarCheckCampo(check, campo);
+        });
+    };
+    ligar(c.checkCusto, c.custo, chaveCheckCusto());
+    ligar(c.checkComissao, c.comissao, chaveCheckComissao());
+    if (c.checkTotal)
+        ligar(c.checkTotal, c.total, chaveCheckTotalPagar());
+}
+
+bool prepararCamposParcela(const TabelaParcelas& tab, const CamposParcelaJanela& c)
+{
+    restaurarCheck(c.checkDocumento, chaveCheckDocumento(tab));
+    aplicarCheckCampo(c.checkDocumento, c.documento);
+    documentoSemCheck(c);
+    const QString conta = c.conta->currentText();
+    c.conta->clear();
+    c.conta->addItems(contasParcelas(tab));
+    c.conta->setCurrentText(conta);
+    if (c.checkTotal) {
+        restaurarCheck(c.checkTotal, chaveCheckTotalPagar());
+        aplicarCheckCampo(c.checkTotal, c.total);
+        return false;
+    }
+    restaurarCheck(c.checkCusto, chaveCheckCusto());
+    restaurarCheck(c.checkComissao, chaveCheckComissao());
+    aplicarCheckCampo(c.checkCusto, c.custo);
+    aplicarCheckCampo(c.checkComissao, c.comissao);
+    const int unico = funcionarioUnico();
+    if (!unico)
+        return false;
+    c.funcionarioCodigo->setText(QString::number(unico));
+    c.funcionarioNome->setText(nomeFuncionario(unico));
+    c.funcionarioCodigo->setReadOnly(true);
+    c.funcionarioCodigo->setFocusPolicy(Qt::NoFocus);
+    pintarSomenteLeitura(c.funcionarioCodigo, true);
+    return true;
+}
+
 QString chaveCheckDocumento(const TabelaParcelas& tab)
 {
     return tab.entrada ? chaveCheckDocumento() : QStringLiteral("formModuloPagarEditarcheckDocumento");

@@ -6,6 +6,7 @@
 
 struct TabelaParcelas;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -28,6 +29,28 @@ inline QString chaveCheckComissao() { return QStringLiteral("formModuloReceberEd
 // A stored "false" unticks; anything else ticks.
 void restaurarCheck(QCheckBox* check, const QString& chave);
 void gravarCheck(QCheckBox* check, const QString& chave);
+
+// The fields the instalment plan and the instalment editor share, for what both do alike.
+struct CamposParcelaJanela {
+    QComboBox* conta;
+    QCheckBox* checkDocumento;
+    QLineEdit* documento;
+    QCheckBox* checkCusto;
+    QLineEdit* custo;
+    QLineEdit* total;
+    QCheckBox* checkTotal; // payables only, else null
+    QCheckBox* checkComissao;
+    QLineEdit* comissao;
+    QLineEdit* funcionarioCodigo;
+    QLineEdit* funcionarioNome;
+    // The editor keeps a document already there when its box is unticked; the plan writes "*".
+    bool manterDocumento;
+};
+// Each box remembers its state and greys its field; an unticked document box leaves "*".
+void ligarChecksParcela(QObject* contexto, const TabelaParcelas& tab, const CamposParcelaJanela& c);
+// On opening: the boxes as last left, the account list read again keeping the typed account,
+// and (receivables) the employee fixed when only one may be chosen. True when it was fixed.
+bool prepararCamposParcela(const TabelaParcelas& tab, const CamposParcelaJanela& c);
 
 // The client (receivables) or supplier (payables) search in picking mode, answered as code and name.
 bool podeEscolherParceiro(const TabelaParcelas& tab);

@@ -47,6 +47,12 @@ bool semDigitos(const QString& s)
     return true;
 }
 
+CamposParcelaJanela campos(const TformModuloReceberEditar& w)
+{
+    return {w.ed_conta, w.checkDocumento, w.ed_documento, w.checkCusto, w.ed_valor_custo, w.ed_valor_total, w.checkTotal,
+        w.checkComissao, w.ed_vr_comissao, w.ed_funcionario_codigo, w.ed_funcionario_nome, true};
+}
+
 QString textoOuVazio(const QLineEdit* e) { return semDigitos(e->text()) ? QString() : e->text(); }
 } // namespace
 
@@ -181,20 +187,6 @@ void TformModuloReceberEditar::montar()
     setTabOrder(bntConfirmar, bntCancelar);
     AplicarEventosPadrao(this, true);
 
-    connect(checkDocumento, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkDocumento, chaveCheckDocumento(m_tab));
-        aplicarCheckCampo(checkDocumento, ed_documento);
-        if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
-            ed_documento->setText(QStringLiteral("*"));
-    });
-    connect(checkCusto, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkCusto, chaveCheckCusto());
-        aplicarCheckCampo(checkCusto, ed_valor_custo);
-    });
-    connect(checkComissao, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkComissao, chaveCheckComissao());
-        aplicarCheckCampo(checkComissao, ed_vr_comissao);
-    });
     if (!m_tab.entrada) {
         rotuloCodigo->setText(QStringLiteral("Cod. Fornec."));
         rotuloNome->setText(QStringLiteral("Nome do Fonecedor [F9]"));
@@ -206,6 +198,7 @@ void TformModuloReceberEditar::montar()
             w->hide();
         montarPagar(g, rotuloCusto, rotuloTotal);
     }
+    ligarChecksParcela(this, m_tab, campos(*this));
     connect(ed_codigo_cliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         const auto d = dadosParceiro(m_tab, t.toInt());
         ed_nome_cliente->setText(d ? d->nome : QString());
@@ -236,10 +229,6 @@ void TformModuloReceberEditar::montarPagar(QGridLayout* g, QLabel* rotuloCusto, 
     checkTotal->setChecked(true);
     checkTotal->setFocusPolicy(Qt::NoFocus);
     g->addWidget(checkTotal, 8, 1);
-    connect(checkTotal, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkTotal, chaveCheckTotalPagar());
-        aplicarCheckCampo(checkTotal, ed_valor_total);
-    });
     ed_valor_custo->installEventFilter(this);
     setTabOrder(ed_valor_total, ed_obs);
 }
@@ -295,34 +284,11 @@ void TformModuloReceberEditar::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     ed_conta->setFocus();
-    restaurarCheck(checkDocumento, chaveCheckDocumento(m_tab));
-    aplicarCheckCampo(checkDocumento, ed_documento);
-    if (!checkDocumento->isChecked() && ed_documento->text().trimmed().isEmpty())
-        ed_documento->setText(QStringLiteral("*"));
-    const QString conta = ed_conta->currentText();
-    ed_conta->clear();
-    ed_conta->addItems(contasParcelas(m_tab));
-    ed_conta->setCurrentText(conta);
-    if (checkTotal) {
-        restaurarCheck(checkTotal, chaveCheckTotalPagar());
-        aplicarCheckCampo(checkTotal, ed_valor_total);
-        return;
-    }
-    restaurarCheck(checkCusto, chaveCheckCusto());
-    restaurarCheck(checkComissao, chaveCheckComissao());
-    aplicarCheckCampo(checkCusto, ed_valor_custo);
-    aplicarCheckCampo(checkComissao, ed_vr_comissao);
-    if (ed_funcionario_codigo->text().toInt() <= 0) {
+    if (!checkTotal && ed_funcionario_codigo->text().toInt() <= 0) {
         ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
         ed_funcionario_nome->setText(nomeFuncionario(programa().funcionarioCodigo));
     }
-    if (const int unico = funcionarioUnico()) {
-        ed_funcionario_codigo->setText(QString::number(unico));
-        ed_funcionario_nome->setText(nomeFuncionario(unico));
-        ed_funcionario_codigo->setReadOnly(true);
-        ed_funcionario_codigo->setFocusPolicy(Qt::NoFocus);
-        pintarSomenteLeitura(ed_funcionario_codigo, true);
-    }
+    prepararCamposParcela(m_tab, campos(*this));
 }
 
 bool TformModuloReceberEditar::eventFilter(QObject* o, QEvent* e)

@@ -45,6 +45,12 @@ QLineEdit* campoNome(QWidget* pai, const char* nome)
     return e;
 }
 
+CamposParcelaJanela campos(const TformModuloReceberParcelas& w)
+{
+    return {w.ed_conta, w.checkDocumento, w.ed_documento, w.checkCusto, w.ed_valor_custo, w.ed_valor_total, w.checkTotal,
+        w.checkComissao, w.ed_vr_comissao, w.ed_funcionario_codigo, w.ed_funcionario_nome, false};
+}
+
 QString erroGerar(const QString& e) { return textoErroTecnico(QStringLiteral("Erro ao gerar parcelas, verifique suas informações."), e); }
 } // namespace
 
@@ -208,10 +214,6 @@ void TformModuloReceberParcelas::montar()
         checkTotal->setChecked(true);
         checkTotal->setFocusPolicy(Qt::NoFocus);
         g->addWidget(checkTotal, 4, 1);
-        connect(checkTotal, &QCheckBox::toggled, this, [this] {
-            gravarCheck(checkTotal, chaveCheckTotalPagar());
-            aplicarCheckCampo(checkTotal, ed_valor_total);
-        });
         connect(ed_valor_custo, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (!checkTotal->isChecked())
                 ed_valor_total->setText(t);
@@ -222,20 +224,7 @@ void TformModuloReceberParcelas::montar()
         DBGrid1->hideColumn(5);
         setTabOrder(ed_valor_total, ed_obs);
     }
-    connect(checkDocumento, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkDocumento, chaveCheckDocumento(m_tab));
-        aplicarCheckCampo(checkDocumento, ed_documento);
-        if (!checkDocumento->isChecked())
-            ed_documento->setText(QStringLiteral("*"));
-    });
-    connect(checkCusto, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkCusto, chaveCheckCusto());
-        aplicarCheckCampo(checkCusto, ed_valor_custo);
-    });
-    connect(checkComissao, &QCheckBox::toggled, this, [this] {
-        gravarCheck(checkComissao, chaveCheckComissao());
-        aplicarCheckCampo(checkComissao, ed_vr_comissao);
-    });
+    ligarChecksParcela(this, m_tab, campos(*this));
     connect(ed_codigo_cliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         const auto d = dadosParceiro(m_tab, t.toInt());
         ed_nome_cliente->setText(d ? d->nomeComApelido() : QString());
@@ -272,33 +261,12 @@ void TformModuloReceberParcelas::showEvent(QShowEvent* e)
     }
     vencimento->setDate(QDate::currentDate().addMonths(1));
     limparParcelas();
-    restaurarCheck(checkDocumento, chaveCheckDocumento(m_tab));
-    aplicarCheckCampo(checkDocumento, ed_documento);
-    if (!checkDocumento->isChecked())
-        ed_documento->setText(QStringLiteral("*"));
-    const QString conta = ed_conta->currentText();
-    ed_conta->clear();
-    ed_conta->addItems(contasParcelas(m_tab));
-    ed_conta->setCurrentText(conta);
-    if (checkTotal) {
-        restaurarCheck(checkTotal, chaveCheckTotalPagar());
-        aplicarCheckCampo(checkTotal, ed_valor_total);
-        return;
+    if (!checkTotal) {
+        ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
+        ed_funcionario_nome->setText(programa().funcionarioNome);
     }
-    restaurarCheck(checkCusto, chaveCheckCusto());
-    restaurarCheck(checkComissao, chaveCheckComissao());
-    aplicarCheckCampo(checkCusto, ed_valor_custo);
-    aplicarCheckCampo(checkComissao, ed_vr_comissao);
-    ed_funcionario_codigo->setText(QString::number(programa().funcionarioCodigo));
-    ed_funcionario_nome->setText(programa().funcionarioNome);
-    if (const int unico = funcionarioUnico()) {
-        ed_funcionario_codigo->setText(QString::number(unico));
-        ed_funcionario_nome->setText(nomeFuncionario(unico));
-        ed_funcionario_codigo->setReadOnly(true);
-        ed_funcionario_codigo->setFocusPolicy(Qt::NoFocus);
-        pintarEdicao(ed_funcionario_codigo, QColor(240, 240, 240));
+    if (prepararCamposParcela(m_tab, campos(*this)))
         btnFuncionario->setEnabled(false);
-    }
 }
 
 void TformModuloReceberParcelas::travarEntradas(bool travar)
