@@ -245,6 +245,12 @@ private slots:
             QCOMPARE(nomeDoFoco(), QStringLiteral("edReceberAgora"));
             tecla(Qt::Key_A, Qt::ControlModifier);
             digitar(QStringLiteral("4"));
+            // Whatever is typed as account and document fits the cash book.
+            for (QWidget* campo : {static_cast<QWidget*>(w->edContaLacamento), static_cast<QWidget*>(w->ed_documento)}) {
+                campo->setFocus();
+                tecla(Qt::Key_A, Qt::ControlModifier);
+                digitar(QString(40, QLatin1Char('X')));
+            }
             tecla(Qt::Key_F5);
             devolveu = w->confirmada();
         });
@@ -257,6 +263,10 @@ private slots:
         QCOMPARE(dinheiro(QStringLiteral("SELECT REC_VR_RECEBIDO FROM RECEBER")), R("4"));
         QCOMPARE(dinheiro(QStringLiteral("SELECT CAIXA_ENTRADA FROM CAIXA WHERE CAIXA_RJUROS > 0")), R("4"));
         QCOMPARE(dinheiro(QStringLiteral("SELECT CAIXA_RJUROS FROM CAIXA WHERE CAIXA_RJUROS > 0")), R("1"));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT CAIXA_CONTA FROM CAIXA WHERE CAIXA_RJUROS > 0")).toString(),
+            QString(30, QLatin1Char('X')));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT CAIXA_DOCUMENTO FROM CAIXA WHERE CAIXA_RJUROS > 0")).toString(),
+            QString(25, QLatin1Char('X')));
         QCOMPARE(b.saldo(), R("113"));
     }
 

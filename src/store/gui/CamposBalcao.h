@@ -4,6 +4,9 @@
 #include <QString>
 
 class Dinheiro;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -17,3 +20,16 @@ QLineEdit* campoLeitura(QWidget* pai, const char* nome);
 QString valorSemMoeda(const Dinheiro& d);
 // A warning with the program's caption.
 void avisoBalcao(const QString& texto);
+
+// The money part of both counter windows, built in `grupo` as rows of `formulario`: received now,
+// the client's debt (red), payment form, cash account ("FILMES LOCADOS") and document ("*").
+// Lengths are the cash book's, so nothing typed there can fail the write.
+struct CamposRecebimentoBalcao {
+    QLineEdit* receberAgora;
+    QLineEdit* valorDevido;
+    QComboBox* pagamento;
+    QComboBox* conta;
+    QLineEdit* documento;
+    QFormLayout* formulario;
+};
+CamposRecebimentoBalcao montarRecebimentoBalcao(QGroupBox* grupo);

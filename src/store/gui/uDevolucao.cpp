@@ -96,34 +96,20 @@ void TformDevolucao::montar()
     GrupoFinanceiro = new QGroupBox(QStringLiteral("Informações sobre o saldo devedor do Cliente"), this);
     GrupoFinanceiro->setObjectName(QStringLiteral("GrupoFinanceiro"));
     GrupoFinanceiro->setEnabled(false);
-    edReceberAgora = new QLineEdit(QStringLiteral("0,00"), GrupoFinanceiro);
-    edReceberAgora->setObjectName(QStringLiteral("edReceberAgora"));
-    edValorDevido = campoLeitura(GrupoFinanceiro, "edValorDevido");
-    ed_pagamento = new QComboBox(GrupoFinanceiro);
-    ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
-    ed_pagamento->setEditable(true);
-    ed_pagamento->addItems(formasPagamento());
-    ed_pagamento->setCurrentText(QStringLiteral("DINHEIRO"));
-    edContaLacamento = new QComboBox(GrupoFinanceiro);
-    edContaLacamento->setObjectName(QStringLiteral("edContaLacamento"));
-    edContaLacamento->setEditable(true);
-    edContaLacamento->addItems(contasParcelas(tabelaReceber()));
-    edContaLacamento->setCurrentText(QStringLiteral("FILMES LOCADOS"));
-    ed_documento = new QLineEdit(QStringLiteral("*"), GrupoFinanceiro);
-    ed_documento->setObjectName(QStringLiteral("ed_documento"));
+    const CamposRecebimentoBalcao fin = montarRecebimentoBalcao(GrupoFinanceiro);
+    edReceberAgora = fin.receberAgora;
+    edValorDevido = fin.valorDevido;
+    ed_pagamento = fin.pagamento;
+    edContaLacamento = fin.conta;
+    ed_documento = fin.documento;
     edJurosReceber = new QLineEdit(QStringLiteral("0,00"), GrupoFinanceiro);
     edJurosReceber->setObjectName(QStringLiteral("edJurosReceber"));
+    edJurosReceber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fin.formulario->insertRow(1, QStringLiteral("Juros/Multas:"), edJurosReceber);
     // Enter does nothing in the money inputs.
     for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_documento),
              static_cast<QWidget*>(edJurosReceber)})
         w->setProperty(kEnterProprio, true);
-    auto* fin = new QFormLayout(GrupoFinanceiro);
-    fin->addRow(QStringLiteral("Valor Recebido:"), edReceberAgora);
-    fin->addRow(QStringLiteral("Juros/Multas:"), edJurosReceber);
-    fin->addRow(QStringLiteral("Saldo Devedor:"), edValorDevido);
-    fin->addRow(QStringLiteral("Forma de Pagamento:"), ed_pagamento);
-    fin->addRow(QStringLiteral("Conta de Lançamento:"), edContaLacamento);
-    fin->addRow(QStringLiteral("Documento:"), ed_documento);
 
     auto* cliente = new QGridLayout;
     cliente->addWidget(new QLabel(QStringLiteral("Código:"), this), 0, 0);
