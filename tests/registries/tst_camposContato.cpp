@@ -1,8 +1,6 @@
 // The telephones, e-mail and address every registry record dialog shares, through each of the
 // three dialogs: the settings' defaults on entering the empty fields, the masked fields stored as
 // digits in the registry's own columns, and the stored row shown again when it is edited.
-#include "db/Dataset.h"
-#include "db/TformBanco.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "registries/gui/uModuloClientesCadastro.h"
@@ -20,13 +18,17 @@
 namespace {
 // Registers one record with the contact fields filled, checks the row, then opens it again.
 template <class Pesquisa, class Cadastro>
-void conferir(const QString& prefixo, const QString& chave, Dataset* dados, const std::function<void(Cadastro*)>& resto)
+void conferir(const char* tabela, const char* prefixo, const char* chave, const std::function<void(Cadastro*)>& resto = {})
 {
+    AmbienteTeste b;
+    QVERIFY(b.ok());
+    b.criarHolders();
+    b.logar(1, QStringLiteral("MESTRE"));
     const QList<QPair<const char*, QString>> padroes{{"_BAIRRO", QStringLiteral("CENTRO")},
         {"_CEP", QStringLiteral("13.010-000")}, {"_CIDADE", QStringLiteral("CAMPINAS")}, {"_ESTADO", QStringLiteral("SP")},
         {"_PAIS", QString()}}; // an empty country that is set stays empty
     for (const auto& [sufixo, valor] : padroes)
-        QVERIFY(funcaoAtualizaConfig(valor, chave + QLatin1String(sufixo)));
+        QVERIFY(funcaoAtualizaConfig(valor, QLatin1String(chave) + QLatin1String(sufixo)));
 
     Pesquisa j;
     QVERIFY(ativar(&j));
@@ -55,16 +57,17 @@ void conferir(const QString& prefixo, const QString& chave, Dataset* dados, cons
         digitar(QStringLiteral("rua um"));
         c->ed_complemento->setFocus();
         digitar(QString(30, QLatin1Char('c')));
-        resto(c);
+        if (resto)
+            resto(c);
         c->SalvarCadastro();
         salvo = true;
     });
     tecla(Qt::Key_F2);
     QVERIFY(salvo);
 
-    const QString onde = QStringLiteral(" FROM %1 WHERE %2_NOME = 'FULANO D''AVILA'").arg(dados->tabela(), prefixo);
+    const QString onde = QStringLiteral(" FROM %1 WHERE %2_NOME = 'FULANO D''AVILA'").arg(QLatin1String(tabela), QLatin1String(prefixo));
     const auto coluna = [&](const char* c) {
-        return funcaoValorQuery(QStringLiteral("SELECT %1_%2").arg(prefixo, QLatin1String(c)) + onde);
+        return funcaoValorQuery(QStringLiteral("SELECT %1_%2").arg(QLatin1String(prefixo), QLatin1String(c)) + onde);
     };
     QCOMPARE(coluna("TELEFONE"), QStringLiteral("1933334444"));
     QCOMPARE(coluna("CELULAR"), QStringLiteral("19999990000"));
@@ -95,35 +98,18 @@ void conferir(const QString& prefixo, const QString& chave, Dataset* dados, cons
 class TstCamposContato : public QObject {
     Q_OBJECT
 private slots:
-    void clientes()
-    {
-        AmbienteTeste b;
-        QVERIFY(b.ok());
-        b.criarHolders();
-        b.logar(1, QStringLiteral("MESTRE"));
-        conferir<TformModuloClientesPesquisa, TformModuloClientesCadastro>(QStringLiteral("CLI"),
-            QStringLiteral("formClientesCadastro"), formBanco()->qClientes, [](TformModuloClientesCadastro*) {});
-    }
+    void clientes() { conferir<TformModuloClientesPesquisa, TformModuloClientesCadastro>("CLIENTES", "CLI", "formClientesCadastro"); }
 
     void fornecedores()
     {
-        AmbienteTeste b;
-        QVERIFY(b.ok());
-        b.criarHolders();
-        b.logar(1, QStringLiteral("MESTRE"));
-        conferir<TformModuloFornecedoresPesquisa, TformModuloFornecedoresCadastro>(QStringLiteral("FOR"),
-            QStringLiteral("formFornecedoresCadastro"), formBanco()->qFornecedores, [](TformModuloFornecedoresCadastro*) {});
+        conferir<TformModuloFornecedoresPesquisa, TformModuloFornecedoresCadastro>("FORNECEDORES", "FOR",
+            "formFornecedoresCadastro");
     }
 
     void funcionarios()
     {
-        AmbienteTeste b;
-        QVERIFY(b.ok());
-        b.criarHolders();
-        b.logar(1, QStringLiteral("MESTRE"));
-        conferir<TformModuloFuncionariosPesquisa, TformModuloFuncionariosCadastro>(QStringLiteral("FUN"),
-            QStringLiteral("formFuncionariosCadastro"), formBanco()->qFuncionarios,
-            [](TformModuloFuncionariosCadastro* c) { c->ed_senha->setText(QStringLiteral("SEGREDO")); });
+        conferir<TformModuloFuncionariosPesquisa, TformModuloFuncionariosCadastro>("FUNCIONARIOS", "FUN",
+            "formFuncionariosCadastro", [](TformModuloFuncionariosCadastro* c) { c->ed_senha->setText(QStringLiteral("SEGREDO")); });
     }
 };
 
