@@ -77,6 +77,7 @@ private slots:
             tecla(Qt::Key_Return);
             QCOMPARE(c->ed_doc_fin->text(), QStringLiteral("123.456.789-09"));
             QCOMPARE(c->Label1->text(), QStringLiteral("CPF"));
+            capturarSePedido(c, "clientesCadastro");
             c->ed_grupo->setFocus();
             digitar(QStringLiteral("V"));
             QCOMPARE(c->ed_grupo->currentText(), QStringLiteral("VIP"));

@@ -11,6 +11,7 @@
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,39 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+QLineEdit* novoCampo(QWidget* pai, const char* nome, int maximo, const char* mascara)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    if (mascara)
+        e->setInputMask(QString::fromLatin1(mascara));
+    else
+        maiusculas(e);
+    return e;
+}
+
+QLineEdit* campoSomenteLeitura(QWidget* pai, const char* nome)
+{
+    QLineEdit* e = novoCampo(pai, nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QComboBox* novaLista(QWidget* pai, const char* nome, const QStringList& itens, bool editavel)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(editavel);
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+    if (editavel)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
 
 void GradeCampos::add(const char* rotulo, QWidget* campo, int colunas)
 {

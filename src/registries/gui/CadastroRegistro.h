@@ -2,20 +2,31 @@
 // Pieces every registry record dialog shares (clients, suppliers, employees): the field grid, the
 // e-mail in small letters, the "same name" box, the defaults taken on entering an empty field and
 // the warnings and refusals about a repeated name or document.
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
 class Dataset;
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
 class QLineEdit;
 class QWidget;
 struct TabelaCadastro;
+
+// A named edit, at most `maximo` characters (0: no limit) or shaped by a mask of digits; typed
+// letters become capitals.
+QLineEdit* novoCampo(QWidget* pai, const char* nome, int maximo = 0, const char* mascara = nullptr);
+// The record's code and dates: shown, never typed in nor reached by Tab.
+QLineEdit* campoSomenteLeitura(QWidget* pai, const char* nome);
+// A named list with nothing chosen; an editable one never adds what is typed to its items.
+QComboBox* novaLista(QWidget* pai, const char* nome, const QStringList& itens, bool editavel = false);
 
 // Labelled fields laid out left to right, six columns a line.
 class GradeCampos {
@@ -53,7 +64,7 @@ bool documentoPodeSerGravado(const TabelaCadastro& t, const QString& digitos, in
 enum class TipoCampo { Texto, Digitos, Data, Dinheiro };
 struct LigacaoCampo {
     QLineEdit* edit;
-    const char* coluna;
+    QByteArray coluna;
     TipoCampo tipo = TipoCampo::Texto;
 };
 // Text as stored: trimmed, and NULL when nothing is left.

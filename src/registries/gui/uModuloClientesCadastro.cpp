@@ -12,11 +12,9 @@
 #include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
 #include "registries/ClientesGrupos.h"
-#include "registries/funcaoSoNumeros.h"
 #include "widgets/CampoDocumento.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "registries/gui/uModuloClientesGrupos.h"
-#include "widgets/EstiloEdicao.h"
 #include "widgets/DesligarFilhos.h"
 
 #include <QCheckBox>
@@ -93,81 +91,39 @@ TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTa
 
 void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
 {
-    auto edit = [p](const char* nome, int max) {
-        auto* e = new QLineEdit(p);
-        e->setObjectName(QString::fromLatin1(nome));
-        if (max > 0)
-            e->setMaxLength(max);
-        maiusculas(e);
-        return e;
-    };
-    auto combo = [p](const char* nome, const QStringList& itens, bool editavel) {
-        auto* c = new QComboBox(p);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setEditable(editavel);
-        c->addItems(itens);
-        c->setCurrentIndex(-1);
-        if (editavel)
-            c->setInsertPolicy(QComboBox::NoInsert);
-        return c;
-    };
-    ed_codigo = edit("ed_codigo", 0);
-    ed_codigo->setReadOnly(true);
-    ed_codigo->setFocusPolicy(Qt::NoFocus);
-    ed_nome = edit("ed_nome", 100);
-    ed_fantasia = edit("ed_fantasia", 50);
-    ed_sexo = combo("ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")}, false);
-    ed_civil = combo("ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("SEPARADO(A)"),
-        QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")}, false);
-    ed_doc_fin = edit("ed_doc_fin", 19);
+    ed_codigo = campoSomenteLeitura(p, "ed_codigo");
+    ed_nome = novoCampo(p, "ed_nome", 100);
+    ed_fantasia = novoCampo(p, "ed_fantasia", 50);
+    ed_sexo = novaLista(p, "ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")});
+    ed_civil = novaLista(p, "ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"),
+        QStringLiteral("SEPARADO(A)"), QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")});
+    ed_doc_fin = novoCampo(p, "ed_doc_fin", 19);
     Label1 = new QLabel(p);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setMinimumWidth(90); // room for "DUPLICADO." in bold
-    ed_doc_id = edit("ed_doc_id", 25);
-    ed_nascimento = edit("ed_nascimento", 0);
-    ed_nascimento->setInputMask(QStringLiteral("99/99/9999;_"));
-    ed_telefone = edit("ed_telefone", 0);
-    ed_telefone->setInputMask(QStringLiteral("(99) 999999999;_"));
-    ed_celular = edit("ed_celular", 0);
-    ed_celular->setInputMask(QStringLiteral("(99) 999999999;_"));
-    ed_fax = edit("ed_fax", 0);
-    ed_fax->setInputMask(QStringLiteral("(99) 999999999;_"));
-    ed_email = new QLineEdit(p);
-    ed_email->setObjectName(QStringLiteral("ed_email"));
-    ed_email->setMaxLength(100);
-    emailMinusculas(ed_email);
-    ed_grupo = combo("ed_grupo", {}, false);
+    ed_doc_id = novoCampo(p, "ed_doc_id", 25);
+    ed_nascimento = novoCampo(p, "ed_nascimento", 0, "99/99/9999;_");
+    criarTelefones(p, "ed_telefone", true);
+    ed_grupo = novaLista(p, "ed_grupo", {});
     Image1 = new QToolButton(p);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setText(QStringLiteral("..."));
     Image1->setToolTip(QStringLiteral("Grupos de Clientes"));
     Image1->setFocusPolicy(Qt::NoFocus);
     connect(Image1, &QToolButton::clicked, this, &TformModuloClientesCadastro::abrirGrupos);
-    ed_casa = combo("ed_casa", {QStringLiteral("PRÓPRIA"), QStringLiteral("ALUGADA"), QStringLiteral("REPÚBLICA"),
+    ed_casa = novaLista(p, "ed_casa", {QStringLiteral("PRÓPRIA"), QStringLiteral("ALUGADA"), QStringLiteral("REPÚBLICA"),
         QStringLiteral("PARENTES")}, true);
-    ed_profissao = combo("ed_profissao", profissoesClientes(), true);
+    ed_profissao = novaLista(p, "ed_profissao", profissoesClientes(), true);
     ed_profissao->lineEdit()->setMaxLength(110);
-    ed_empresa = edit("ed_empresa", 100);
-    ed_salario = edit("ed_salario", 20);
-    ed_limite = edit("ed_limite", 20);
-    ed_logadouro = edit("ed_logadouro", 100);
-    ed_numero = edit("ed_numero", 15);
-    ed_complemento = edit("ed_complemento", 25);
-    ed_bairro = edit("ed_bairro", 100);
-    ed_cep = edit("ed_cep", 0);
-    ed_cep->setInputMask(QStringLiteral("99.999-999;_"));
-    ed_cidade = edit("ed_cidade", 100);
-    ed_estado = combo("ed_estado", estadosBrasil(), false);
-    ed_pais = edit("ed_pais", 50);
-    ed_nome_pai = edit("ed_nome_pai", 100);
-    ed_nome_mae = edit("ed_nome_mae", 100);
-    ed_conjugue = edit("ed_conjugue", 100);
-    ed_data_cadastro = edit("ed_data_cadastro", 0);
-    ed_data_alteracao = edit("ed_data_alteracao", 0);
-    for (QLineEdit* e : {ed_codigo, ed_data_cadastro, ed_data_alteracao}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
+    ed_empresa = novoCampo(p, "ed_empresa", 100);
+    ed_salario = novoCampo(p, "ed_salario", 20);
+    ed_limite = novoCampo(p, "ed_limite", 20);
+    criarEndereco(p, 25);
+    ed_nome_pai = novoCampo(p, "ed_nome_pai", 100);
+    ed_nome_mae = novoCampo(p, "ed_nome_mae", 100);
+    ed_conjugue = novoCampo(p, "ed_conjugue", 100);
+    ed_data_cadastro = campoSomenteLeitura(p, "ed_data_cadastro");
+    ed_data_alteracao = campoSomenteLeitura(p, "ed_data_alteracao");
     checaativo = new QCheckBox(QStringLiteral("Bloqueado?"), p);
     checaativo->setObjectName(QStringLiteral("checaativo"));
     checaativo->setFocusPolicy(Qt::NoFocus);
@@ -184,8 +140,8 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
             QStringLiteral("formModuloClientesCadastroMesmoNome"));
         aplicarMesmoNome();
     });
-    edNacionalidade = combo("edNacionalidade", {QStringLiteral("BRASILEIRA")}, true);
-    edNaturalidade = edit("edNaturalidade", 100);
+    edNacionalidade = novaLista(p, "edNacionalidade", {QStringLiteral("BRASILEIRA")}, true);
+    edNaturalidade = novoCampo(p, "edNaturalidade", 100);
     foto = new QLabel(p);
     foto->setObjectName(QStringLiteral("foto"));
     foto->setFixedSize(160, 120);
@@ -215,14 +171,7 @@ void TformModuloClientesCadastro::montarPrincipal(QWidget* p)
     add("Empresa", ed_empresa, 2);
     add("Salário", ed_salario);
     add("Limite de Crédito", ed_limite);
-    add("Logradouro", ed_logadouro, 3);
-    add("Número", ed_numero);
-    add("Complemento", ed_complemento);
-    add("Bairro", ed_bairro, 2);
-    add("CEP", ed_cep);
-    add("Município", ed_cidade, 2);
-    add("Estado", ed_estado);
-    add("País", ed_pais);
+    gradeEndereco(campos, 3, "Município", 1);
     add("Nome do pai", ed_nome_pai, 3);
     add("Nome da mãe", ed_nome_mae, 3);
     add("Conjugue (Esposa/Esposo)", ed_conjugue, 3);
@@ -252,13 +201,10 @@ static QList<LigacaoCampo> ligacoes(TformModuloClientesCadastro* f)
 {
     using T = TipoCampo;
     return {{f->ed_nome, "CLI_NOME"}, {f->ed_fantasia, "CLI_APELIDO"}, {f->ed_doc_id, "CLI_DOC_ID"},
-        {f->ed_nascimento, "CLI_NASCIMENTO", T::Data}, {f->ed_telefone, "CLI_TELEFONE", T::Digitos},
-        {f->ed_celular, "CLI_CELULAR", T::Digitos}, {f->ed_fax, "CLI_FAX", T::Digitos}, {f->ed_email, "CLI_EMAIL"},
-        {f->ed_empresa, "CLI_EMPRESA"}, {f->ed_salario, "CLI_SALARIO", T::Dinheiro},
-        {f->ed_limite, "CLI_LIMITE", T::Dinheiro}, {f->ed_logadouro, "CLI_LOGADOURO"}, {f->ed_numero, "CLI_NUMERO"},
-        {f->ed_complemento, "CLI_COMPLEMENTO"}, {f->ed_bairro, "CLI_BAIRRO"}, {f->ed_cep, "CLI_CEP", T::Digitos},
-        {f->ed_cidade, "CLI_CIDADE"}, {f->ed_pais, "CLI_PAIS"}, {f->ed_nome_pai, "CLI_PAI"}, {f->ed_nome_mae, "CLI_MAE"},
-        {f->ed_conjugue, "CLI_CONJUGUE"}, {f->edNaturalidade, "CLI_NATURALIDADE"}};
+        {f->ed_nascimento, "CLI_NASCIMENTO", T::Data}, {f->ed_empresa, "CLI_EMPRESA"},
+        {f->ed_salario, "CLI_SALARIO", T::Dinheiro}, {f->ed_limite, "CLI_LIMITE", T::Dinheiro},
+        {f->ed_nome_pai, "CLI_PAI"}, {f->ed_nome_mae, "CLI_MAE"}, {f->ed_conjugue, "CLI_CONJUGUE"},
+        {f->edNaturalidade, "CLI_NATURALIDADE"}};
 }
 
 void TformModuloClientesCadastro::mostrarRegistro()
@@ -268,6 +214,7 @@ void TformModuloClientesCadastro::mostrarRegistro()
     const QVariant cod = c->valor(QStringLiteral("CLI_CODIGO"));
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 5, 10, QLatin1Char('0')));
     mostrarCampos(*c, ligacoes(this));
+    mostrarContato(*c, "CLI");
     ed_doc_fin->setText(c->texto(QStringLiteral("CLI_DOC_FIN")));
     auto escolher = [](QComboBox* cb, const QString& t) {
         const int i = cb->findText(t);
@@ -280,7 +227,6 @@ void TformModuloClientesCadastro::mostrarRegistro()
     escolher(ed_civil, c->texto(QStringLiteral("CLI_CIVIL")));
     escolher(ed_casa, c->texto(QStringLiteral("CLI_CASA")));
     escolher(ed_profissao, c->texto(QStringLiteral("CLI_PROFISSAO")));
-    escolher(ed_estado, c->texto(QStringLiteral("CLI_ESTADO")));
     escolher(edNacionalidade, c->texto(QStringLiteral("CLI_NACIONALIDADE")));
     ed_grupo->setCurrentIndex(std::max(0, ed_grupo->findData(c->valor(QStringLiteral("CLI_GRUPO")))));
     const QVariant cad = c->valor(QStringLiteral("CLI_CADASTRO")), alt = c->valor(QStringLiteral("CLI_ALTERACAO"));
@@ -302,6 +248,7 @@ void TformModuloClientesCadastro::copiarParaRegistro()
 {
     Dataset* c = m_clientes;
     copiarCampos(*c, ligacoes(this));
+    copiarContato(*c, "CLI");
     c->setValor(QStringLiteral("CLI_NOME"), ed_nome->text().trimmed());
     c->setValor(QStringLiteral("CLI_APELIDO"), textoOuNulo(apelidoDoNome(ed_fantasia->text().trimmed())));
     c->setValor(QStringLiteral("CLI_DOC_FIN"), textoOuNulo(m_documento->digitos()));
@@ -309,7 +256,6 @@ void TformModuloClientesCadastro::copiarParaRegistro()
     c->setValor(QStringLiteral("CLI_CIVIL"), textoOuNulo(ed_civil->currentText()));
     c->setValor(QStringLiteral("CLI_CASA"), textoOuNulo(ed_casa->currentText().toUpper()));
     c->setValor(QStringLiteral("CLI_PROFISSAO"), textoOuNulo(ed_profissao->currentText().toUpper().left(110)));
-    c->setValor(QStringLiteral("CLI_ESTADO"), textoOuNulo(ed_estado->currentText()));
     c->setValor(QStringLiteral("CLI_NACIONALIDADE"), textoOuNulo(edNacionalidade->currentText().toUpper()));
     c->setValor(QStringLiteral("CLI_GRUPO"), ed_grupo->currentData());
     c->setValor(QStringLiteral("CLI_STATUS"), checaativo->isChecked() ? 0 : 1);
@@ -350,7 +296,8 @@ void TformModuloClientesCadastro::sairDoNome()
 
 void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
 {
-    const auto padrao = [](QLineEdit* e, const char* chave) { preencherPadrao(e, QString::fromLatin1(chave)); };
+    if (entrouNoEndereco(w, QStringLiteral("formClientesCadastro")))
+        return;
     if (w == ed_fantasia && ed_fantasia->text().isEmpty()) {
         ed_fantasia->setText(apelidoDoNome(sugestaoFantasia(ed_nome->text())));
         QTimer::singleShot(0, ed_fantasia, [this] { ed_fantasia->selectAll(); });
@@ -362,18 +309,8 @@ void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
             ed_grupo->setCurrentIndex(ed_grupo->findData(g));
     } else if (w == ed_casa && ed_casa->currentText().isEmpty()) {
         ed_casa->setCurrentText(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_CASA")));
-    } else if (w == ed_estado && ed_estado->currentIndex() < 0) {
-        ed_estado->setCurrentIndex(ed_estado->findText(funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_ESTADO"))));
-    } else if (w == ed_cidade) {
-        padrao(ed_cidade, "formClientesCadastro_CIDADE");
-    } else if (w == ed_bairro) {
-        padrao(ed_bairro, "formClientesCadastro_BAIRRO");
-    } else if (w == ed_cep) {
-        padrao(ed_cep, "formClientesCadastro_CEP");
-    } else if (w == ed_pais) {
-        preencherPais(ed_pais, QStringLiteral("formClientesCadastro_PAIS"));
     } else if (w == ed_salario) {
-        padrao(ed_salario, "formClientesCadastro_SALARIO");
+        preencherPadrao(ed_salario, QStringLiteral("formClientesCadastro_SALARIO"));
     } else if (w == ed_limite && ed_limite->text().trimmed().isEmpty()) {
         const std::optional<Dinheiro> salario = Dinheiro::doTexto(ed_salario->text());
         const std::optional<Dinheiro> limite = limiteCredito(salario.value_or(Dinheiro()),

@@ -2,8 +2,9 @@
 // ".:: ... :: Cadastro de Cliente ::.": shows and edits the current row of qClientes, which the
 // client search put into insert or edit state. A save stores it and closes (F5) or starts the
 // next client (F6, maintenance only); every other way out discards the pending changes.
+#include "registries/gui/CamposContato.h"
+
 #include <QDialog>
-#include <QHash>
 
 class CampoDocumento;
 class Dataset;
@@ -16,7 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-class TformModuloClientesCadastro final : public QDialog {
+class TformModuloClientesCadastro final : public QDialog, public CamposContato {
     Q_OBJECT
 public:
     explicit TformModuloClientesCadastro(const QString& tituloTabela = {}, QWidget* pai = nullptr);
@@ -26,11 +27,9 @@ public:
     bool fechar = false;
 
     QTabWidget* paginas;
-    QLineEdit *ed_codigo, *ed_nome, *ed_fantasia, *ed_doc_fin, *ed_doc_id, *ed_nascimento, *ed_telefone,
-        *ed_celular, *ed_fax, *ed_email, *ed_empresa, *ed_salario, *ed_limite, *ed_logadouro, *ed_numero,
-        *ed_complemento, *ed_bairro, *ed_cep, *ed_cidade, *ed_pais, *ed_nome_pai, *ed_nome_mae, *ed_conjugue,
-        *ed_data_cadastro, *ed_data_alteracao, *edNaturalidade;
-    QComboBox *ed_sexo, *ed_civil, *ed_grupo, *ed_casa, *ed_profissao, *ed_estado, *edNacionalidade;
+    QLineEdit *ed_codigo, *ed_nome, *ed_fantasia, *ed_doc_fin, *ed_doc_id, *ed_nascimento, *ed_empresa, *ed_salario,
+        *ed_limite, *ed_nome_pai, *ed_nome_mae, *ed_conjugue, *ed_data_cadastro, *ed_data_alteracao, *edNaturalidade;
+    QComboBox *ed_sexo, *ed_civil, *ed_grupo, *ed_casa, *ed_profissao, *edNacionalidade;
     QCheckBox *checaativo, *checaApelidoMesmoNome;
     QPlainTextEdit* ed_obs;
     QLabel *Label1, *foto;

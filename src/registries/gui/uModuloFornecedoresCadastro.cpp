@@ -7,11 +7,9 @@
 #include "platform/Plataforma.h"
 #include "registries/Clientes.h"
 #include "registries/Fornecedores.h"
-#include "registries/funcaoSoNumeros.h"
 #include "registries/gui/CadastroRegistro.h"
 #include "widgets/CampoDocumento.h"
 #include "widgets/DesligarFilhos.h"
-#include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
@@ -52,48 +50,18 @@ TformModuloFornecedoresCadastro::TformModuloFornecedoresCadastro(QWidget* pai)
 
 void TformModuloFornecedoresCadastro::montar()
 {
-    auto edit = [this](const char* nome, int max, const char* mascara = nullptr) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nome));
-        if (max > 0)
-            e->setMaxLength(max);
-        if (mascara)
-            e->setInputMask(QString::fromLatin1(mascara));
-        maiusculas(e);
-        return e;
-    };
-    ed_codigo = edit("ed_codigo", 0);
-    ed_nome = edit("ed_nome", 100);
-    ed_fantasia = edit("ed_fantasia", 100);
-    ed_doc_fin = edit("ed_doc_fin", 19);
+    ed_codigo = campoSomenteLeitura(this, "ed_codigo");
+    ed_nome = novoCampo(this, "ed_nome", 100);
+    ed_fantasia = novoCampo(this, "ed_fantasia", 100);
+    ed_doc_fin = novoCampo(this, "ed_doc_fin", 19);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setMinimumWidth(90); // room for "DUPLICADO." in bold
-    ed_doc_id = edit("ed_doc_id", 25);
-    ed_telefone = edit("ed_telefone", 0, "(99) 999999999;_");
-    ed_fax = edit("ed_fax", 0, "(99) 999999999;_");
-    ed_celular = edit("ed_celular", 0, "(99) 999999999;_");
-    ed_email = new QLineEdit(this);
-    ed_email->setObjectName(QStringLiteral("ed_email"));
-    ed_email->setMaxLength(100);
-    emailMinusculas(ed_email);
-    DBEdit10 = edit("DBEdit10", 0);
-    DBEdit11 = edit("DBEdit11", 0);
-    for (QLineEdit* e : {ed_codigo, DBEdit10, DBEdit11}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    ed_logadouro = edit("ed_logadouro", 100);
-    ed_numero = edit("ed_numero", 15);
-    ed_complemento = edit("ed_complemento", 15);
-    ed_bairro = edit("ed_bairro", 100);
-    ed_cep = edit("ed_cep", 0, "99.999-999;_");
-    ed_cidade = edit("ed_cidade", 100);
-    ed_estado = new QComboBox(this);
-    ed_estado->setObjectName(QStringLiteral("ed_estado"));
-    ed_estado->addItems(estadosBrasil());
-    ed_estado->setCurrentIndex(-1);
-    ed_pais = edit("ed_pais", 50);
+    ed_doc_id = novoCampo(this, "ed_doc_id", 25);
+    criarTelefones(this);
+    DBEdit10 = campoSomenteLeitura(this, "DBEdit10");
+    DBEdit11 = campoSomenteLeitura(this, "DBEdit11");
+    criarEndereco(this, 15);
     ed_obs = new QPlainTextEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     checaativo = new QCheckBox(QStringLiteral("BLOQUEAR?"), this);
@@ -123,14 +91,7 @@ void TformModuloFornecedoresCadastro::montar()
     add("Telefone", ed_telefone, 2);
     add("Fax/outros", ed_fax, 2);
     add("Celular", ed_celular, 2);
-    add("Logradouro", ed_logadouro, 4);
-    add("Número", ed_numero);
-    add("Complemento", ed_complemento);
-    add("Bairro", ed_bairro, 2);
-    add("CEP", ed_cep);
-    add("Cidade", ed_cidade, 2);
-    add("Estado", ed_estado);
-    add("País", ed_pais, 2);
+    gradeEndereco(campos);
     for (int c = 0; c < 6; ++c)
         g->setColumnStretch(c, 1);
 
@@ -147,17 +108,9 @@ void TformModuloFornecedoresCadastro::montar()
 }
 
 namespace {
-// The plain edits and their columns; a masked edit stores its digits only.
 QList<LigacaoCampo> ligacoes(const TformModuloFornecedoresCadastro* f)
 {
-    QList<LigacaoCampo> l{{f->ed_fantasia, "FOR_APELIDO"}, {f->ed_doc_id, "FOR_DOC_ID"}, {f->ed_telefone, "FOR_TELEFONE"},
-        {f->ed_fax, "FOR_FAX"}, {f->ed_celular, "FOR_CELULAR"}, {f->ed_email, "FOR_EMAIL"}, {f->ed_logadouro, "FOR_LOGADOURO"},
-        {f->ed_numero, "FOR_NUMERO"}, {f->ed_complemento, "FOR_COMPLEMENTO"}, {f->ed_bairro, "FOR_BAIRRO"},
-        {f->ed_cep, "FOR_CEP"}, {f->ed_cidade, "FOR_CIDADE"}, {f->ed_pais, "FOR_PAIS"}};
-    for (LigacaoCampo& c : l)
-        if (!c.edit->inputMask().isEmpty())
-            c.tipo = TipoCampo::Digitos;
-    return l;
+    return {{f->ed_fantasia, "FOR_APELIDO"}, {f->ed_doc_id, "FOR_DOC_ID"}};
 }
 } // namespace
 
@@ -171,8 +124,8 @@ void TformModuloFornecedoresCadastro::mostrarRegistro()
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 5, 10, QLatin1Char('0')));
     ed_nome->setText(f->texto(cNome));
     mostrarCampos(*f, ligacoes(this));
+    mostrarContato(*f, "FOR");
     ed_doc_fin->setText(f->texto(QStringLiteral("FOR_DOC_FIN")));
-    ed_estado->setCurrentIndex(ed_estado->findText(f->texto(QStringLiteral("FOR_ESTADO"))));
     DBEdit10->setText(f->valor(QStringLiteral("FOR_CADASTRO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     DBEdit11->setText(f->valor(QStringLiteral("FOR_ALTERACAO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     checaativo->setChecked(!f->nulo(QStringLiteral("FOR_STATUS")) && f->valor(QStringLiteral("FOR_STATUS")).toInt() == 0);
@@ -184,9 +137,9 @@ void TformModuloFornecedoresCadastro::copiarParaRegistro()
 {
     Dataset* f = m_fornecedores;
     copiarCampos(*f, ligacoes(this));
+    copiarContato(*f, "FOR");
     f->setValor(cNome, ed_nome->text().trimmed());
     f->setValor(QStringLiteral("FOR_DOC_FIN"), textoOuNulo(m_documento->digitos()));
-    f->setValor(QStringLiteral("FOR_ESTADO"), textoOuNulo(ed_estado->currentText()));
     f->setValor(QStringLiteral("FOR_STATUS"), checaativo->isChecked() ? 0 : 1);
     f->setValor(QStringLiteral("FOR_OBS"), textoOuNulo(ed_obs->toPlainText()));
 }
@@ -219,19 +172,11 @@ void TformModuloFornecedoresCadastro::sairDoNome()
 
 void TformModuloFornecedoresCadastro::entrouNoCampo(QWidget* w)
 {
+    if (entrouNoEndereco(w, QStringLiteral("formFornecedoresCadastro")))
+        return;
     if (w == ed_fantasia && ed_fantasia->text().isEmpty()) {
         ed_fantasia->setText(apelidoFornecedor(sugestaoFantasia(ed_nome->text())));
         QTimer::singleShot(0, ed_fantasia, [this] { ed_fantasia->selectAll(); });
-    } else if (w == ed_estado && ed_estado->currentIndex() < 0) {
-        ed_estado->setCurrentIndex(ed_estado->findText(funcaoPegaConfigPesquisa(QStringLiteral("formFornecedoresCadastro_ESTADO"))));
-    } else if (w == ed_cidade) {
-        preencherPadrao(ed_cidade, QStringLiteral("formFornecedoresCadastro_CIDADE"));
-    } else if (w == ed_bairro) {
-        preencherPadrao(ed_bairro, QStringLiteral("formFornecedoresCadastro_BAIRRO"));
-    } else if (w == ed_cep) {
-        preencherPadrao(ed_cep, QStringLiteral("formFornecedoresCadastro_CEP"));
-    } else if (w == ed_pais) {
-        preencherPais(ed_pais, QStringLiteral("formFornecedoresCadastro_PAIS"));
     }
 }
 

@@ -2,18 +2,19 @@
 // ".:: Cadastro de Fornecedores ::.": shows and edits the current row of qFornecedores, which the
 // supplier search put into insert or edit state. A save stores it and closes (F5) or starts the
 // next supplier (F6); every other way out discards the pending changes.
+#include "registries/gui/CamposContato.h"
+
 #include <QDialog>
 
 class CampoDocumento;
 class Dataset;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TformModuloFornecedoresCadastro final : public QDialog {
+class TformModuloFornecedoresCadastro final : public QDialog, public CamposContato {
     Q_OBJECT
 public:
     explicit TformModuloFornecedoresCadastro(QWidget* pai = nullptr);
@@ -21,9 +22,7 @@ public:
 
     bool fechar = false;
 
-    QLineEdit *ed_codigo, *ed_nome, *ed_fantasia, *ed_doc_fin, *ed_doc_id, *ed_telefone, *ed_fax, *ed_celular, *ed_email,
-        *DBEdit10, *DBEdit11, *ed_logadouro, *ed_numero, *ed_complemento, *ed_bairro, *ed_cep, *ed_cidade, *ed_pais;
-    QComboBox* ed_estado;
+    QLineEdit *ed_codigo, *ed_nome, *ed_fantasia, *ed_doc_fin, *ed_doc_id, *DBEdit10, *DBEdit11;
     QPlainTextEdit* ed_obs;
     QCheckBox *checaativo, *checaApelidoMesmoNome;
     QLabel* Label1;

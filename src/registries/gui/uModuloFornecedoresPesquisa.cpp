@@ -31,6 +31,10 @@ ConfiguracaoPesquisa configuracaoFornecedores()
     c.colunaCadastro = QStringLiteral("FOR_CADASTRO");
     c.colunaAlteracao = QStringLiteral("FOR_ALTERACAO");
     c.erroPesquisar = QStringLiteral("Erro ao pesquisar fornecedores.");
+    c.titulo = QStringLiteral(".:: Fornecedores - Pesquisa ::.");
+    c.perguntaExcluir = QStringLiteral("Tem certeza que deseja excluir este fornecedor?");
+    c.textoExcluido = QStringLiteral("Fornecedor excluído com sucesso!");
+    c.erroExcluir = QStringLiteral("Erro ao excluir fornecedor.");
     return c;
 }
 } // namespace
@@ -40,8 +44,6 @@ TformModuloFornecedoresPesquisa::TformModuloFornecedoresPesquisa(QWidget* pai)
 {
     PopRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformModuloFornecedoresPesquisa::ListaSimplificada);
 }
-
-QString TformModuloFornecedoresPesquisa::titulo() const { return QStringLiteral(".:: Fornecedores - Pesquisa ::."); }
 
 void TformModuloFornecedoresPesquisa::abrirCadastro(bool)
 {
@@ -63,15 +65,6 @@ ResultadoExclusao TformModuloFornecedoresPesquisa::excluir(int codigo, QString* 
     *aviso = textoBloqueioFornecedor(r.motivo);
     return r.resultado;
 }
-
-QString TformModuloFornecedoresPesquisa::perguntaExcluir() const
-{
-    return QStringLiteral("Tem certeza que deseja excluir este fornecedor?");
-}
-
-QString TformModuloFornecedoresPesquisa::textoExcluido() const { return QStringLiteral("Fornecedor excluído com sucesso!"); }
-
-QString TformModuloFornecedoresPesquisa::erroExcluir() const { return QStringLiteral("Erro ao excluir fornecedor."); }
 
 void TformModuloFornecedoresPesquisa::ListaSimplificada()
 {

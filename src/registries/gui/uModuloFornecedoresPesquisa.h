@@ -12,11 +12,7 @@ public:
     void ListaSimplificada();
 
 protected:
-    QString titulo() const override;
     void abrirCadastro(bool novo) override;
     std::optional<QString> bloqueioExclusao(int codigo, QString* erro) override;
     ResultadoExclusao excluir(int codigo, QString* aviso, QString* erro) override;
-    QString perguntaExcluir() const override;
-    QString textoExcluido() const override;
-    QString erroExcluir() const override;
 };

@@ -5,9 +5,7 @@
 #include "base/Dinheiro.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
-#include "db/funcaoConfig.h"
 #include "platform/Plataforma.h"
-#include "registries/Clientes.h"
 #include "registries/DocumentoFiscal.h"
 #include "registries/Funcionarios.h"
 #include "registries/funcaoCNPJCPF.h"
@@ -22,7 +20,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,56 +50,21 @@ TformModuloFuncionariosCadastro::TformModuloFuncionariosCadastro(QWidget* pai)
 
 void TformModuloFuncionariosCadastro::montar()
 {
-    auto edit = [this](const char* nome, int max, const char* mascara = nullptr) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nome));
-        if (max > 0)
-            e->setMaxLength(max);
-        if (mascara)
-            e->setInputMask(QString::fromLatin1(mascara));
-        else
-            maiusculas(e);
-        return e;
-    };
-    auto combo = [this](const char* nome, const QStringList& itens) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->addItems(itens);
-        c->setCurrentIndex(-1);
-        return c;
-    };
-    ed_codigo = edit("ed_codigo", 0);
-    ed_nome = edit("ed_nome", 100);
-    ed_sexo = combo("ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")});
-    ed_civil = combo("ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("SEPARADO(A)"),
-        QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")});
-    ed_doc_fin = edit("ed_doc_fin", 0, "999.999.999-99;_");
-    ed_doc_id = edit("ed_doc_id", 25);
-    ed_nascimento = edit("ed_nascimento", 0, "99/99/9999;_");
-    telefone = edit("telefone", 0, "(99) 999999999;_");
-    ed_fax = edit("ed_fax", 0, "(99) 999999999;_");
-    ed_celular = edit("ed_celular", 0, "(99) 999999999;_");
-    ed_email = new QLineEdit(this);
-    ed_email->setObjectName(QStringLiteral("ed_email"));
-    ed_email->setMaxLength(100);
-    emailMinusculas(ed_email);
-    ed_dt_cadastro = edit("ed_dt_cadastro", 0);
-    ed_dt_alteracao = edit("ed_dt_alteracao", 0);
-    for (QLineEdit* e : {ed_codigo, ed_dt_cadastro, ed_dt_alteracao}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    ed_logadouro = edit("ed_logadouro", 100);
-    ed_numero = edit("ed_numero", 15);
-    ed_complemento = edit("ed_complemento", 25);
-    ed_bairro = edit("ed_bairro", 100);
-    ed_cep = edit("ed_cep", 0, "99.999-999;_");
-    ed_cidade = edit("ed_cidade", 100);
-    ed_estado = combo("ed_estado", estadosBrasil());
-    ed_pais = edit("ed_pais", 50);
-    ed_funcao = edit("ed_funcao", 100);
-    ed_salario = edit("ed_salario", 20);
-    ed_admissao = edit("ed_admissao", 0, "99/99/9999;_");
+    ed_codigo = campoSomenteLeitura(this, "ed_codigo");
+    ed_nome = novoCampo(this, "ed_nome", 100);
+    ed_sexo = novaLista(this, "ed_sexo", {QStringLiteral("MASCULINO"), QStringLiteral("FEMININO")});
+    ed_civil = novaLista(this, "ed_civil", {QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"),
+        QStringLiteral("SEPARADO(A)"), QStringLiteral("DIVORCIADO(A)"), QStringLiteral("VIÚVO(A)"), QStringLiteral("OUTRO")});
+    ed_doc_fin = novoCampo(this, "ed_doc_fin", 0, "999.999.999-99;_");
+    ed_doc_id = novoCampo(this, "ed_doc_id", 25);
+    ed_nascimento = novoCampo(this, "ed_nascimento", 0, "99/99/9999;_");
+    criarTelefones(this, "telefone");
+    ed_dt_cadastro = campoSomenteLeitura(this, "ed_dt_cadastro");
+    ed_dt_alteracao = campoSomenteLeitura(this, "ed_dt_alteracao");
+    criarEndereco(this, 25);
+    ed_funcao = novoCampo(this, "ed_funcao", 100);
+    ed_salario = novoCampo(this, "ed_salario", 20);
+    ed_admissao = novoCampo(this, "ed_admissao", 0, "99/99/9999;_");
     ChecaBloqueado = new QCheckBox(QStringLiteral("Bloqueado?"), this);
     ChecaBloqueado->setObjectName(QStringLiteral("ChecaBloqueado"));
     connect(ChecaBloqueado, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -110,8 +72,8 @@ void TformModuloFuncionariosCadastro::montar()
             mensagem(Icone::Aviso, legenda(),
                 QStringLiteral("ATENÇÃO: Se bloquear este funcionario, ele não poderá mais entrar até que seja desbloqueado!"));
     });
-    ed_carteira = edit("ed_carteira", 20);
-    ed_pis = edit("ed_pis", 20);
+    ed_carteira = novoCampo(this, "ed_carteira", 20);
+    ed_pis = novoCampo(this, "ed_pis", 20);
     ed_senha = new QLineEdit(this);
     ed_senha->setObjectName(QStringLiteral("ed_senha"));
     ed_senha->setEchoMode(QLineEdit::Password);
@@ -121,19 +83,8 @@ void TformModuloFuncionariosCadastro::montar()
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
 
     auto* g = new QGridLayout;
-    int linha = 0, coluna = 0;
-    auto add = [&](const char* rotulo, QWidget* w, int span = 1) {
-        if (coluna + span > 6) {
-            coluna = 0;
-            ++linha;
-        }
-        auto* box = new QVBoxLayout;
-        box->setSpacing(1);
-        box->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
-        box->addWidget(w);
-        g->addLayout(box, linha, coluna, 1, span);
-        coluna += span;
-    };
+    GradeCampos campos(this, g);
+    const auto add = [&campos](const char* rotulo, QWidget* w, int colunas = 1) { campos.add(rotulo, w, colunas); };
     add("Código", ed_codigo);
     add("Nome do Funcionário", ed_nome, 3);
     add("Sexo", ed_sexo);
@@ -141,20 +92,13 @@ void TformModuloFuncionariosCadastro::montar()
     add("CPF", ed_doc_fin);
     add("Identidade", ed_doc_id);
     add("Dt. Nascimento", ed_nascimento);
-    add("Telefone", telefone);
+    add("Telefone", ed_telefone);
     add("Fax", ed_fax);
     add("Celular", ed_celular);
     add("E-mail / Login", ed_email, 4);
     add("Dt. Cadastro", ed_dt_cadastro);
     add("Dt. Alteração", ed_dt_alteracao);
-    add("Logradouro", ed_logadouro, 4);
-    add("Número", ed_numero);
-    add("Complemento", ed_complemento);
-    add("Bairro", ed_bairro, 2);
-    add("CEP", ed_cep);
-    add("Cidade", ed_cidade, 2);
-    add("Estado", ed_estado);
-    add("País", ed_pais, 2);
+    gradeEndereco(campos);
     add("Função (na loja)", ed_funcao, 2);
     add("Salário", ed_salario);
     add("Dt. Admissão", ed_admissao);
@@ -181,12 +125,9 @@ static QList<LigacaoCampo> ligacoes(TformModuloFuncionariosCadastro* j)
 {
     using T = TipoCampo;
     return {{j->ed_nome, "FUN_NOME"}, {j->ed_doc_fin, "FUN_DOC_FIN", T::Digitos}, {j->ed_doc_id, "FUN_DOC_ID"},
-        {j->ed_nascimento, "FUN_NASCIMENTO", T::Data}, {j->telefone, "FUN_TELEFONE", T::Digitos},
-        {j->ed_fax, "FUN_FAX", T::Digitos}, {j->ed_celular, "FUN_CELULAR", T::Digitos}, {j->ed_email, "FUN_EMAIL"},
-        {j->ed_logadouro, "FUN_LOGADOURO"}, {j->ed_numero, "FUN_NUMERO"}, {j->ed_complemento, "FUN_COMPLEMENTO"},
-        {j->ed_bairro, "FUN_BAIRRO"}, {j->ed_cep, "FUN_CEP", T::Digitos}, {j->ed_cidade, "FUN_CIDADE"},
-        {j->ed_pais, "FUN_PAIS"}, {j->ed_funcao, "FUN_FUNCAO"}, {j->ed_salario, "FUN_SALARIO", T::Dinheiro},
-        {j->ed_admissao, "FUN_ADMISSAO", T::Data}, {j->ed_carteira, "FUN_CARTEIRA"}, {j->ed_pis, "FUN_PIS"}};
+        {j->ed_nascimento, "FUN_NASCIMENTO", T::Data}, {j->ed_funcao, "FUN_FUNCAO"},
+        {j->ed_salario, "FUN_SALARIO", T::Dinheiro}, {j->ed_admissao, "FUN_ADMISSAO", T::Data},
+        {j->ed_carteira, "FUN_CARTEIRA"}, {j->ed_pis, "FUN_PIS"}};
 }
 
 void TformModuloFuncionariosCadastro::mostrarRegistro()
@@ -196,9 +137,9 @@ void TformModuloFuncionariosCadastro::mostrarRegistro()
     const QVariant cod = f->valor(QStringLiteral("FUN_CODIGO"));
     ed_codigo->setText(cod.isNull() ? QString() : QStringLiteral("%1").arg(cod.toInt(), 3, 10, QLatin1Char('0')));
     mostrarCampos(*f, ligacoes(this));
+    mostrarContato(*f, "FUN");
     ed_sexo->setCurrentIndex(ed_sexo->findText(f->texto(QStringLiteral("FUN_SEXO"))));
     ed_civil->setCurrentIndex(ed_civil->findText(f->texto(QStringLiteral("FUN_CIVIL"))));
-    ed_estado->setCurrentIndex(ed_estado->findText(f->texto(QStringLiteral("FUN_ESTADO"))));
     ed_dt_cadastro->setText(f->valor(QStringLiteral("FUN_CADASTRO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     ed_dt_alteracao->setText(f->valor(QStringLiteral("FUN_ALTERACAO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     ChecaBloqueado->setChecked(!f->nulo(QStringLiteral("FUN_STATUS")) && f->valor(QStringLiteral("FUN_STATUS")).toInt() == 0);
@@ -219,10 +160,10 @@ void TformModuloFuncionariosCadastro::copiarParaRegistro()
 {
     Dataset* f = m_funcionarios;
     copiarCampos(*f, ligacoes(this));
+    copiarContato(*f, "FUN");
     f->setValor(QStringLiteral("FUN_NOME"), ed_nome->text().trimmed());
     f->setValor(QStringLiteral("FUN_SEXO"), textoOuNulo(ed_sexo->currentText()));
     f->setValor(QStringLiteral("FUN_CIVIL"), textoOuNulo(ed_civil->currentText()));
-    f->setValor(QStringLiteral("FUN_ESTADO"), textoOuNulo(ed_estado->currentText()));
     f->setValor(QStringLiteral("FUN_STATUS"), ChecaBloqueado->isChecked() && ChecaBloqueado->isEnabled() ? 0 : 1);
     f->setValor(QStringLiteral("FUN_OBS"), textoOuNulo(ed_obs->toPlainText()));
 }
@@ -239,40 +180,17 @@ void TformModuloFuncionariosCadastro::showEvent(QShowEvent* e)
 
 void TformModuloFuncionariosCadastro::entrouNoCampo(QWidget* w)
 {
-    auto padrao = [](QLineEdit* e, const char* chave) {
-        const QString v = funcaoPegaConfigPesquisa(QString::fromLatin1(chave));
-        if (!v.isEmpty())
-            e->setText(v);
-        QTimer::singleShot(0, e, [e] { e->selectAll(); });
-    };
-    auto vazio = [](QLineEdit* e) { return e->inputMask().isEmpty() ? e->text().trimmed().isEmpty() : funcaoSoNumeros(e->text()).isEmpty(); };
-    if (w == ed_estado) {
-        if (ed_estado->currentIndex() < 0)
-            ed_estado->setCurrentIndex(ed_estado->findText(funcaoPegaConfigPesquisa(QStringLiteral("formFuncionariosCadastro_ESTADO"))));
-    } else if (w == ed_pais) {
-        if (!vazio(ed_pais))
-            return;
-        bool existe = false;
-        const QString v = funcaoPegaConfigPesquisa(QStringLiteral("formFuncionariosCadastro_PAIS"), &existe);
-        ed_pais->setText(v.isEmpty() && !existe ? QStringLiteral("BRASIL") : v);
-        QTimer::singleShot(0, ed_pais, [this] { ed_pais->selectAll(); });
-    } else if (w == ed_admissao) {
-        if (!vazio(ed_admissao))
+    if (entrouNoEndereco(w, QStringLiteral("formFuncionariosCadastro")))
+        return;
+    if (w == ed_admissao) {
+        if (!funcaoSoNumeros(ed_admissao->text()).isEmpty())
             return;
         ed_admissao->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QTimer::singleShot(0, ed_admissao, [this] { ed_admissao->selectAll(); });
-    } else {
-        static const struct {
-            QLineEdit* TformModuloFuncionariosCadastro::*campo;
-            const char* chave;
-        } padroes[] = {{&TformModuloFuncionariosCadastro::ed_bairro, "formFuncionariosCadastro_BAIRRO"},
-            {&TformModuloFuncionariosCadastro::ed_cep, "formFuncionariosCadastro_CEP"},
-            {&TformModuloFuncionariosCadastro::ed_cidade, "formFuncionariosCadastro_CIDADE"},
-            {&TformModuloFuncionariosCadastro::ed_funcao, "formFuncionariosCadastro_FUNCAO"},
-            {&TformModuloFuncionariosCadastro::ed_salario, "formFuncionariosCadastro_SALARIO"}};
-        for (const auto& p : padroes)
-            if (w == this->*p.campo && vazio(this->*p.campo))
-                padrao(this->*p.campo, p.chave);
+    } else if (w == ed_funcao) {
+        preencherPadrao(ed_funcao, QStringLiteral("formFuncionariosCadastro_FUNCAO"));
+    } else if (w == ed_salario) {
+        preencherPadrao(ed_salario, QStringLiteral("formFuncionariosCadastro_SALARIO"));
     }
 }
 

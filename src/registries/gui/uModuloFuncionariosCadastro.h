@@ -2,7 +2,10 @@
 // ".:: Cadastro de Funcionários ::.": shows and edits the current row of qFuncionarios, which the
 // employee search put into insert or edit state. F4/F5 store it and close, F6 stores it and starts
 // the next employee; every other way out discards the pending changes. The stored password is
-// never shown: the field stays empty, and left empty it keeps the password the employee has.
+// never shown: the field stays empty, and left empty it keeps the password the employee has. Its
+// telephone edit (ed_telefone) is the widget named "telefone".
+#include "registries/gui/CamposContato.h"
+
 #include <QDialog>
 
 class Dataset;
@@ -12,7 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TformModuloFuncionariosCadastro final : public QDialog {
+class TformModuloFuncionariosCadastro final : public QDialog, public CamposContato {
     Q_OBJECT
 public:
     explicit TformModuloFuncionariosCadastro(QWidget* pai = nullptr);
@@ -20,10 +23,9 @@ public:
 
     bool fechar = false;
 
-    QLineEdit *ed_codigo, *ed_nome, *ed_doc_fin, *ed_doc_id, *ed_nascimento, *telefone, *ed_fax, *ed_celular, *ed_email,
-        *ed_dt_cadastro, *ed_dt_alteracao, *ed_logadouro, *ed_numero, *ed_complemento, *ed_bairro, *ed_cep, *ed_cidade,
-        *ed_pais, *ed_funcao, *ed_salario, *ed_admissao, *ed_carteira, *ed_pis, *ed_senha;
-    QComboBox *ed_sexo, *ed_civil, *ed_estado;
+    QLineEdit *ed_codigo, *ed_nome, *ed_doc_fin, *ed_doc_id, *ed_nascimento, *ed_dt_cadastro, *ed_dt_alteracao, *ed_funcao,
+        *ed_salario, *ed_admissao, *ed_carteira, *ed_pis, *ed_senha;
+    QComboBox *ed_sexo, *ed_civil;
     QCheckBox* ChecaBloqueado;
     QPlainTextEdit* ed_obs;
     QPushButton *bntCancelar, *bntSalvarCadastro, *bntSalvarNovo;

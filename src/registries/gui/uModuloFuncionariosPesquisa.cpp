@@ -35,7 +35,11 @@ ConfiguracaoPesquisa configuracaoFuncionarios()
     c.colunaAlteracao = QStringLiteral("FUN_ALTERACAO");
     c.erroPesquisar = QStringLiteral("Erro ao pesquisar funcionários.");
     c.enterNaGradeEscolhe = true;
+    c.titulo = QStringLiteral(".:: Funcionários Pesquisa ::.");
     c.tituloPerguntaExcluir = QStringLiteral("Mensagem");
+    c.perguntaExcluir = QStringLiteral("Tem certeza que deseja excluir este funcionario?");
+    c.textoExcluido = QStringLiteral("Funcionario excluído com sucesso!");
+    c.erroExcluir = QStringLiteral("Erro ao excluir funcionario.");
     return c;
 }
 } // namespace
@@ -45,8 +49,6 @@ TformModuloFuncionariosPesquisa::TformModuloFuncionariosPesquisa(QWidget* pai)
 {
     PopRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformModuloFuncionariosPesquisa::ListaSimplificada);
 }
-
-QString TformModuloFuncionariosPesquisa::titulo() const { return QStringLiteral(".:: Funcionários Pesquisa ::."); }
 
 void TformModuloFuncionariosPesquisa::abrirCadastro(bool)
 {
@@ -68,15 +70,6 @@ ResultadoExclusao TformModuloFuncionariosPesquisa::excluir(int codigo, QString* 
     *aviso = textoBloqueioFuncionario(r.motivo);
     return r.resultado;
 }
-
-QString TformModuloFuncionariosPesquisa::perguntaExcluir() const
-{
-    return QStringLiteral("Tem certeza que deseja excluir este funcionario?");
-}
-
-QString TformModuloFuncionariosPesquisa::textoExcluido() const { return QStringLiteral("Funcionario excluído com sucesso!"); }
-
-QString TformModuloFuncionariosPesquisa::erroExcluir() const { return QStringLiteral("Erro ao excluir funcionario."); }
 
 void TformModuloFuncionariosPesquisa::ListaSimplificada()
 {

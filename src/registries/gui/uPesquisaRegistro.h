@@ -33,6 +33,8 @@ struct ConfiguracaoPesquisa {
     QString erroPesquisar;                       // first line of a failed search's message
     bool enterNaGradeEscolhe = false;            // Enter in the list: the double click instead of the menu
     QString tituloPerguntaExcluir = QStringLiteral("Confirmar Exclusão");
+    // The caption and the delete's texts, when fixed; a registry whose texts change overrides the hooks.
+    QString titulo, perguntaExcluir, textoExcluido, erroExcluir;
 };
 
 class TformPesquisaRegistro : public QDialog {
@@ -72,7 +74,7 @@ protected:
         QWidget* pai);
 
     // The window's caption, once TituloTabela and TituloTabelaPlural have their defaults.
-    virtual QString titulo() const = 0;
+    virtual QString titulo() const { return m_configuracao.titulo; }
     // Opens what the list needs besides its own dataset (lookups, categories), before it opens.
     virtual void prepararAbertura() {}
     // The search with a typed text; by default the field's condition and the ordering.
@@ -89,9 +91,9 @@ protected:
     virtual std::optional<QString> bloqueioExclusao(int codigo, QString* erro) = 0;
     // The guarded delete; *aviso gets the warning when another till made the row used meanwhile.
     virtual ResultadoExclusao excluir(int codigo, QString* aviso, QString* erro) = 0;
-    virtual QString perguntaExcluir() const = 0;
-    virtual QString textoExcluido() const = 0;
-    virtual QString erroExcluir() const = 0;
+    virtual QString perguntaExcluir() const { return m_configuracao.perguntaExcluir; }
+    virtual QString textoExcluido() const { return m_configuracao.textoExcluido; }
+    virtual QString erroExcluir() const { return m_configuracao.erroExcluir; }
 
     // A leading filter of the options box (the client categories), left of the search field.
     void adicionarFiltro(const QString& rotulo, QWidget* filtro);
