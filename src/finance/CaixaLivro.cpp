@@ -1,5 +1,6 @@
 #include "finance/CaixaLivro.h"
 
+#include "base/HoraSegundos.h"
 #include "base/Programa.h"
 #include "db/ValoresDistintos.h"
 #include "db/Conexao.h"
@@ -151,7 +152,7 @@ std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString
                                    "CAIXA_VPAGAMENTO, CAIXA_IDCONTROLE, CAIXA_CLIENTE, CAIXA_FORNECEDOR) VALUES "
                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {codigo, l.conta, l.documento, l.data.isValid() ? l.data : agora.date(),
-                l.hora.isValid() ? l.hora : QTime(agora.time().hour(), agora.time().minute(), agora.time().second()),
+                l.hora.isValid() ? l.hora : semMilissegundos(agora.time()),
                 l.custo.paraBanco(), l.entrada.paraBanco(), l.saida.paraBanco(), l.jurosRecebidos.paraBanco(),
                 l.jurosPagos.paraBanco(), saldo.paraBanco(), l.formaPagamento, codigoOuNulo(l.funcionario),
                 l.comissao.paraBanco(), l.obs,

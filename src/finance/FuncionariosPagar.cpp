@@ -1,5 +1,6 @@
 #include "finance/FuncionariosPagar.h"
 
+#include "base/HoraSegundos.h"
 #include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
@@ -14,7 +15,6 @@ void preencher(QString* destino, const QString& texto)
         *destino = texto;
 }
 
-QTime semMilissegundos(const QTime& t) { return QTime(t.hour(), t.minute(), t.second()); }
 
 const QString& ordemLista()
 {

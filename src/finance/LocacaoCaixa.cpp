@@ -1,5 +1,6 @@
 #include "finance/LocacaoCaixa.h"
 
+#include "base/HoraSegundos.h"
 #include "db/Transacao.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
@@ -12,7 +13,6 @@ void preencher(QString* destino, const QString& texto)
         *destino = texto;
 }
 
-QTime semMilissegundos(const QTime& t) { return QTime(t.hour(), t.minute(), t.second()); }
 
 QString codigoCliente(int cliente) { return QStringLiteral("%1").arg(cliente, 5, 10, QLatin1Char('0')); }
 } // namespace

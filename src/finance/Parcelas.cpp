@@ -1,5 +1,6 @@
 #include "finance/Parcelas.h"
 
+#include "base/HoraSegundos.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/ValoresDistintos.h"
@@ -32,11 +33,6 @@ Dinheiro quota005(const Dinheiro& total, int n)
 }
 
 QString horaTexto(const QTime& h) { return h.toString(QStringLiteral("HH:mm:ss")); }
-QTime agoraSegundos()
-{
-    const QTime t = QTime::currentTime();
-    return QTime(t.hour(), t.minute(), t.second());
-}
 
 bool vazio(const QString& s) { return s.trimmed().isEmpty(); }
 

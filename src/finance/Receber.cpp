@@ -1,5 +1,6 @@
 #include "finance/Receber.h"
 
+#include "base/HoraSegundos.h"
 #include "db/Transacao.h"
 #include "db/TravarLinha.h"
 #include "db/funcaoConfig.h"
@@ -40,7 +41,6 @@ Dinheiro proporcao(const Dinheiro& base, const Dinheiro& parte, const Dinheiro& 
     return Dinheiro::deCentavos(static_cast<qint64>(q));
 }
 
-QTime semMilissegundos(const QTime& t) { return QTime(t.hour(), t.minute(), t.second()); }
 
 // What is still owed on pending rows, in SQL: a NULL received counts as nothing received.
 QString pendente(const TabelaParcelas& tab)

@@ -1,5 +1,6 @@
 #include "finance/gui/uModuloCaixaEditar.h"
 
+#include "base/HoraSegundos.h"
 #include "base/Programa.h"
 #include "db/ValoresDistintos.h"
 #include "db/funcaoConfig.h"
@@ -265,7 +266,7 @@ void TformModuloCaixaEditar::prepararAdicionar()
     carregarFuncionarios();
     const QDateTime agora = QDateTime::currentDateTime();
     ed_dt_emissao->setDate(agora.date());
-    ed_hr_emissao->setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    ed_hr_emissao->setTime(semMilissegundos(agora.time()));
     ed_conta->setCurrentText(QString());
     ed_documento->clear();
     for (QLineEdit* e : {ed_Vr_Custo, ed_entrada, ed_saida, ed_juros_recebidos, ed_juros_pagos, ed_comissao})

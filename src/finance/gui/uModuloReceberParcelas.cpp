@@ -1,5 +1,6 @@
 #include "finance/gui/uModuloReceberParcelas.h"
 
+#include "base/HoraSegundos.h"
 #include "base/Programa.h"
 #include "finance/Parcelas.h"
 #include "finance/gui/ReceberGui.h"
@@ -400,7 +401,7 @@ void TformModuloReceberParcelas::salvar()
             p.documento = ed_documento->text().trimmed().toUpper();
             p.obs = ed_obs->toPlainText();
             p.dtEmissao = hoje;
-            p.hrEmissao = QTime(agora.hour(), agora.minute(), agora.second());
+            p.hrEmissao = semMilissegundos(agora);
         }
         codigos = salvarPlano(*plano, m_tab, &erro);
     }
