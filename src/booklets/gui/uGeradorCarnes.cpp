@@ -8,6 +8,7 @@
 #include "registries/Clientes.h"
 #include "registries/funcaoSoNumeros.h"
 #include "widgets/AoSairDoCombo.h"
+#include "widgets/CampoData.h"
 #include "widgets/CampoDocumento.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/FiltroTeclaMoeda.h"
@@ -118,10 +119,7 @@ void TformGeradorCarnes::montar()
     ed_valor_parcela->setReadOnly(true);
     ed_valor_parcela->setFocusPolicy(Qt::NoFocus);
     rotulo(gi, 2, 1, QStringLiteral("Valor da Parcela"), ed_valor_parcela);
-    vencimento = new QDateEdit(gCarne);
-    vencimento->setObjectName(QStringLiteral("vencimento"));
-    vencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    vencimento->setCalendarPopup(true);
+    vencimento = novoCampoData(gCarne, "vencimento");
     rotulo(gi, 4, 0, QStringLiteral("1° Vencimento"), vencimento);
     Intervalo = new QComboBox(gCarne);
     Intervalo->setObjectName(QStringLiteral("Intervalo"));

@@ -1,6 +1,7 @@
 #include "booklets/gui/uGeradorCarnesEditar.h"
 
 #include "platform/Plataforma.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/FiltroTeclaMoeda.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -36,10 +37,7 @@ TformGeradorCarnesEditar::TformGeradorCarnesEditar(QWidget* parent) : QDialog(pa
     l->addWidget(grade, 1);
 
     auto* campos = new QFormLayout;
-    ed_dt_vencimento = new QDateEdit(this);
-    ed_dt_vencimento->setObjectName(QStringLiteral("ed_dt_vencimento"));
-    ed_dt_vencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    ed_dt_vencimento->setCalendarPopup(true);
+    ed_dt_vencimento = novoCampoData(this, "ed_dt_vencimento");
     campos->addRow(QStringLiteral("Dt. Vencimento"), ed_dt_vencimento);
     ed_vr_total = new QLineEdit(this);
     ed_vr_total->setObjectName(QStringLiteral("ed_vr_total"));

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "finance/BalancoReceberPagar.h"
 #include "platform/Plataforma.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 
@@ -41,10 +42,7 @@ TformModuloBalancoReceberPagar::TformModuloBalancoReceberPagar(QWidget* parent) 
 
     auto* filtro = new QGroupBox(QStringLiteral("Filtro entre Datas (Vencimento/Emissão)..."), this);
     const auto novaData = [filtro](const char* nome) {
-        auto* d = new QDateEdit(filtro);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
+        auto* d = novoCampoData(filtro, nome);
         pintarEdicao(d, kAmarelo);
         return d;
     };

@@ -1,6 +1,7 @@
 #include "finance/gui/uModuloCaixaControleHistorico.h"
 
 #include "base/Programa.h"
+#include "widgets/CampoData.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/GradeDataset.h"
@@ -53,13 +54,7 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
         m_periodos->setRotulo(QString::fromLatin1(r.c), QString::fromUtf8(r.r));
 
     auto* filtros = new QGroupBox(this);
-    const auto novaData = [filtros](const char* nome) {
-        auto* d = new QDateEdit(filtros);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    const auto novaData = [filtros](const char* nome) { return novoCampoData(filtros, nome); };
     datainicial = novaData("datainicial");
     datafinal = novaData("datafinal");
     const QDate hoje = QDate::currentDate();

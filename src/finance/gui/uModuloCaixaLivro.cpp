@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
+#include "widgets/CampoData.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/GradeDataset.h"
@@ -182,13 +183,7 @@ void TformModuloCaixaLivro::montarFiltros()
     painelFiltros->setObjectName(QStringLiteral("painelFiltros"));
     painelFiltros->setMaximumWidth(260);
     auto* caixaData = new QGroupBox(QStringLiteral("Filtro por data de emissão:"), painelFiltros);
-    const auto novaData = [caixaData](const char* nome) {
-        auto* d = new QDateEdit(caixaData);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    const auto novaData = [caixaData](const char* nome) { return novoCampoData(caixaData, nome); };
     datainicial = novaData("datainicial");
     datafinal = novaData("datafinal");
     const QDate hoje = QDate::currentDate();

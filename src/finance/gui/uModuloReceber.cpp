@@ -15,6 +15,7 @@
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/GradeDataset.h"
 #include "widgets/PersistenciaJanela.h"
@@ -335,13 +336,7 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
     lo->addWidget(checkEmDias, 2, 1);
 
     auto* datas = new QGroupBox(QStringLiteral("Filtro entre Datas (Vencimento/Emissão)..."), painel);
-    const auto novaData = [datas](const char* nome) {
-        auto* d = new QDateEdit(datas);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    const auto novaData = [datas](const char* nome) { return novoCampoData(datas, nome); };
     datainicial = novaData("datainicial");
     datafinal = novaData("datafinal");
     btnVencimento = new QPushButton(QStringLiteral("Vencimento"), datas);
@@ -386,6 +381,7 @@ void TformModuloReceber::montarFiltros(QWidget* painel)
         cliente);
     edCliente->setObjectName(m_tab.entrada ? QStringLiteral("edCliente") : QStringLiteral("edFornecedor"));
     edCliente->setReadOnly(true);
+    edCliente->setCursorPosition(0); // the start of the text shows in the narrow box
     edCliente->setProperty("vvEnterProprio", true);
     edCliente->installEventFilter(this);
     imgCliente = figura(cliente, "imgCliente");
@@ -635,6 +631,8 @@ void TformModuloReceber::pesquisarCliente()
     f.busca = FiltroReceber::Busca::Cliente;
     f.codigo = codigo;
     edCliente->setText(nome);
+    edCliente->setCursorPosition(0);
+    edCliente->setToolTip(nome);
     carregar(f, exibe_filtro() + (m_tab.entrada ? QStringLiteral(" para o cliente: ") : QStringLiteral(" para o fornecedor: "))
             + nome + QLatin1Char('.'));
 }

@@ -5,6 +5,7 @@
 #include "finance/Parcelas.h"
 #include "finance/gui/ReceberGui.h"
 #include "platform/Plataforma.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
@@ -112,10 +113,7 @@ void TformModuloReceberParcelas::montar()
     parcelas->setObjectName(QStringLiteral("parcelas"));
     parcelas->setMaxLength(2);
     parcelas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), parcelas));
-    vencimento = new QDateEdit(boxParcelas);
-    vencimento->setObjectName(QStringLiteral("vencimento"));
-    vencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    vencimento->setCalendarPopup(true);
+    vencimento = novoCampoData(boxParcelas, "vencimento");
     Intervalo = new QComboBox(boxParcelas);
     Intervalo->setObjectName(QStringLiteral("Intervalo"));
     Intervalo->addItems(intervalosParcelas());

@@ -6,6 +6,7 @@
 #include "db/funcaoQuery.h"
 #include "platform/Plataforma.h"
 #include "security/funcaoVerificarPermissao.h"
+#include "widgets/CampoData.h"
 #include "widgets/CargaPorPartes.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
@@ -76,10 +77,7 @@ TformPesquisaRegistro::TformPesquisaRegistro(const DefinicaoPesquisa& definicao,
             TextoPesquisa->setCursorPosition(pos);
         }
     });
-    PesquisaData = new QDateEdit(this);
-    PesquisaData->setObjectName(QStringLiteral("PesquisaData"));
-    PesquisaData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    PesquisaData->setCalendarPopup(true);
+    PesquisaData = novoCampoData(this, "PesquisaData");
     PesquisaData->hide();
     connect(PesquisaData, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (PesquisaData->isVisible() || campoData())

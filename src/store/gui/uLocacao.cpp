@@ -15,6 +15,7 @@
 #include "platform/Plataforma.h"
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/CamposBalcao.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -95,14 +96,8 @@ void TformLocacao::montar()
     ed_nome_cliente = campoLeitura(this, "ed_nome_cliente");
     DBEdit5 = campoLeitura(this, "DBEdit5");
     ed_saldo_devedor = campoLeitura(this, "ed_saldo_devedor");
-    ed_data_locacao = new QDateEdit(this);
-    ed_data_locacao->setObjectName(QStringLiteral("ed_data_locacao"));
-    ed_data_locacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    ed_data_locacao->setCalendarPopup(true);
-    ed_data_devolucacao = new QDateEdit(this);
-    ed_data_devolucacao->setObjectName(QStringLiteral("ed_data_devolucacao"));
-    ed_data_devolucacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    ed_data_devolucacao->setCalendarPopup(true);
+    ed_data_locacao = novoCampoData(this, "ed_data_locacao");
+    ed_data_devolucacao = novoCampoData(this, "ed_data_devolucacao");
 
     RadioRecebimento = new QGroupBox(QStringLiteral("Forma de Recebimento [À Prazo, À Vista, Parcialmente]"), this);
     RadioRecebimento->setObjectName(QStringLiteral("RadioRecebimento"));

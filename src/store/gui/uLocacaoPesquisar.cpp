@@ -12,6 +12,7 @@
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
 #include "store/gui/uLocacoesEditar.h"
+#include "widgets/CampoData.h"
 #include "widgets/CargaPorPartes.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
@@ -132,13 +133,7 @@ void TformLocacaoPesquisar::montar()
     });
     connect(PopDevolucao, &QAction::triggered, this, &TformLocacaoPesquisar::devolucaoSelecionada);
 
-    auto campoData = [this](const char* nome) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
+    auto campoData = [this](const char* nome) { return novoCampoData(this, nome); };
     datainicial = campoData("datainicial");
     datafinal = campoData("datafinal");
     bntFiltrar = novoBotao(this, "bntFiltrar", "Filtrar");

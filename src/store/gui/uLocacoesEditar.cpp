@@ -7,6 +7,7 @@
 #include "platform/Plataforma.h"
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/CamposBalcao.h"
+#include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -60,13 +61,8 @@ TformLocacoesEditar::TformLocacoesEditar(int codigo, QWidget* parent) : QDialog(
     ImageCliente->setEnabled(podeEscolherCliente());
     ImageFilme = new QToolButton(this);
     ImageFilme->setText(QStringLiteral("..."));
-    for (QDateEdit** d : {&ed_dt_locacao, &ed_dt_devolucao}) {
-        *d = new QDateEdit(this);
-        (*d)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        (*d)->setCalendarPopup(true);
-    }
-    ed_dt_locacao->setObjectName(QStringLiteral("ed_dt_locacao"));
-    ed_dt_devolucao->setObjectName(QStringLiteral("ed_dt_devolucao"));
+    ed_dt_locacao = novoCampoData(this, "ed_dt_locacao");
+    ed_dt_devolucao = novoCampoData(this, "ed_dt_devolucao");
     ed_devolvido = new QComboBox(this);
     ed_devolvido->setObjectName(QStringLiteral("ed_devolvido"));
     ed_devolvido->addItems({QStringLiteral("SIM"), QStringLiteral("NÃO")});
