@@ -4,13 +4,18 @@
 #include "db/funcaoQuery.h"
 #include "db/funcaoConfig.h"
 #include "store/LocacoesAtraso.h"
+#include "security/funcaoSenha.h"
+#include "security/funcaoVerificarPermissao.h"
 #include "store/gui/uLocacoesAtraso.h"
+#include "store/gui/uMensagemLembrete.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -86,6 +91,49 @@ private slots:
         j.btnWhatsApp->click();
         QCOMPARE(amb.plataforma.enderecos.size(), 1);
         QVERIFY(amb.plataforma.contem(QStringLiteral("sem DDD")));
+    }
+
+    // The store writes its own text in the window, seeing what the selected client would get; only
+    // who may change the settings can; "Texto Padrão" goes back to the program's text.
+    void storeWritesItsReminder()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QCOMPARE(amb.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        const int caixa = amb.inserirFuncionario(QStringLiteral("CAIXA"));
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        QVERIFY(inserirFilme({1, QStringLiteral("MATRIX"), QStringLiteral("ACAO"), inserirPreco(QStringLiteral("L"), 4.0), 10}));
+        QVERIFY(inserirLocacao(inserirCliente(QStringLiteral("ANA")), 1, 0, QDate::currentDate().addDays(-5)));
+        TformLocacoesAtraso j;
+        j.show();
+        const QString padrao = j.lembrete();
+        QVERIFY(padrao.startsWith(QStringLiteral("Olá, ANA!")));
+
+        amb.logar(caixa, QStringLiteral("CAIXA"));
+        j.btnMensagem->click();
+        QCOMPARE(amb.plataforma.textos(), QStringList{textoSemPermissao()});
+
+        amb.logar(1, QStringLiteral("MESTRE"));
+        bool viu = false;
+        quandoAbrir<TformMensagemLembrete>([&](TformMensagemLembrete* m) {
+            viu = true;
+            QCOMPARE(m->edMensagem->toPlainText(), textoPadraoLembrete());
+            m->edMensagem->setPlainText(QStringLiteral("Oi {nome}, {filmes} com {dias} dia(s) de atraso."));
+            QCOMPARE(m->lbExemplo->text(), QStringLiteral("Oi ANA, MATRIX com 3 dia(s) de atraso."));
+            capturarSePedido(m, "lembrete_texto");
+            m->btnSalvar->click();
+        });
+        j.btnMensagem->click();
+        QVERIFY(viu);
+        QCOMPARE(j.lembrete(), QStringLiteral("Oi ANA, MATRIX com 3 dia(s) de atraso."));
+
+        quandoAbrir<TformMensagemLembrete>([&](TformMensagemLembrete* m) {
+            m->btnPadrao->click();
+            m->btnSalvar->click();
+        });
+        j.btnMensagem->click();
+        QCOMPARE(j.lembrete(), padrao);
+        QCOMPARE(funcaoPegaConfig(QStringLiteral("formLocacoesAtraso_MENSAGEM")), QString());
     }
 
     void whatsAppAddress_data()

@@ -4,6 +4,8 @@
 #include "db/funcaoConfig.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
+#include "security/funcaoVerificarPermissao.h"
+#include "store/gui/uMensagemLembrete.h"
 #include "widgets/DesligarFilhos.h"
 
 #include <QClipboard>
@@ -16,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kChaveMensagem = QStringLiteral("formLocacoesAtraso_MENSAGEM");
-
 QString filmes(const ClienteEmAtraso& c)
 {
     QStringList t;
@@ -41,24 +41,24 @@ TformLocacoesAtraso::TformLocacoesAtraso(QWidget* pai) : QDialog(pai)
     grade->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     btnWhatsApp = new QPushButton(QStringLiteral("Enviar pelo WhatsApp"), this);
     btnCopiar = new QPushButton(QStringLiteral("Copiar Texto"), this);
+    btnMensagem = new QPushButton(QStringLiteral("Texto do Lembrete..."), this);
     btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     auto* barra = new QHBoxLayout;
     barra->addWidget(btnWhatsApp);
     barra->addWidget(btnCopiar);
+    barra->addWidget(btnMensagem);
     barra->addStretch();
     barra->addWidget(btnImprimir);
     barra->addWidget(btnFechar);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(QStringLiteral("Clientes com filmes fora do prazo, o mais atrasado primeiro. O texto do "
-                                           "lembrete é a configuração %1.")
-                                .arg(kChaveMensagem),
-        this));
+    l->addWidget(new QLabel(QStringLiteral("Clientes com filmes fora do prazo, o mais atrasado primeiro."), this));
     l->addWidget(grade, 1);
     l->addLayout(barra);
     resize(960, 520);
     connect(btnWhatsApp, &QPushButton::clicked, this, &TformLocacoesAtraso::abrirWhatsApp);
     connect(btnCopiar, &QPushButton::clicked, this, &TformLocacoesAtraso::copiarTexto);
+    connect(btnMensagem, &QPushButton::clicked, this, &TformLocacoesAtraso::editarMensagem);
     connect(btnImprimir, &QPushButton::clicked, this, &TformLocacoesAtraso::imprimir);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     carregar();
@@ -106,8 +106,7 @@ QString TformLocacoesAtraso::lembrete() const
     const ClienteEmAtraso* c = selecionado();
     if (!c)
         return QString();
-    QString modelo = funcaoPegaConfig(kChaveMensagem);
-    return textoLembrete(modelo.trimmed().isEmpty() ? textoPadraoLembrete() : modelo, *c);
+    return textoLembrete(modeloLembreteDaLoja(), *c);
 }
 
 void TformLocacoesAtraso::abrirWhatsApp()
@@ -124,6 +123,15 @@ void TformLocacoesAtraso::abrirWhatsApp()
     if (!plataforma().sistema->abrirEndereco(endereco))
         mensagem(Icone::Aviso, programa().legendaMensagem(),
             QStringLiteral("Não foi possível abrir o navegador de internet. Use \"Copiar Texto\"."));
+}
+
+// The text is the store's, shared by every till: changed only by who may change the settings.
+void TformLocacoesAtraso::editarMensagem()
+{
+    if (!verificarPermissaoOuAvisar(QStringLiteral("AcessarAsConfiguracoesDoSistema"), programa().legendaMensagem()))
+        return;
+    TformMensagemLembrete janela(selecionado(), this);
+    janela.exec();
 }
 
 void TformLocacoesAtraso::copiarTexto()

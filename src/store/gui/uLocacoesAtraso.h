@@ -1,6 +1,7 @@
 #pragma once
 // "Locações em Atraso...": clients with films past their due date, most days late first, with the
-// fee so far; a reminder for the selected client opened in WhatsApp or copied, and the list printed.
+// fee so far; a reminder for the selected client opened in WhatsApp or copied, the store's text of
+// it edited, and the list printed.
 #include "store/LocacoesAtraso.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ public:
     ~TformLocacoesAtraso() override;
 
     QTableWidget* grade;
-    QPushButton *btnWhatsApp, *btnCopiar, *btnImprimir, *btnFechar;
+    QPushButton *btnWhatsApp, *btnCopiar, *btnMensagem, *btnImprimir, *btnFechar;
     const QList<ClienteEmAtraso>& clientes() const { return m_clientes; }
     // The selected client's reminder, as sent.
     QString lembrete() const;
@@ -23,6 +24,7 @@ public:
     void carregar();
     void abrirWhatsApp();
     void copiarTexto();
+    void editarMensagem(); // "Texto do Lembrete..."
     void imprimir();
 
 private:
