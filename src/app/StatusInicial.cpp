@@ -3,6 +3,8 @@
 #include "base/EnderecoFabricante.h"
 #include "base/Programa.h"
 #include "db/Conexao.h"
+#include "registries/funcaoFormatarTelefone.h"
+#include "registries/funcaoSoNumeros.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -29,13 +31,8 @@ QString legendaComEmpresa(const QString& apelido, const QString& telefone)
 
 QString telefoneParaLegenda(const QString& telefone)
 {
-    QString digitos;
-    for (const QChar c : telefone)
-        if (c.isDigit())
-            digitos += c;
-    if (digitos.size() < 2)
-        return digitos;
-    return QLatin1Char('(') + digitos.left(2) + QStringLiteral(") ") + digitos.mid(2, 9);
+    const QString digitos = funcaoSoNumeros(telefone);
+    return digitos.size() < 2 ? digitos : funcaoFormatarTelefone(digitos);
 }
 
 int larguraPainelAjustada(int larguraTexto, int larguraBorda) { return larguraTexto + 2 * larguraBorda + 20; }

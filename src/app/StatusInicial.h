@@ -12,8 +12,8 @@ QString textoPainelVersao();
 QString legendaInicial();
 // ".:: <name> :: <trade name> :: <phone> :: <maker's address> ::."
 QString legendaComEmpresa(const QString& apelido, const QString& telefone);
-// Digits only, the first two in parentheses, a blank, the next nine: "(11) 987654321".
-// TODO: switch to funcaoFormatarTelefone once the registries land.
+// The printed telephone, "(11) 987654321"; fewer than two digits stay as they are (an empty
+// phone leaves no "() " in the caption).
 QString telefoneParaLegenda(const QString& telefone);
 // A status panel's width for its text: text width + both borders + 20.
 int larguraPainelAjustada(int larguraTexto, int larguraBorda);

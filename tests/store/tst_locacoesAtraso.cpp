@@ -81,6 +81,7 @@ private slots:
         QCOMPARE(j.grade->rowCount(), 2);
         QCOMPARE(j.grade->item(0, 0)->text(), QStringLiteral("ANA")); // most days late first
         QCOMPARE(j.grade->item(0, 5)->text(), QStringLiteral("3"));
+        QCOMPARE(j.grade->item(0, 2)->text(), QStringLiteral("(11) 988887777")); // as the records print phones
         QCOMPARE(j.lembrete(), QStringLiteral("ANA: devolva MATRIX"));
         capturarSePedido(&j, "locacoes_atraso");
         j.btnWhatsApp->click();

@@ -4,6 +4,7 @@
 #include "db/funcaoConfig.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
+#include "registries/funcaoFormatarTelefone.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "store/gui/uMensagemLembrete.h"
 #include "widgets/DesligarFilhos.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
+QString telefone(const QString& t) { return t.trimmed().isEmpty() ? QString() : funcaoFormatarTelefone(t); }
+
 QString filmes(const ClienteEmAtraso& c)
 {
     QStringList t;
@@ -78,7 +81,7 @@ void TformLocacoesAtraso::carregar()
     grade->setRowCount(int(m_clientes.size()));
     for (int i = 0; i < m_clientes.size(); ++i) {
         const ClienteEmAtraso& c = m_clientes.at(i);
-        const QStringList celulas{c.nome, c.telefone, c.celular, filmes(c), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+        const QStringList celulas{c.nome, telefone(c.telefone), telefone(c.celular), filmes(c), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
             QString::number(c.diasAtraso), c.multa.texto()};
         for (int col = 0; col < celulas.size(); ++col) {
             auto* item = new QTableWidgetItem(celulas.at(col));
@@ -144,7 +147,7 @@ void TformLocacoesAtraso::imprimir()
 {
     QList<QVariantList> linhas;
     for (const ClienteEmAtraso& c : m_clientes)
-        linhas << QVariantList{c.nome, c.telefone, c.celular, filmes(c), c.vencimento, c.diasAtraso, c.multa.paraBanco()};
+        linhas << QVariantList{c.nome, telefone(c.telefone), telefone(c.celular), filmes(c), c.vencimento, c.diasAtraso, c.multa.paraBanco()};
     abrirRelatorioModuloLinhas(QStringLiteral("relatorios\\modulo\\LocacoesAtraso.fr3"), this,
         QStringLiteral("fastLocacoesAtraso"),
         {QStringLiteral("CLIENTE"), QStringLiteral("TELEFONE"), QStringLiteral("CELULAR"), QStringLiteral("FILMES"),
