@@ -288,10 +288,27 @@ std::optional<QList<int>> salvarPlano(const QList<ParcelaNova>& plano, const Tab
     return codigos;
 }
 
+QString textoTotalMenorQueRecebido(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("ATENÇÃO: O \"Valor Total\" não pode ser menor que o valor já recebido.")
+                       : QStringLiteral("ATENÇÃO: O \"Valor Total\" não pode ser menor que o valor já pago.");
+}
+
 bool atualizarParcela(Transacao& t, const TabelaParcelas& tab, int codigo, const ParcelaNova& p, QString* erro)
 {
     if (!travarLinha(t, tab.tabela, codigo, erro))
         return false;
+    // What was received meanwhile (another till) counts: the total never drops below it, or the
+    // client's debt would shrink by the difference.
+    QSqlQuery q(t.db());
+    if (!t.consultar(q, QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE %3 = ?").arg(tab.recebido, tab.tabela, tab.codigo),
+            {codigo}, erro))
+        return false;
+    if (q.isValid() && p.total.arredondadoCentavos() < Dinheiro::doBanco(q.value(0))) {
+        preencher(erro, textoTotalMenorQueRecebido(tab));
+        return false;
+    }
+    q.finish();
     if (p.parceiro > 0 && !travarLinha(t, tab.tabelaParceiro, p.parceiro, erro))
         return false;
     QStringList sets;

@@ -98,8 +98,10 @@ std::optional<int> inserirParcela(Transacao& t, const TabelaParcelas& tab, const
 std::optional<QList<int>> salvarPlano(const QList<ParcelaNova>& plano, const TabelaParcelas& tab, QString* erro,
     const QString& conexao = QString());
 
-// Rewrites an instalment's own fields (never what was received, nor when), the row locked.
+// Rewrites an instalment's own fields (never what was received, nor when), the row locked. A
+// total below what was already received is refused with textoTotalMenorQueRecebido().
 bool atualizarParcela(Transacao& t, const TabelaParcelas& tab, int codigo, const ParcelaNova& p, QString* erro);
+QString textoTotalMenorQueRecebido(const TabelaParcelas& tab);
 // One instalment as stored; recebido NULL reads as 0.
 struct ParcelaGravada {
     int codigo = 0;

@@ -490,6 +490,48 @@ private slots:
         QCOMPARE(somaCaixa("CAIXA_ENTRADA"), R("160"));
     }
 
+    // The editor of till A lowers the total while till B receives part of it: A's write sees B's
+    // receipt and is refused below it, so the client's debt never shrinks by an edit.
+    void totalEditadoNaoFicaAbaixoDoRecebido()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(abrirCaixa() > 0);
+        cliente(1, QStringLiteral("ANA"));
+        const int codigo = parcela(1, "100");
+        OutroCaixa outro;
+        QVERIFY2(outro.ok, qPrintable(outro.erro));
+        auto editada = lerParcela(tabelaReceber(), codigo);
+        QVERIFY(editada);
+        ParcelaNova p = editada->dados;
+        p.total = R("50");
+        int tentativas = 0;
+        QString erro;
+        const bool ok = emTransacao(
+            [&](Transacao& t, QString* e) {
+                if (!t.valor(QStringLiteral("SELECT REC_VR_TOTAL FROM RECEBER WHERE REC_CODIGO = ?"), {codigo}, e))
+                    return false;
+                FalhaRecebimento fb;
+                if (tentativas++ == 0
+                    && !realizarRecebimento(tabelaReceber(), {codigo, R("60"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &fb, kOutro)) {
+                    *e = fb.texto;
+                    return false;
+                }
+                return atualizarParcela(t, tabelaReceber(), codigo, p, e);
+            },
+            &erro);
+        QVERIFY(!ok);
+        QCOMPARE(erro, textoTotalMenorQueRecebido(tabelaReceber()));
+        QCOMPARE(Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT REC_VR_TOTAL FROM RECEBER WHERE REC_CODIGO = ?"), {codigo})),
+            R("100"));
+        QCOMPARE(recebidoDe(codigo), R("60"));
+        // Down to exactly what was received is fine: the instalment is then settled.
+        p.total = R("60");
+        QVERIFY2(emTransacao([&](Transacao& t, QString* e) { return atualizarParcela(t, tabelaReceber(), codigo, p, e); }, &erro),
+            qPrintable(erro));
+        QCOMPARE(debitoParceiro(tabelaReceber(), 1)->devido, Dinheiro());
+    }
+
     void doisCaixasNoMesmoCliente()
     {
         AmbienteTeste b;

@@ -4,6 +4,7 @@
 #include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
+#include "finance/Parcelas.h"
 #include "finance/Receber.h"
 #include "finance/gui/uModuloReceberEditar.h"
 #include "platform/Ganchos.h"
@@ -303,6 +304,22 @@ private slots:
         QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_TOTAL FROM RECEBER WHERE REC_CODIGO = ?", {codigo})), R("30"));
         QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER WHERE REC_CODIGO = ?", {codigo})), R("10"));
         QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
+
+        // Below what was received: told, the total kept, the editor still open on the total.
+        viu = false;
+        quandoAbrir<TformModuloReceberEditar>([&](TformModuloReceberEditar* ed) {
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            ed->ed_valor_total->setFocus();
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("5"));
+            tecla(Qt::Key_F5);
+            viu = ed->isVisible();
+            QCOMPARE(p.mensagens.last().texto, textoTotalMenorQueRecebido(tabelaReceber()));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_valor_total"));
+        });
+        QVERIFY(!abrirReceberEditar(nullptr, codigo));
+        QVERIFY(viu);
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_TOTAL FROM RECEBER WHERE REC_CODIGO = ?", {codigo})), R("30"));
     }
 
     // The plan and the editor share their field boxes: an unticked document box is remembered

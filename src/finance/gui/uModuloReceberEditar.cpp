@@ -388,6 +388,11 @@ void TformModuloReceberEditar::confirmar()
             return novo.has_value();
         },
         &erro);
+    if (!ok && erro == textoTotalMenorQueRecebido(m_tab)) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"), erro);
+        ed_valor_total->setFocus();
+        return;
+    }
     if (!ok) {
         mensagem(Icone::Erro, QStringLiteral("Mensagem"), textoErroTecnico(QStringLiteral("Erro salvar dados."), erro));
         return;
