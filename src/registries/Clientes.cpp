@@ -13,44 +13,39 @@
 
 namespace {
 using T = TipoCondicao;
-CampoPesquisa campo(const char* legenda, const char* coluna, TipoCondicao tipo)
-{
-    return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
-}
-
 } // namespace
 
 const QList<CampoPesquisa>& tabelaPesquisaClientes()
 {
     static const QList<CampoPesquisa> l{
-        campo("CÓDIGO", "CLI_CODIGO", T::Inteiro),
-        campo("NOME/RAZÃO SOCIAL", "CLI_NOME", T::Contem),
-        campo("APELIDO/FANTASIA", "CLI_APELIDO", T::Contem),
-        campo("SEXO", "CLI_SEXO", T::Contem),
-        campo("ESTADO CIVIL", "CLI_CIVIL", T::Contem),
-        campo("CPF/CNPJ", "CLI_DOC_FIN", T::Documento),
-        campo("ID/IE", "CLI_DOC_ID", T::Exato),
-        campo("DT. NASCIMENTO", "CLI_NASCIMENTO", T::Aniversario),
-        campo("TELEFONE", "CLI_TELEFONE", T::Exato),
-        campo("FAX", "CLI_FAX", T::Exato),
-        campo("CELULAR", "CLI_CELULAR", T::Exato),
-        campo("E-MAIL", "CLI_EMAIL", T::Contem),
-        campo("TIPO DE CASA", "CLI_CASA", T::Contem),
-        campo("PROFISSÃO", "CLI_PROFISSAO", T::Contem),
-        campo("EMPRESA", "CLI_EMPRESA", T::Contem),
-        campo("SALÁRIO", "CLI_SALARIO", T::Dinheiro),
-        campo("LIMITE DE CRÉDITO", "CLI_LIMITE", T::Dinheiro),
-        campo("DT. CADASTRO", "CLI_CADASTRO", T::Data),
-        campo("DT. ALTERAÇÃO", "CLI_ALTERACAO", T::Data),
-        campo("LOGADOURO", "CLI_LOGADOURO", T::Exato),
-        campo("BAIRRO", "CLI_BAIRRO", T::Contem),
-        campo("CEP", "CLI_CEP", T::Exato),
-        campo("CIDADE", "CLI_CIDADE", T::Contem),
-        campo("ESTADO", "CLI_ESTADO", T::Contem),
-        campo("PAÍS", "CLI_PAIS", T::Contem),
-        campo("NOME DO PAI", "CLI_PAI", T::Contem),
-        campo("NOME DA MÃE", "CLI_MAE", T::Contem),
-        campo("CONJUGUE", "CLI_CONJUGUE", T::Contem),
+        campoPesquisa("CÓDIGO", "CLI_CODIGO", T::Inteiro),
+        campoPesquisa("NOME/RAZÃO SOCIAL", "CLI_NOME", T::Contem),
+        campoPesquisa("APELIDO/FANTASIA", "CLI_APELIDO", T::Contem),
+        campoPesquisa("SEXO", "CLI_SEXO", T::Contem),
+        campoPesquisa("ESTADO CIVIL", "CLI_CIVIL", T::Contem),
+        campoPesquisa("CPF/CNPJ", "CLI_DOC_FIN", T::Documento),
+        campoPesquisa("ID/IE", "CLI_DOC_ID", T::Exato),
+        campoPesquisa("DT. NASCIMENTO", "CLI_NASCIMENTO", T::Aniversario),
+        campoPesquisa("TELEFONE", "CLI_TELEFONE", T::Exato),
+        campoPesquisa("FAX", "CLI_FAX", T::Exato),
+        campoPesquisa("CELULAR", "CLI_CELULAR", T::Exato),
+        campoPesquisa("E-MAIL", "CLI_EMAIL", T::Contem),
+        campoPesquisa("TIPO DE CASA", "CLI_CASA", T::Contem),
+        campoPesquisa("PROFISSÃO", "CLI_PROFISSAO", T::Contem),
+        campoPesquisa("EMPRESA", "CLI_EMPRESA", T::Contem),
+        campoPesquisa("SALÁRIO", "CLI_SALARIO", T::Dinheiro),
+        campoPesquisa("LIMITE DE CRÉDITO", "CLI_LIMITE", T::Dinheiro),
+        campoPesquisa("DT. CADASTRO", "CLI_CADASTRO", T::Data),
+        campoPesquisa("DT. ALTERAÇÃO", "CLI_ALTERACAO", T::Data),
+        campoPesquisa("LOGADOURO", "CLI_LOGADOURO", T::Exato),
+        campoPesquisa("BAIRRO", "CLI_BAIRRO", T::Contem),
+        campoPesquisa("CEP", "CLI_CEP", T::Exato),
+        campoPesquisa("CIDADE", "CLI_CIDADE", T::Contem),
+        campoPesquisa("ESTADO", "CLI_ESTADO", T::Contem),
+        campoPesquisa("PAÍS", "CLI_PAIS", T::Contem),
+        campoPesquisa("NOME DO PAI", "CLI_PAI", T::Contem),
+        campoPesquisa("NOME DA MÃE", "CLI_MAE", T::Contem),
+        campoPesquisa("CONJUGUE", "CLI_CONJUGUE", T::Contem),
     };
     return l;
 }

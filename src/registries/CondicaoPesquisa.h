@@ -24,6 +24,11 @@ struct CampoPesquisa {
     QString coluna;    // fixed column name
     TipoCondicao tipo;
 };
+// A field of a registry's fixed list, from its caption (UTF-8) and column.
+inline CampoPesquisa campoPesquisa(const char* legenda, const char* coluna, TipoCondicao tipo)
+{
+    return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
+}
 
 struct CondicaoSql {
     QString sql;             // " CLI_NOME LIKE ? ESCAPE '\'" (leading blank), or " 1 = 0"

@@ -2,13 +2,6 @@
 
 #include "db/Transacao.h"
 
-namespace {
-CampoPesquisa campo(const char* legenda, const char* coluna, TipoCondicao tipo)
-{
-    return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
-}
-} // namespace
-
 const DefinicaoPesquisa& definicaoPesquisaFornecedores()
 {
     static const DefinicaoPesquisa d = [] {
@@ -17,23 +10,23 @@ const DefinicaoPesquisa& definicaoPesquisaFornecedores()
         r.tabela = QStringLiteral("FORNECEDORES");
         r.colunaNome = QStringLiteral("FOR_NOME");
         r.campos = {
-            campo("CÓDIGO", "FOR_CODIGO", T::Inteiro),
-            campo("RAZÃO SOCIAL/NOME", "FOR_NOME", T::Contem),
-            campo("FANTASIA/APELIDO", "FOR_APELIDO", T::Contem),
-            campo("CNPJ/CPF", "FOR_DOC_FIN", T::Documento),
-            campo("IE/ID", "FOR_DOC_ID", T::Exato),
-            campo("TELEFONE", "FOR_TELEFONE", T::Exato),
-            campo("FAX", "FOR_FAX", T::Exato),
-            campo("CELULAR", "FOR_CELULAR", T::Exato),
-            campo("E-MAIL", "FOR_EMAIL", T::Contem),
-            campo("DT. CADASTRO", "FOR_CADASTRO", T::Data),
-            campo("DT. ALTERAÇÃO", "FOR_ALTERACAO", T::Data),
-            campo("LOGRADOURO", "FOR_LOGADOURO", T::Contem),
-            campo("BAIRRO", "FOR_BAIRRO", T::Contem),
-            campo("CEP", "FOR_CEP", T::Exato),
-            campo("CIDADE", "FOR_CIDADE", T::Contem),
-            campo("ESTADO", "FOR_ESTADO", T::Contem),
-            campo("PAÍS", "FOR_PAIS", T::Contem),
+            campoPesquisa("CÓDIGO", "FOR_CODIGO", T::Inteiro),
+            campoPesquisa("RAZÃO SOCIAL/NOME", "FOR_NOME", T::Contem),
+            campoPesquisa("FANTASIA/APELIDO", "FOR_APELIDO", T::Contem),
+            campoPesquisa("CNPJ/CPF", "FOR_DOC_FIN", T::Documento),
+            campoPesquisa("IE/ID", "FOR_DOC_ID", T::Exato),
+            campoPesquisa("TELEFONE", "FOR_TELEFONE", T::Exato),
+            campoPesquisa("FAX", "FOR_FAX", T::Exato),
+            campoPesquisa("CELULAR", "FOR_CELULAR", T::Exato),
+            campoPesquisa("E-MAIL", "FOR_EMAIL", T::Contem),
+            campoPesquisa("DT. CADASTRO", "FOR_CADASTRO", T::Data),
+            campoPesquisa("DT. ALTERAÇÃO", "FOR_ALTERACAO", T::Data),
+            campoPesquisa("LOGRADOURO", "FOR_LOGADOURO", T::Contem),
+            campoPesquisa("BAIRRO", "FOR_BAIRRO", T::Contem),
+            campoPesquisa("CEP", "FOR_CEP", T::Exato),
+            campoPesquisa("CIDADE", "FOR_CIDADE", T::Contem),
+            campoPesquisa("ESTADO", "FOR_ESTADO", T::Contem),
+            campoPesquisa("PAÍS", "FOR_PAIS", T::Contem),
         };
         r.campoPadrao = 1;
         for (const CampoPesquisa& c : r.campos)

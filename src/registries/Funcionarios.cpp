@@ -10,10 +10,6 @@
 
 namespace {
 using T = TipoCondicao;
-CampoPesquisa campo(const char* legenda, const char* coluna, TipoCondicao tipo)
-{
-    return {QString::fromUtf8(legenda), QString::fromLatin1(coluna), tipo};
-}
 
 // Another till may add a row with the same name between the check and the post: the unique index
 // refuses it, and that is the same answer.
@@ -27,30 +23,30 @@ const DefinicaoPesquisa& definicaoPesquisaFuncionarios()
         r.tabela = QStringLiteral("FUNCIONARIOS");
         r.colunaNome = QStringLiteral("FUN_NOME");
         r.campos = {
-            campo("CÓDIGO", "FUN_CODIGO", T::Inteiro),
-            campo("NOME", "FUN_NOME", T::Contem),
-            campo("SEXO", "FUN_SEXO", T::Contem),
-            campo("ESTADO CIVIL", "FUN_CIVIL", T::Contem),
-            campo("CPF", "FUN_DOC_FIN", T::Documento),
-            campo("IDENTIDADE", "FUN_DOC_ID", T::Exato),
-            campo("DT. NASCIMENTO", "FUN_NASCIMENTO", T::Data),
-            campo("TELEFONE", "FUN_TELEFONE", T::Exato),
-            campo("FAX", "FUN_FAX", T::Exato),
-            campo("CELULAR", "FUN_CELULAR", T::Exato),
-            campo("E-MAIL", "FUN_EMAIL", T::Contem),
-            campo("DT. CADASTRO", "FUN_CADASTRO", T::Data),
-            campo("DT. ALTERAÇÃO", "FUN_ALTERACAO", T::Data),
-            campo("LOGADOURO", "FUN_LOGADOURO", T::Contem),
-            campo("BAIRRO", "FUN_BAIRRO", T::Contem),
-            campo("CEP", "FUN_CEP", T::Exato),
-            campo("CIDADE", "FUN_CIDADE", T::Contem),
-            campo("ESTADO", "FUN_ESTADO", T::Contem),
-            campo("PAÍS", "FUN_PAIS", T::Contem),
-            campo("FUNÇÃO", "FUN_FUNCAO", T::Contem),
-            campo("SALÁRIO", "FUN_SALARIO", T::Dinheiro),
-            campo("DT. ADMISSÃO", "FUN_ADMISSAO", T::Data),
-            campo("CARTEIRA DE TRABALHO", "FUN_CARTEIRA", T::Exato),
-            campo("NÚMERO DO PIS", "FUN_PIS", T::Exato),
+            campoPesquisa("CÓDIGO", "FUN_CODIGO", T::Inteiro),
+            campoPesquisa("NOME", "FUN_NOME", T::Contem),
+            campoPesquisa("SEXO", "FUN_SEXO", T::Contem),
+            campoPesquisa("ESTADO CIVIL", "FUN_CIVIL", T::Contem),
+            campoPesquisa("CPF", "FUN_DOC_FIN", T::Documento),
+            campoPesquisa("IDENTIDADE", "FUN_DOC_ID", T::Exato),
+            campoPesquisa("DT. NASCIMENTO", "FUN_NASCIMENTO", T::Data),
+            campoPesquisa("TELEFONE", "FUN_TELEFONE", T::Exato),
+            campoPesquisa("FAX", "FUN_FAX", T::Exato),
+            campoPesquisa("CELULAR", "FUN_CELULAR", T::Exato),
+            campoPesquisa("E-MAIL", "FUN_EMAIL", T::Contem),
+            campoPesquisa("DT. CADASTRO", "FUN_CADASTRO", T::Data),
+            campoPesquisa("DT. ALTERAÇÃO", "FUN_ALTERACAO", T::Data),
+            campoPesquisa("LOGADOURO", "FUN_LOGADOURO", T::Contem),
+            campoPesquisa("BAIRRO", "FUN_BAIRRO", T::Contem),
+            campoPesquisa("CEP", "FUN_CEP", T::Exato),
+            campoPesquisa("CIDADE", "FUN_CIDADE", T::Contem),
+            campoPesquisa("ESTADO", "FUN_ESTADO", T::Contem),
+            campoPesquisa("PAÍS", "FUN_PAIS", T::Contem),
+            campoPesquisa("FUNÇÃO", "FUN_FUNCAO", T::Contem),
+            campoPesquisa("SALÁRIO", "FUN_SALARIO", T::Dinheiro),
+            campoPesquisa("DT. ADMISSÃO", "FUN_ADMISSAO", T::Data),
+            campoPesquisa("CARTEIRA DE TRABALHO", "FUN_CARTEIRA", T::Exato),
+            campoPesquisa("NÚMERO DO PIS", "FUN_PIS", T::Exato),
         };
         r.campoPadrao = 1;
         r.ordenacaoPadrao = 1;
