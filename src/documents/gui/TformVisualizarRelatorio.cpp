@@ -4,10 +4,9 @@
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "platform/Plataforma.h"
 #include "platform/Progresso.h"
+#include "widgets/ArquivoExportacao.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -414,16 +412,10 @@ void TformVisualizarRelatorio::configurarPagina()
 
 bool TformVisualizarRelatorio::exportarPara(FormatoExportacao formato)
 {
-    QString nome = m_doc->titulo();
-    static const QRegularExpression invalidos(QStringLiteral("[\\\\/:*?\"<>|]"));
-    nome.replace(invalidos, QStringLiteral("_"));
-    const QString ext = extensaoExportacao(formato);
-    const QString inicial = QDir(programa().pasta).filePath(nome + QLatin1Char('.') + ext);
-    QString arquivo = plataforma().dialogos->salvarArquivo(QStringLiteral("Exportar relatório"), inicial, filtroExportacao(formato));
+    const QString arquivo = escolherArquivoExportacao(QStringLiteral("Exportar relatório"), m_doc->titulo(),
+        extensaoExportacao(formato), filtroExportacao(formato));
     if (arquivo.isEmpty())
         return false;
-    if (QFileInfo(arquivo).suffix().isEmpty())
-        arquivo += QLatin1Char('.') + ext;
     const ResultadoExportacao r = exportarComProgresso(formato, *m_doc, arquivo);
     if (r.cancelado) {
         m_status->setText(r.erro);
