@@ -300,15 +300,15 @@ bool atualizarParcela(Transacao& t, const TabelaParcelas& tab, int codigo, const
         return false;
     // What was received meanwhile (another till) counts: the total never drops below it, or the
     // client's debt would shrink by the difference.
-    QSqlQuery q(t.db());
-    if (!t.consultar(q, QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE %3 = ?").arg(tab.recebido, tab.tabela, tab.codigo),
-            {codigo}, erro))
+    const auto recebido =
+        t.valor(QStringLiteral("SELECT COALESCE(%1, 0) FROM %2 WHERE %3 = ?").arg(tab.recebido, tab.tabela, tab.codigo),
+            {codigo}, erro);
+    if (!recebido)
         return false;
-    if (q.isValid() && p.total.arredondadoCentavos() < Dinheiro::doBanco(q.value(0))) {
+    if (recebido->isValid() && p.total.arredondadoCentavos() < Dinheiro::doBanco(*recebido)) {
         preencher(erro, textoTotalMenorQueRecebido(tab));
         return false;
     }
-    q.finish();
     if (p.parceiro > 0 && !travarLinha(t, tab.tabelaParceiro, p.parceiro, erro))
         return false;
     QStringList sets;

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
+#include "widgets/ArquivoExportacao.h"
 #include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -15,8 +16,6 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QDateTimeAxis>
-#include <QDir>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -26,7 +25,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -47,6 +45,18 @@ struct Serie {
     QString nome;
     QColor cor;
     QList<double> valores;
+};
+
+// Money in and money out side by side, as both money charts show them.
+struct EntradasSaidas {
+    Serie entrou{QStringLiteral("Entradas (com juros recebidos)"), kCorEntrada, {}};
+    Serie saiu{QStringLiteral("Saídas (com juros pagos)"), kCorSaida, {}};
+    void mais(const ValoresCaixa& v)
+    {
+        entrou.valores << v.entrou().paraDouble();
+        saiu.valores << v.saiu().paraDouble();
+    }
+    QList<Serie> series() const { return {entrou, saiu}; }
 };
 
 QLocale localeBr() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
@@ -158,31 +168,26 @@ QChart* criarGrafico(const GraficosCaixa& d, TformGraficosCaixa::Grafico g)
     switch (g) {
     case TformGraficosCaixa::PorDia: {
         QList<QDate> dias;
-        Serie entrou{QStringLiteral("Entradas (com juros recebidos)"), kCorEntrada, {}};
-        Serie saiu{QStringLiteral("Saídas (com juros pagos)"), kCorSaida, {}};
+        EntradasSaidas es;
         for (const CaixaDia& dia : d.dias) {
             dias << dia.dia;
-            entrou.valores << dia.valores.entrou().paraDouble();
-            saiu.valores << dia.valores.saiu().paraDouble();
+            es.mais(dia.valores);
         }
-        porDia(c, dias, {entrou, saiu}, true);
+        porDia(c, dias, es.series(), true);
         break;
     }
     case TformGraficosCaixa::PorForma: {
         QStringList formas;
-        Serie entrou{QStringLiteral("Entradas (com juros recebidos)"), kCorEntrada, {}};
-        Serie saiu{QStringLiteral("Saídas (com juros pagos)"), kCorSaida, {}};
+        EntradasSaidas es;
         for (const CaixaForma& f : d.formas) {
             formas << f.forma;
-            entrou.valores << f.valores.entrou().paraDouble();
-            saiu.valores << f.valores.saiu().paraDouble();
+            es.mais(f.valores);
         }
         if (formas.isEmpty()) {
             formas << QStringLiteral("Nenhum lançamento no período");
-            entrou.valores << 0;
-            saiu.valores << 0;
+            es.mais({});
         }
-        barras(c, formas, {entrou, saiu}, true);
+        barras(c, formas, es.series(), true);
         break;
     }
     case TformGraficosCaixa::Locacoes: {
@@ -387,16 +392,12 @@ bool TformGraficosCaixa::exportarPng()
     if (!m_dados)
         return false;
     const Grafico g = Grafico(abas->currentIndex());
-    QString nome = tituloGrafico(g) + QLatin1Char(' ') + m_dados->inicio.toString(QStringLiteral("yyyy-MM-dd"))
-        + QStringLiteral(" a ") + m_dados->fim.toString(QStringLiteral("yyyy-MM-dd"));
-    static const QRegularExpression invalidos(QStringLiteral("[\\\\/:*?\"<>|]"));
-    nome.replace(invalidos, QStringLiteral("_"));
-    QString arquivo = plataforma().dialogos->salvarArquivo(QStringLiteral("Exportar gráfico"),
-        QDir(programa().pasta).filePath(nome + QStringLiteral(".png")), QStringLiteral("Imagem PNG (*.png)"));
+    const QString arquivo = escolherArquivoExportacao(QStringLiteral("Exportar gráfico"),
+        tituloGrafico(g) + QLatin1Char(' ') + m_dados->inicio.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" a ")
+            + m_dados->fim.toString(QStringLiteral("yyyy-MM-dd")),
+        QStringLiteral("png"), QStringLiteral("Imagem PNG (*.png)"));
     if (arquivo.isEmpty())
         return false;
-    if (QFileInfo(arquivo).suffix().isEmpty())
-        arquivo += QStringLiteral(".png");
     // Written aside and put in place at the end: a failure leaves an older file as it was.
     QSaveFile f(arquivo);
     const bool ok = f.open(QIODevice::WriteOnly) && imagemGrafico(*m_dados, g, kTamanhoPng).save(&f, "PNG") && f.commit();
