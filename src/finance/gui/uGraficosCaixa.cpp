@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
+#include "widgets/AoEnter.h"
 #include "widgets/ArquivoExportacao.h"
 #include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
@@ -20,7 +21,6 @@
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -308,7 +308,7 @@ TformGraficosCaixa::TformGraficosCaixa(const QDate& inicio, const QDate& fim, QW
 
     AplicarEventosPadrao(this, true);
     // Enter in the end date redraws instead of moving on (this filter runs before the colours').
-    datafinal->installEventFilter(this);
+    aoEnter(datafinal, [this] { atualizar(); });
     connect(bntAtualizar, &QPushButton::clicked, this, &TformGraficosCaixa::atualizar);
     connect(bntImprimir, &QPushButton::clicked, this, &TformGraficosCaixa::imprimir);
     connect(bntExportar, &QPushButton::clicked, this, &TformGraficosCaixa::exportarPng);
@@ -321,18 +321,6 @@ TformGraficosCaixa::TformGraficosCaixa(const QDate& inicio, const QDate& fim, QW
 TformGraficosCaixa::~TformGraficosCaixa()
 {
     desligarFilhos(this);
-}
-
-bool TformGraficosCaixa::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == datafinal && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            atualizar();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 bool TformGraficosCaixa::atualizar()

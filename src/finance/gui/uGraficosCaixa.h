@@ -47,9 +47,6 @@ public:
     static QString tituloGrafico(Grafico g);
     static QString textoPeriodo(const QDate& inicio, const QDate& fim);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void mostrarDados();
     QChartView* m_views[quantidadeGraficos] = {};

@@ -5,6 +5,7 @@
 #include "finance/funcaoCaixaSaldo.h"
 #include "finance/gui/uGraficosCaixa.h"
 #include "platform/Plataforma.h"
+#include "widgets/AoEnter.h"
 #include "widgets/CampoData.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,23 +106,11 @@ TformModuloCaixaSaldo::TformModuloCaixaSaldo(QWidget* parent) : QDialog(parent)
 
     AplicarEventosPadrao(this, true);
     // Enter in the end date filters instead of moving on (this filter runs before the colours').
-    datafinal->installEventFilter(this);
+    aoEnter(datafinal, [this] { filtrar(); });
     connect(bntFiltrar, &QPushButton::clicked, this, &TformModuloCaixaSaldo::filtrar);
     connect(bntGraficos, &QPushButton::clicked, this,
         [this] { abrirGraficosCaixa(datainicial->date(), datafinal->date(), this); });
     resize(560, 360);
-}
-
-bool TformModuloCaixaSaldo::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == datafinal && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            filtrar();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TformModuloCaixaSaldo::showEvent(QShowEvent* e)

@@ -31,7 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     enum class Carga { Ok, SemLinha, Erro };

@@ -4,10 +4,10 @@
 #include "db/Conexao.h"
 #include "db/Dataset.h"
 #include "platform/Plataforma.h"
+#include "widgets/AoEnter.h"
 #include "widgets/GradeDataset.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,7 +24,7 @@ TformEscolherFuncionario::TformEscolherFuncionario(QWidget* parent)
     auto* dica = new QLabel(QStringLiteral("Escolha o funcionário e tecle Enter (Esc para cancelar):"), this);
     grade = new QTableView(this);
     grade->setObjectName(QStringLiteral("grade"));
-    grade->installEventFilter(this);
+    aoEnter(grade, [this] { escolher(); });
     connect(grade, &QTableView::doubleClicked, this, [this] { escolher(); });
 
     auto* principal = new QVBoxLayout(this);
@@ -51,18 +51,6 @@ bool TformEscolherFuncionario::abrir()
     grade->setColumnWidth(0, 80);
     grade->setFocus();
     return true;
-}
-
-bool TformEscolherFuncionario::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == grade && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            escolher();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void TformEscolherFuncionario::escolher()

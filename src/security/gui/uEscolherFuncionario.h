@@ -17,9 +17,6 @@ public:
     QString nome() const { return m_nome; }
     QTableView* grade;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void escolher();
     Dataset* m_funcionarios;

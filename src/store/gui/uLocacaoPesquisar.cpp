@@ -12,6 +12,7 @@
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
 #include "store/gui/uLocacoesEditar.h"
+#include "widgets/AoEnter.h"
 #include "widgets/CampoData.h"
 #include "widgets/CargaPorPartes.h"
 #include "widgets/DesligarFilhos.h"
@@ -26,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -192,10 +192,10 @@ void TformLocacaoPesquisar::montar()
 
     // Enter in the start date goes to the end date, in the end date it filters. Leaving a date by
     // mouse or Tab must not jump anywhere, so it is the key that is watched, not editingFinished.
-    for (QDateEdit* d : {datainicial, datafinal}) {
+    for (QDateEdit* d : {datainicial, datafinal})
         d->setProperty(kEnterProprio, true);
-        d->installEventFilter(this);
-    }
+    aoEnter(datainicial, [this] { datafinal->setFocus(); });
+    aoEnter(datafinal, [this] { bntFiltrar->click(); });
     connect(bntFiltrar, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Periodo); });
     connect(bntPesquisarCodigo, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Codigo, ed_codigo->text()); });
     connect(bntPesquisarCliente, &QPushButton::clicked, this, [this] { filtrar(FiltroLocacao::Cliente, ed_cliente->text()); });
@@ -240,21 +240,6 @@ void TformLocacaoPesquisar::montar()
             novaLocacao();
         m_dados->reabrir();
     });
-}
-
-bool TformLocacaoPesquisar::eventFilter(QObject* o, QEvent* e)
-{
-    if ((o == datainicial || o == datafinal) && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (o == datainicial)
-                datafinal->setFocus();
-            else
-                bntFiltrar->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 bool TformLocacaoPesquisar::filtrar(FiltroLocacao f, const QString& texto)

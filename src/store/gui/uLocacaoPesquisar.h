@@ -52,9 +52,6 @@ public:
     // "Nova Locação" runs the main window's "Locação..." entry; set by the opener.
     std::function<void()> novaLocacao;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void montar();
     bool linhaSelecionada(int* codigo, int* cliente = nullptr, int* status = nullptr) const;
