@@ -339,6 +339,7 @@ private slots:
             QVERIFY(plano.ed_funcionario_codigo->isReadOnly());
             QVERIFY(!plano.btnFuncionario->isEnabled());
             QCOMPARE(plano.ed_funcionario_codigo->text(), QStringLiteral("1"));
+            capturarSePedido(&plano, "receber_plano");
             plano.ed_documento->setText(QStringLiteral("NF 1"));
             plano.checkDocumento->click();
             QCOMPARE(plano.ed_documento->text(), QStringLiteral("*"));
@@ -351,6 +352,7 @@ private slots:
         QVERIFY(!editor.checkDocumento->isChecked());
         QVERIFY(editor.ed_documento->isReadOnly());
         QCOMPARE(editor.ed_documento->text(), QStringLiteral("NF 9"));
+        capturarSePedido(&editor, "receber_editor");
         QVERIFY(editor.ed_funcionario_codigo->isReadOnly());
         editor.checkDocumento->click();
         QVERIFY(!editor.ed_documento->isReadOnly());
