@@ -1,6 +1,6 @@
 // A till killed (kill -9) in the middle of its counter work on the embedded database: rentals
 // paid later and paid now, returns that settle the debt and instalments received, in a fixed
-// cycle. After reopening, gfix finds nothing wrong and the database holds exactly the effects of
+// cycle. After reopening, gfix finds no error and the database holds exactly the effects of
 // the operations that committed: every rental, return and receipt whole or not at all, and the
 // period's balance is its opening plus the entries that landed.
 // The worker is this same program started again with VV_QUEDA_BANCO set.
@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdio>
 
@@ -168,11 +169,66 @@ int trabalhar(const QString& arquivo)
     }
 }
 
+// What in `gfix -v -full` output is damage. A kill -9 may leave orphan pages (allocated, never
+// linked): warnings, not damage. Errors (record, index, page, a non-zero error count) and any
+// line not understood are. Empty when the database is sound.
+QString danoNaSaidaGfix(const QString& saida, int codigoSaida)
+{
+    static const QRegularExpression aviso(QStringLiteral("^Number of [a-z ]+ warnings\\s*:\\s*\\d+$"));
+    static const QRegularExpression orfa(QStringLiteral("^Page \\d+ is an orphan$"));
+    static const QRegularExpression contagemErros(QStringLiteral("^Number of [a-z ]+ errors\\s*:\\s*(\\d+)$"));
+    QStringList dano;
+    bool resumo = false;
+    for (const QString& bruta : saida.split(QLatin1Char('\n'))) {
+        const QString linha = bruta.simplified();
+        if (linha.isEmpty() || aviso.match(linha).hasMatch() || orfa.match(linha).hasMatch())
+            continue;
+        if (linha == QStringLiteral("Summary of validation errors")) {
+            resumo = true;
+            continue;
+        }
+        const auto erros = contagemErros.match(linha);
+        if (erros.hasMatch() && erros.captured(1).toInt() == 0)
+            continue;
+        dano << linha;
+    }
+    // A failing gfix with nothing to say could not check the file at all.
+    if (codigoSaida != 0 && !resumo && dano.isEmpty())
+        dano << QStringLiteral("gfix terminou com código %1").arg(codigoSaida);
+    return dano.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TstQuedaNoMeio : public QObject {
     Q_OBJECT
 private slots:
+    void saidaGfix_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("dano");
+        QTest::newRow("nada") << QString() << 0 << false;
+        QTest::newRow("páginas órfãs") << QStringLiteral("Summary of validation errors\n\n"
+                                                         "\tNumber of database page warnings\t: 3\n") << 0 << false;
+        QTest::newRow("órfãs, código 1") << QStringLiteral("Summary of validation errors\n"
+                                                           "\tNumber of database page warnings\t: 1\n") << 1 << false;
+        QTest::newRow("erro de registro") << QStringLiteral("Summary of validation errors\n"
+                                                            "\tNumber of record level errors\t: 2\n") << 1 << true;
+        QTest::newRow("erro de índice com avisos") << QStringLiteral("Summary of validation errors\n"
+            "\tNumber of database page warnings\t: 1\n\tNumber of index page errors\t: 1\n") << 0 << true;
+        QTest::newRow("órfã por extenso") << QStringLiteral("Page 181 is an orphan") << 0 << false;
+        QTest::newRow("mensagem desconhecida") << QStringLiteral("I/O error during \"open\" operation") << 1 << true;
+        QTest::newRow("falhou calado") << QString() << 2 << true;
+    }
+    void saidaGfix()
+    {
+        QFETCH(QString, saida);
+        QFETCH(int, codigo);
+        QFETCH(bool, dano);
+        QCOMPARE(!danoNaSaidaGfix(saida, codigo).isEmpty(), dano);
+    }
+
     void mortoNoMeioDosLancamentos()
     {
         AmbienteTeste amb;
@@ -209,14 +265,17 @@ private slots:
             confirmados = qMax(confirmados, trabalhador.readLine().trimmed().toInt());
         QVERIFY(confirmados >= 150);
 
-        // gfix -v -full through the embedded engine: no output means no damage.
+        // gfix -v -full through the embedded engine: warnings are logged, errors fail.
         QProcess gfix;
         gfix.setProcessChannelMode(QProcess::MergedChannels);
         gfix.start(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"),
                                             QStringLiteral("SYSDBA"), amb.arquivoBanco()});
         QVERIFY(gfix.waitForFinished(120000));
         const QString saida = QString::fromLocal8Bit(gfix.readAll()).trimmed();
-        QVERIFY2(gfix.exitCode() == 0 && saida.isEmpty(), qPrintable(saida));
+        if (!saida.isEmpty())
+            qInfo("gfix -v -full (código %d):\n%s", gfix.exitCode(), qPrintable(saida));
+        const QString dano = danoNaSaidaGfix(saida, gfix.exitCode());
+        QVERIFY2(dano.isEmpty(), qPrintable(dano));
 
         QVERIFY2(conectarBanco(&erro), qPrintable(erro));
         // Every reported commit is there, and at most the one in flight landed unreported: the
