@@ -3,6 +3,7 @@
 #include "base/EnderecoFabricante.h"
 #include "base/IniFile.h"
 #include "base/Programa.h"
+#include "base/RegistroArquivo.h"
 #include "base/SituacaoArquivo.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
@@ -39,7 +40,7 @@ ResultadoConexaoInicial conectado()
 {
     tocarSomConexao();
     funcaoConfigINIGravar(QStringLiteral("Banco_Dados"), QStringLiteral("Criar_Banco"), QStringLiteral("nao"), configLocal());
-    programa().log(QStringLiteral("Banco de Dados Conectado."));
+    registrar(QStringLiteral("Banco de Dados Conectado."));
     return ResultadoConexaoInicial::Conectado;
 }
 

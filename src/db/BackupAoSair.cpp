@@ -1,6 +1,7 @@
 #include "db/BackupAoSair.h"
 
 #include "base/Programa.h"
+#include "base/RegistroArquivo.h"
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Restauracao.h"
@@ -23,28 +24,41 @@ namespace {
 // not leave the day without its copy by a stray Esc.
 constexpr bool kBackupAoSairCancelavel = false;
 
+// A backup nobody can restore is worse than none: every backup on exit is proved by restoring it
+// into a scratch copy, and the result goes to the log. False (r.ok false) when it failed.
+bool verificarEAnotar(ResultadoBackup& r, const QString& tipo)
+{
+    if (!r.ok) {
+        registrar(QStringLiteral("Backup ") + tipo + QStringLiteral(" falhou: ") + r.erro
+            + (r.saida.isEmpty() ? QString() : QStringLiteral("\n") + r.saida));
+        return false;
+    }
+    const ResultadoRestauracao v = verificarBackup(ConfigBanco::deConfigLocal(), r.arquivo);
+    if (!v.ok) {
+        registrar(QStringLiteral("Backup ") + tipo + QStringLiteral(" NÃO verificado (") + r.arquivo
+            + QStringLiteral("): ") + v.erro + (v.saida.isEmpty() ? QString() : QStringLiteral("\n") + v.saida));
+        r.ok = false;
+        r.erro = QStringLiteral("O backup foi gravado em ") + r.arquivo + QStringLiteral(", mas a verificação dele falhou: ")
+            + v.erro;
+        r.saida = v.saida;
+        return false;
+    }
+    registrar(QStringLiteral("Backup ") + tipo + QStringLiteral(" verificado: ") + resumoLinhas(v.linhas)
+        + QStringLiteral(" (") + r.arquivo + QLatin1Char(')'));
+    return true;
+}
+
 ResultadoBackup automatico()
 {
     TarefaLonga tarefa(QStringLiteral("Backup ao fechar o programa"), kBackupAoSairCancelavel);
     const QString copia = funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), configLocal());
     ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(),
         caminhoBackupAutomatico(programa().pasta, QDate::currentDate()), copia);
-    if (!r.ok)
+    // Only a proved backup lets the oldest copies go.
+    if (!verificarEAnotar(r, QStringLiteral("automático")))
         return r;
-    // A backup nobody can restore is worse than none: prove it before trusting it, and only then
-    // let the oldest copies go.
-    const ResultadoRestauracao v = verificarBackup(ConfigBanco::deConfigLocal(), r.arquivo);
-    if (!v.ok) {
-        programa().log(QStringLiteral("Backup automático NÃO verificado: ") + v.erro);
-        r.ok = false;
-        r.erro = QStringLiteral("O backup foi gravado em ") + r.arquivo + QStringLiteral(", mas a verificação dele falhou: ")
-            + v.erro;
-        r.saida = v.saida;
-        return r;
-    }
-    programa().log(QStringLiteral("Backup automático verificado: ") + resumoLinhas(v.linhas));
     for (const QString& apagado : apagarBackupsAntigosDoPrograma())
-        programa().log(QStringLiteral("Backup antigo apagado: ") + apagado);
+        registrar(QStringLiteral("Backup antigo apagado: ") + apagado);
     return r;
 }
 
@@ -64,7 +78,9 @@ std::optional<ResultadoBackup> escolhendoArquivo()
     mensagem(Icone::Informacao, programa().legendaMensagem(),
         QStringLiteral("O programa será fechado e executado o procedimento de backup."));
     TarefaLonga tarefa(QStringLiteral("Backup ao fechar o programa"), kBackupAoSairCancelavel);
-    return executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
+    ResultadoBackup r = executarBackupGbak(ConfigBanco::deConfigLocal(), arquivo);
+    verificarEAnotar(r, QStringLiteral("escolhido"));
+    return r;
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -33,6 +34,68 @@ bool substituir(const QString& temporario, const QString& destino, QString* erro
     return !ec;
 }
 } // namespace
+
+bool ehBancoFirebird(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = f.read(20);
+    if (h.size() < 20 || h.at(0) != 1) // page type 1: the header page
+        return false;
+    const auto u16 = [&h](int i) { return quint16(quint8(h.at(i)) | quint8(h.at(i + 1)) << 8); };
+    const quint16 pagina = u16(16);
+    const bool tamanhoValido = pagina >= 1024 && pagina <= 32768 && (pagina & (pagina - 1)) == 0;
+    return tamanhoValido && (u16(18) & 0x8000) != 0; // the Firebird flag of the on-disk structure
+}
+
+namespace {
+// The same file: same device and inode, whatever path or link leads to it.
+bool mesmoArquivo(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The canonical form of a path that may not exist yet: its folder resolved, the name kept.
+QString caminhoResolvido(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString pasta = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return pasta.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : pasta + QLatin1Char('/') + info.fileName();
+}
+} // namespace
+
+QString destinoBackupProibido(const ConfigBanco& cfg, const QString& destino, const QString& pastaPrograma)
+{
+    const QString recusa = QStringLiteral("O backup não pode ser gravado em ") + destino + QStringLiteral(": ");
+    const bool existe = QFileInfo::exists(destino);
+    if (existe && (cfg.embutido() || cfg.hostLocal()) && mesmoArquivo(destino, cfg.database))
+        return recusa + QStringLiteral("é o próprio banco de dados. Escolha outro nome de arquivo (.fbk).");
+    if (existe && ehBancoFirebird(destino))
+        return recusa + QStringLiteral("é um banco de dados. Escolha outro nome de arquivo (.fbk).");
+    const QString pasta = caminhoResolvido(pastaPrograma);
+    const QString alvo = caminhoResolvido(destino);
+    if (pasta.isEmpty() || !alvo.startsWith(pasta + QLatin1Char('/')))
+        return {};
+    const QString relativo = alvo.mid(pasta.size() + 1);
+    if (relativo.startsWith(QStringLiteral("backups/")))
+        return {};
+    // Everything else in the program folder belongs to the program (settings, scratch
+    // databases, templates, log), except an old backup being replaced.
+    static const QStringList doPrograma = {QStringLiteral("config-local.ini"), QStringLiteral("config.ini"),
+        QStringLiteral("temp.db"), QStringLiteral("gerador_dados.db3"), QStringLiteral("comando.bat"),
+        QStringLiteral("registro.log")};
+    const QString sufixo = QFileInfo(alvo).suffix().toLower();
+    const bool backupAntigo = sufixo == QStringLiteral("fbk") || sufixo == QStringLiteral("zip");
+    if (doPrograma.contains(relativo, Qt::CaseInsensitive) || relativo.startsWith(QStringLiteral("configs/"))
+        || relativo.startsWith(QStringLiteral("relatorios/")) || (existe && !backupAntigo))
+        return recusa + QStringLiteral("é um arquivo que o programa usa. Escolha outro nome de arquivo (.fbk).");
+    return {};
+}
 
 QString nomeBaseBackup(const QString& nomeExibicao, const QString& versao)
 {
@@ -187,6 +250,10 @@ ResultadoBackup executarBackupGbak(const ConfigBanco& cfg, const QString& destin
 {
     ResultadoBackup r;
     r.arquivo = destino;
+    // Checked before gbak runs: gbak would write its stream over whatever the name points at.
+    r.erro = destinoBackupProibido(cfg, destino, programa().pasta);
+    if (!r.erro.isEmpty())
+        return r;
     const QString gbak = localizarGbak();
     if (gbak.isEmpty()) {
         r.erro = QStringLiteral("O programa gbak (firebird3.0-utils) não foi encontrado neste computador.");

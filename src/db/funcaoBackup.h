@@ -49,6 +49,13 @@ int contarTabelasDoBanco(const ConfigBanco& cfg);
 ResultadoComando rodarGbak(TarefaLonga& tarefa, const QString& gbak, const QStringList& argumentos,
     const QProcessEnvironment& ambiente, int tempoLimiteMs, int tabelas, const QString& acao);
 
+// Whether the file starts with a Firebird database header page (any ODS of the Firebird family).
+bool ehBancoFirebird(const QString& arquivo);
+// Why destino must not receive a backup, or empty when it may: it is the database itself (the
+// same file however it is reached: link, other name), another Firebird database, or a file the
+// program uses in its folder.
+QString destinoBackupProibido(const ConfigBanco& cfg, const QString& destino, const QString& pastaPrograma);
+
 struct ResultadoBackup {
     bool ok = false;
     bool cancelado = false; // stopped by the user: nothing was written

@@ -1,10 +1,12 @@
 // The backup on exit with the real gbak and the embedded engine: the dated file, the copy, the
-// chosen file, and a failed run that must not replace a good backup.
+// chosen file (verified like the automatic one), a failed run that must not replace a good
+// backup, and destinations that would destroy the database or the program's files.
 #include "base/Programa.h"
 #include "base/funcaoConfigINI.h"
 #include "db/BackupAoSair.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/funcaoQuery.h"
 #include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -14,6 +16,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+QByteArray bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QString lerArquivo(const QString& caminho) { return QString::fromUtf8(bytes(caminho)); }
+} // namespace
 
 class TstBackup : public QObject {
     Q_OBJECT
@@ -66,6 +77,8 @@ private slots:
         for (const QString& c : p.comandos)
             QVERIFY(!c.contains(ConfigBanco::deConfigLocal().senha));
         QVERIFY(programa().logInicial.join(QLatin1Char('\n')).contains(QStringLiteral("Backup automático verificado: FUNCIONARIOS: ")));
+        // The log outlives the program: it is a file in the program folder.
+        QVERIFY(lerArquivo(amb.pasta() + QStringLiteral("/registro.log")).contains(QStringLiteral("Backup automático verificado: FUNCIONARIOS: ")));
     }
 
     void failedBackupShowsGbakWordsAndKeepsTheDaysGoodFile()
@@ -110,10 +123,80 @@ private slots:
         QVERIFY(r && r->ok);
         QCOMPARE(p.mensagens[0].texto, textoPerguntaBackup());
         QVERIFY(QFileInfo(escolhido + QStringLiteral(".fbk")).size() > 1000);
+        // Proved like the automatic one: restored into a scratch copy, the result in the log file.
+        QCOMPARE(p.comandos.size(), 2);
+        QVERIFY(p.comandos[1].contains(QStringLiteral(" -c -v -o ") + escolhido + QStringLiteral(".fbk")));
+        QVERIFY(lerArquivo(amb.pasta() + QStringLiteral("/registro.log")).contains(QStringLiteral("Backup escolhido verificado: FUNCIONARIOS: ")));
         QVERIFY((QFile::permissions(escolhido + QStringLiteral(".fbk")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser))
             == (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("Ultima_Pasta"), configLocal()), destino.path());
         QVERIFY(!QDir(amb.pasta() + QStringLiteral("/backups")).exists());
+    }
+
+    void destinationsThatWouldDestroyDataAreRefused_data()
+    {
+        QTest::addColumn<QString>("destino"); // {banco}, {pasta}: the database and the program folder
+        QTest::addColumn<QString>("como");    // how the destination is made before the backup
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("o próprio banco") << "{banco}" << "" << true;
+        QTest::newRow("link para o banco") << "{fora}/link.fbk" << "symlink" << true;
+        QTest::newRow("outro nome do banco (hard link)") << "{fora}/dados.fbk" << "hardlink" << true;
+        QTest::newRow("outro banco Firebird") << "{fora}/OUTRO.FDB" << "banco" << true;
+        QTest::newRow("config-local.ini") << "{pasta}/config-local.ini" << "" << true;
+        QTest::newRow("arquivo do programa que ainda não existe") << "{pasta}/config.ini" << "" << true;
+        QTest::newRow("modelo de relatório") << "{pasta}/relatorios/novo.fbk" << "" << true;
+        QTest::newRow("qualquer arquivo existente da pasta") << "{pasta}/temp.db" << "" << true;
+        QTest::newRow("backup novo na pasta backups") << "{pasta}/backups/meu.fbk" << "" << false;
+        QTest::newRow("backup antigo substituído fora") << "{fora}/antigo.fbk" << "texto" << false;
+    }
+
+    void destinationsThatWouldDestroyDataAreRefused()
+    {
+        QFETCH(QString, destino);
+        QFETCH(QString, como);
+        QFETCH(bool, recusado);
+        if (localizarGbak().isEmpty())
+            QSKIP("gbak não instalado");
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QTemporaryDir fora;
+        destino.replace(QStringLiteral("{banco}"), amb.arquivoBanco())
+            .replace(QStringLiteral("{pasta}"), amb.pasta())
+            .replace(QStringLiteral("{fora}"), fora.path());
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        QString erro;
+        if (como == QLatin1String("symlink")) {
+            QVERIFY(QFile::link(amb.arquivoBanco(), destino));
+        } else if (como == QLatin1String("hardlink")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("ln"), {amb.arquivoBanco(), destino}), 0);
+        } else if (como == QLatin1String("banco")) {
+            ConfigBanco outro = cfg;
+            outro.database = destino;
+            QVERIFY2(criarBancoFirebird(outro, &erro), qPrintable(erro));
+        } else if (como == QLatin1String("texto")) {
+            QFile f(destino);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("backup velho") > 0);
+        }
+        const int funcionarios = valorQuery(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")).toInt();
+        const qint64 tamanhoBanco = QFileInfo(amb.arquivoBanco()).size();
+        // The live database's header moves with every transaction: it is checked by its rows.
+        const bool ehOBanco = destino == amb.arquivoBanco() || como.endsWith(QStringLiteral("link"));
+        const QByteArray antes = bytes(destino);
+
+        const ResultadoBackup r = executarBackupGbak(cfg, destino);
+        if (!recusado) {
+            QVERIFY2(r.ok, qPrintable(r.erro + r.saida));
+            QVERIFY(QFileInfo(destino).size() > 1000);
+            return;
+        }
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erro.startsWith(QStringLiteral("O backup não pode ser gravado em ")), qPrintable(r.erro));
+        QVERIFY(amb.plataforma.comandos.isEmpty()); // gbak never ran
+        if (!ehOBanco)
+            QCOMPARE(bytes(destino), antes);
+        QCOMPARE(QFileInfo(amb.arquivoBanco()).size(), tamanhoBanco);
+        QVERIFY2(conectarBanco(&erro), qPrintable(erro));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")).toInt(), funcionarios);
     }
 
     void cancellingTheFileDialogMakesNoBackup()
