@@ -47,7 +47,9 @@ int linhaComandoRestaurar(const QString& arquivo, QTextStream& saida, QTextStrea
             erros << r.saida << '\n';
         return 1;
     }
-    saida << "restaurado: " << resumoLinhas(r.linhas) << '\n' << "banco anterior guardado em: " << r.anterior << '\n';
+    saida << "restaurado: " << resumoLinhas(r.linhas) << '\n';
+    if (!r.anterior.isEmpty())
+        saida << "banco anterior guardado em: " << r.anterior << '\n';
     return 0;
 }
 

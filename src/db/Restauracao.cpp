@@ -1,7 +1,9 @@
 #include "db/Restauracao.h"
 
 #include "base/Programa.h"
+#include "base/RegistroArquivo.h"
 #include "db/Conexao.h"
+#include "db/PosseExclusiva.h"
 #include "db/funcaoBackup.h"
 #include "platform/Plataforma.h"
 #include "platform/Progresso.h"
@@ -132,24 +134,27 @@ bool restaurarRascunho(TarefaLonga& tarefa, const ConfigBanco& cfg, const QStrin
     if (cfg.embutido() || cfg.hostLocal())
         QFile::remove(caminho); // a leftover of an interrupted restore
     const ResultadoComando c = rodarGbakRestauracao(tarefa, cfg, fbk, alvoGbak(novo), false, tabelas);
-    r->saida = c.saida;
     if (c.interrompido) {
         apagarBanco(novo);
         r->cancelado = true;
         r->erro = textoCancelado;
         return false;
     }
+    // gbak's whole verbose output goes to the log; a message shows at most its last lines.
     if (!comandoOk(c)) {
         apagarBanco(novo);
         r->erro = QStringLiteral("O backup não pôde ser restaurado; o banco de dados atual não foi alterado.\n")
             + textoFalhaGbak(c);
         r->saida = ultimasLinhasGbak(c.saida);
+        registrar(QStringLiteral("Restauração de ") + fbk + QStringLiteral(" falhou:\n") + c.saida.trimmed());
         return false;
     }
     QString erro;
     if (!contarTabelas(novo, &r->linhas, &erro)) {
         apagarBanco(novo);
         r->erro = erro + QStringLiteral("\nO banco de dados atual não foi alterado.");
+        registrar(QStringLiteral("Restauração de ") + fbk + QStringLiteral(" recusada: ") + erro + QStringLiteral("\n")
+            + c.saida.trimmed());
         return false;
     }
     *rascunho = caminho;
@@ -271,14 +276,30 @@ ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString
         return r;
 
     fecharConexoes();
-    if (!cfg.embutido()) {
+    // Embedded: the database file is renamed below, so no other program may have it open (its
+    // writes would land in the renamed file). The engine's own lock on the file proves it, and
+    // held until the swap it keeps anyone from opening the file meanwhile.
+    PosseExclusiva posse;
+    if (cfg.embutido()) {
+        QString erro;
+        const PosseExclusiva::Situacao s = posse.tomar(cfg.database, &erro);
+        if (s == PosseExclusiva::Situacao::EmUso) {
+            r.erro = textoBancoEmUso();
+            return r;
+        }
+        if (s == PosseExclusiva::Situacao::Falhou) {
+            r.erro = QStringLiteral("Não foi possível verificar se o banco de dados ") + cfg.database
+                + QStringLiteral(" está em uso (") + erro + QStringLiteral("); nada foi alterado.");
+            return r;
+        }
+    } else {
         QString erro;
         const int outras = outrasConexoes(cfg, &erro);
         if (outras != 0) {
             r.erro = outras < 0 ? QStringLiteral("Não foi possível saber quem está conectado ao servidor: ") + erro
-                                : QStringLiteral("Há %1 outra(s) conexão(ões) com o banco de dados (outros caixas?). "
-                                                 "Feche o programa nos outros computadores e tente de novo.")
-                                      .arg(outras);
+                                : QStringLiteral("Há %1 outra(s) conexão(ões) com o banco de dados (outros caixas?). ")
+                                          .arg(outras)
+                    + textoBancoEmUso();
             return r;
         }
     }
@@ -290,20 +311,24 @@ ResultadoRestauracao restaurarBackupSeguro(const ConfigBanco& cfg, const QString
         // The swap is two renames: stopping between them is what must never happen.
         tarefa.permitirCancelar(false);
         tarefa.texto(QStringLiteral("Colocando a cópia restaurada no lugar do banco de dados..."));
+        const bool haviaBanco = QFileInfo::exists(cfg.database);
         const QString anterior = nomeBancoAnterior(cfg.database, QDateTime::currentDateTime());
-        if (QFileInfo::exists(cfg.database) && !renomear(cfg.database, anterior)) {
+        if (haviaBanco && !renomear(cfg.database, anterior)) {
             QFile::remove(rascunho);
             r.erro = QStringLiteral("Não foi possível guardar o banco de dados atual como ") + anterior
                 + QStringLiteral("; nada foi alterado.");
             return r;
         }
         if (!renomear(rascunho, cfg.database)) {
-            renomear(anterior, cfg.database);
+            if (haviaBanco)
+                renomear(anterior, cfg.database);
             QFile::remove(rascunho);
             r.erro = QStringLiteral("Não foi possível colocar a cópia restaurada no lugar; o banco de dados atual foi mantido.");
             return r;
         }
-        r.anterior = anterior;
+        posse.soltar();
+        if (haviaBanco) // a first restore has no earlier database to speak of
+            r.anterior = anterior;
         r.ok = true;
         return r;
     }

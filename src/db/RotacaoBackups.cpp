@@ -22,12 +22,13 @@ int backupsParaManter()
     return ok && n >= 1 ? n : 30;
 }
 
-QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& base, int manter)
+QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& base, int manter, bool subpastas)
 {
     const QRegularExpression nome(QStringLiteral("^") + QRegularExpression::escape(base)
         + QStringLiteral("_backup_(\\d{4}_\\d{2}_\\d{2})\\.fbk$"));
     std::vector<std::pair<QDate, QString>> achados;
-    QDirIterator it(pastaBackups, {QStringLiteral("*.fbk")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(pastaBackups, {QStringLiteral("*.fbk")}, QDir::Files,
+        subpastas ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         const QString caminho = it.next();
         const auto m = nome.match(QFileInfo(caminho).fileName());
@@ -47,6 +48,10 @@ QStringList apagarBackupsAntigos(const QString& pastaBackups, const QString& bas
 
 QStringList apagarBackupsAntigosDoPrograma()
 {
-    return apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")),
-        nomeBaseBackup(programa().nomeExibicao, programa().versao), backupsParaManter());
+    const QString base = nomeBaseBackup(programa().nomeExibicao, programa().versao);
+    QStringList apagados = apagarBackupsAntigos(programa().arquivo(QStringLiteral("backups")), base, backupsParaManter());
+    const QString copias = funcaoConfigINILer(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), configLocal()).trimmed();
+    if (!copias.isEmpty())
+        apagados += apagarBackupsAntigos(copias, base, backupsParaManter(), false);
+    return apagados;
 }

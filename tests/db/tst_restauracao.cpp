@@ -1,7 +1,12 @@
 // Restoring never risks the live database: bad files of every kind leave it as it was, a good
-// backup replaces it and the replaced file is kept; the automatic backups folder keeps the newest.
+// backup replaces it and the replaced file is kept, a database another program holds is never
+// swapped; the automatic backups folder and the folder of the copies keep the newest.
+#include "app/gui/uModuloBackup.h"
 #include "base/Programa.h"
+#include "base/RegistroArquivo.h"
+#include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
+#include "db/PosseExclusiva.h"
 #include "db/Restauracao.h"
 #include "db/RotacaoBackups.h"
 #include "db/funcaoBackup.h"
@@ -16,6 +21,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +49,12 @@ ResultadoBackup backupComAnaDepoisBruno(const QString& arquivo)
     if (b.ok && conectarBanco(nullptr))
         cliente(QStringLiteral("BRUNO"));
     return b;
+}
+
+QString lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 bool escrever(const QString& caminho, const QByteArray& dados)
@@ -111,6 +124,11 @@ private slots:
         const ResultadoRestauracao r = restaurarBackupSeguro(cfg, arquivo);
         QVERIFY(!r.ok);
         QVERIFY2(r.erro.contains(trecho), qPrintable(r.erro));
+        // What a message shows stays short; gbak's whole output is in the log file.
+        QVERIFY2(r.saida.count(QLatin1Char('\n')) < 15, qPrintable(r.saida));
+        if (tipo == QLatin1String("outro"))
+            QVERIFY(lerArquivo(arquivoRegistro()).contains(QStringLiteral("recusada: O arquivo não é um backup deste programa"))
+                && lerArquivo(arquivoRegistro()).contains(QStringLiteral("gbak:")));
         QCOMPARE(clientes(), 1);
         QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
         QCOMPARE(QDir(amb.pasta()).entryList({QStringLiteral("*_antes_restauracao_*")}).size(), 0);
@@ -154,6 +172,69 @@ private slots:
         }
         fecharOutraConexao(QStringLiteral("anterior"));
         QVERIFY(!QFile::exists(amb.arquivoBanco() + QStringLiteral(".restaurando")));
+    }
+
+    void bancoAbertoPorOutroProgramaNaoETrocado()
+    {
+        const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+        if (isql.isEmpty())
+            QSKIP("isql-fb não instalado");
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QTemporaryDir dir;
+        const ConfigBanco cfg = ConfigBanco::deConfigLocal();
+        const ResultadoBackup b = backupComAnaDepoisBruno(dir.filePath(QStringLiteral("ontem.fbk")));
+        QVERIFY2(b.ok, qPrintable(b.erro));
+        fecharConexoes();
+
+        // Another program (isql, through the embedded engine like a second copy of ours) holds the file.
+        QProcess outro;
+        outro.setProcessChannelMode(QProcess::MergedChannels);
+        outro.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), cfg.usuario, amb.arquivoBanco()});
+        QVERIFY(outro.waitForStarted());
+        const auto encerrarOutro = qScopeGuard([&] { outro.kill(); outro.waitForFinished(); });
+        QElapsedTimer relogio;
+        relogio.start();
+        for (PosseExclusiva p; p.tomar(amb.arquivoBanco()) != PosseExclusiva::Situacao::EmUso;) {
+            p.soltar();
+            QVERIFY2(relogio.elapsed() < 20000, outro.readAll().constData());
+            QTest::qWait(50);
+        }
+
+        // The rule, and the window, which says it without an empty technical part.
+        ResultadoRestauracao r = restaurarBackupSeguro(cfg, b.arquivo);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.erro, textoBancoEmUso());
+        QVERIFY(!restaurarEReiniciar(cfg, b.arquivo));
+        QVERIFY(amb.plataforma.textos().contains(QStringLiteral("ATENÇÃO: ") + textoBancoEmUso()));
+        QVERIFY(!amb.plataforma.contem(QStringLiteral("Dados técnicos do erro: \"\"")));
+        amb.plataforma.limpar();
+        QCOMPARE(QDir(amb.pasta()).entryList({QStringLiteral("*_antes_restauracao_*"), QStringLiteral("*.restaurando")}),
+            QStringList());
+
+        // What the other program writes afterwards lands in the live database.
+        outro.write("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (900, 'CARLA');\nCOMMIT;\nEXIT;\n");
+        outro.closeWriteChannel();
+        QVERIFY(outro.waitForFinished(20000));
+        QVERIFY2(outro.exitCode() == 0, outro.readAll().constData());
+        QCOMPARE(clientes(), 3);
+    }
+
+    void primeiraRestauracaoNaoCitaBancoAnterior()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QTemporaryDir dir;
+        const ResultadoBackup b = backupComAnaDepoisBruno(dir.filePath(QStringLiteral("ontem.fbk")));
+        QVERIFY2(b.ok, qPrintable(b.erro));
+        fecharConexoes();
+        ConfigBanco vazio = ConfigBanco::deConfigLocal();
+        vazio.database = dir.filePath(QStringLiteral("NOVO.FDB"));
+        const ResultadoRestauracao r = restaurarBackupSeguro(vazio, b.arquivo);
+        QVERIFY2(r.ok, qPrintable(r.erro + r.saida));
+        QVERIFY(QFileInfo(vazio.database).isFile());
+        QCOMPARE(r.anterior, QString());
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*_antes_restauracao_*")}), QStringList());
     }
 
     void cancelarSoAntesDaTroca()
@@ -216,6 +297,30 @@ private slots:
         QCOMPARE(apagados.size(), 2);
         QVERIFY(!QFile::exists(todos[0]) && !QFile::exists(todos[1]));
         QVERIFY(QFile::exists(todos[2]) && QFile::exists(todos[3]) && QFile::exists(outro));
+    }
+
+    void copiasDoBackupAutomaticoTambemGiram()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        QVERIFY(amb.ok());
+        QTemporaryDir copias;
+        funcaoConfigINIGravar(QStringLiteral("Backup"), QStringLiteral("CaminhoAutomatico"), copias.path(), configLocal());
+        funcaoConfigINIGravar(QStringLiteral("Backup"), QStringLiteral("Manter"), QStringLiteral("2"), configLocal());
+        const QString base = nomeBaseBackup(programa().nomeExibicao, programa().versao);
+        QStringList nossos;
+        for (const QString& data : {QStringLiteral("2026_01_01"), QStringLiteral("2026_01_02"), QStringLiteral("2026_01_03")}) {
+            nossos << copias.filePath(base + QStringLiteral("_backup_") + data + QStringLiteral(".fbk"));
+            QVERIFY(escrever(nossos.last(), "x"));
+        }
+        // What else the folder holds is the user's: another program's backup, one in a folder below.
+        const QString deOutro = copias.filePath(QStringLiteral("outro_programa_backup_2020_01_01.fbk"));
+        QVERIFY(escrever(deOutro, "x"));
+        QVERIFY(QDir().mkpath(copias.filePath(QStringLiteral("antigos"))));
+        const QString abaixo = copias.filePath(QStringLiteral("antigos/") + base + QStringLiteral("_backup_2019_01_01.fbk"));
+        QVERIFY(escrever(abaixo, "x"));
+
+        QCOMPARE(apagarBackupsAntigosDoPrograma(), QStringList{nossos[0]});
+        QVERIFY(QFile::exists(nossos[1]) && QFile::exists(nossos[2]) && QFile::exists(deOutro) && QFile::exists(abaixo));
     }
 };
 

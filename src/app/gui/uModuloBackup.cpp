@@ -167,12 +167,16 @@ bool restaurarEReiniciar(const ConfigBanco& cfg, const QString& arquivo)
         reconectar();
         if (r.cancelado)
             mensagem(Icone::Informacao, legenda, r.erro);
+        else if (r.saida.isEmpty()) // a refusal says all there is to say
+            mensagem(Icone::Erro, legenda, QStringLiteral("ATENÇÃO: ") + r.erro);
         else
             mensagem(Icone::Erro, legenda, textoErroTecnico(QStringLiteral("ATENÇÃO: ") + r.erro, r.saida));
         return false;
     }
     mensagem(Icone::Informacao, legenda,
-        QStringLiteral("Backup restaurado com sucesso. O banco de dados anterior foi guardado em:\n") + r.anterior
+        QStringLiteral("Backup restaurado com sucesso.")
+            + (r.anterior.isEmpty() ? QString()
+                                    : QStringLiteral(" O banco de dados anterior foi guardado em:\n") + r.anterior)
             + QStringLiteral("\n\nO programa será aberto novamente. Verifique se saiu tudo como planejado!"));
     funcaoReiniciarPrograma();
     return true;
