@@ -5,8 +5,10 @@
 #include "app/gui/uInicial.h"
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
+#include "base/RegistroArquivo.h"
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
+#include "db/PastaTravas.h"
 #include "platform/EncerramentoPorSinal.h"
 #include "platform/gui/AplicacaoProtegida.h"
 #include "platform/gui/PlataformaGui.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -60,6 +63,9 @@ int main(int argc, char* argv[])
     }
     programa().pasta = resolverPastaPrograma(opcoes.value(pasta), QApplication::applicationDirPath());
     instalarArquivosPrograma(programa().pasta);
+    prepararPastaTravasFirebird(programa().pasta);
+    // Whatever way the program ends, its start-up log is kept in the program folder.
+    const auto guardarRegistro = qScopeGuard([] { gravarRegistro(); });
 
     if (opcoes.isSet(criar)) {
         const ResultadoCriarBanco r = criarBancoDoPrograma();

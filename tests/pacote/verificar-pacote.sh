@@ -7,7 +7,10 @@ BUILD="$(cd "$1" && pwd)"
 VERSAO="$2"
 NOME=vantri-video-vizerido
 TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
+OUTRO_USUARIO=""
+trap 'rm -rf "$TMP"; [ -z "$OUTRO_USUARIO" ] || userdel "$OUTRO_USUARIO" 2>/dev/null || true' EXIT
+# The program chooses its own lock folder for the embedded engine, as it does in a store.
+unset FIREBIRD_LOCK
 falhas=0
 falha() { echo "FALHA: $*" >&2; falhas=$((falhas + 1)); }
 
@@ -89,6 +92,27 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$CASA" "$PROGRAMA" --criar-banco >
 [ -s "$CASA/.local/share/Vantri_Video_Vizerido/relatorios/FilmesLista.fr3" ] || falha "modelos fora da pasta de dados do usuário"
 (cd "$TMP/raiz" && find . -printf '%p %s %T@\n' | sort) >"$TMP/raiz-depois"
 diff "$TMP/raiz-antes" "$TMP/raiz-depois" || falha "o programa gravou dentro da instalação"
+
+# A second Linux user of the same computer, after the runs above: with its own folder it creates
+# its database and works with it (a backup connects and runs gbak), the engine's locks in a
+# folder of its own.
+if [ "$(id -u)" -eq 0 ] && command -v useradd >/dev/null && command -v runuser >/dev/null; then
+  OUTRO_USUARIO="vvpacote$$"
+  useradd --no-create-home --home-dir "$TMP/casa2" --shell /usr/sbin/nologin "$OUTRO_USUARIO"
+  chmod 755 "$TMP"
+  mkdir "$TMP/casa2"
+  chown "$OUTRO_USUARIO" "$TMP/casa2"
+  LOJA2="$TMP/casa2/loja"
+  como_outro() { runuser -u "$OUTRO_USUARIO" -- env -u XDG_RUNTIME_DIR HOME="$TMP/casa2" "$PROGRAMA" "$@"; }
+  como_outro --criar-banco --pasta "$LOJA2" >"$TMP/outro.log" 2>&1 \
+    || { cat "$TMP/outro.log"; falha "segundo usuário: --criar-banco"; }
+  como_outro --backup --pasta "$LOJA2" >"$TMP/outro.log" 2>&1 \
+    || { cat "$TMP/outro.log"; falha "segundo usuário: --backup"; }
+  [ "$(stat -c %U "$LOJA2/.firebird-travas" 2>/dev/null)" = "$OUTRO_USUARIO" ] \
+    || falha "segundo usuário: pasta de travas do Firebird não é dele"
+else
+  echo "(sem root: o teste do segundo usuário foi pulado)"
+fi
 
 [ "$falhas" -eq 0 ] || { echo "$falhas falha(s)" >&2; exit 1; }
 echo "pacote ok: $(basename "$DEB") ($(du -k "$DEB" | cut -f1) KB)"

@@ -5,6 +5,7 @@
 #include "db/Conexao.h"
 #include "db/CriarBanco.h"
 #include "db/Dataset.h"
+#include "db/PastaTravas.h"
 #include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/Transacao.h"
@@ -110,6 +111,8 @@ AmbienteTeste::AmbienteTeste(Banco banco)
 {
     falharEmAvisos();
     esquecerSinalEncerramento();
+    // The engine's locks stay off the machine's shared folder (CTest sets FIREBIRD_LOCK too).
+    prepararPastaTravasFirebird(QDir::temp().filePath(QStringLiteral("vv-testes-") + qEnvironmentVariable("USER")));
     reiniciarEstado(m_dir.path());
     if (banco == Banco::Nenhum) {
         m_ok = true;
