@@ -2,12 +2,14 @@
 
 #include "base/SituacaoArquivo.h"
 #include "db/Conexao.h"
+#include "db/PastaTravas.h"
 #include "platform/Plataforma.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -39,11 +41,34 @@ QString versaoFirebird()
         return {};
     const ResultadoComando c = plataforma().sistema->executar(isql, {QStringLiteral("-z"), QStringLiteral("-q")},
         QProcessEnvironment::systemEnvironment(), 10 * 1000);
-    // "isql version LI-V3.0.11.33703 Firebird 3.0"
-    const int i = c.saida.indexOf(QStringLiteral("version "));
-    return i < 0 ? QString() : c.saida.mid(i + 8).section(QLatin1Char(' '), 0, 0).trimmed();
+    return versaoNaSaidaIsql(c.saida);
+}
+
+// The lock folder exists as a folder this user may write in, or can be made.
+bool pastaTravasUsavel(const QString& pasta)
+{
+    const QFileInfo info(pasta);
+    if (info.exists())
+        return info.isDir() && info.isWritable() && info.isExecutable();
+    const QFileInfo pai(info.absolutePath());
+    return pai.isDir() && pai.isWritable();
+}
+
+void semPermissaoNasTravas(ResultadoVerificacao& r, const QString& pasta)
+{
+    erro(r, QStringLiteral("ERRO: Este usuário não tem permissão na pasta de travas do Firebird ") + pasta
+            + QStringLiteral("! Problema..."));
+    info(r, QStringLiteral("-> Abra o programa sem a variável FIREBIRD_LOCK (cada usuário recebe a sua pasta) ou "
+                           "aponte-a para uma pasta deste usuário."));
 }
 } // namespace
+
+QString versaoNaSaidaIsql(const QString& saida)
+{
+    // "ISQL Version: LI-V3.0.11.33703 Firebird 3.0" (older ones: "isql version LI-V...")
+    static const QRegularExpression re(QStringLiteral("version:?\\s+(\\S+)"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(saida).captured(1);
+}
 
 QString ResultadoVerificacao::texto() const
 {
@@ -61,19 +86,6 @@ LocaisFirebird locaisFirebirdPadrao()
         QStringLiteral("/usr/lib/firebird/3.0/plugins/libEngine12.so"), QStringLiteral("/opt/firebird/plugins/libEngine12.so")};
     l.programaServidor = {QStringLiteral("/usr/sbin/firebird"), QStringLiteral("/opt/firebird/bin/firebird")};
     return l;
-}
-
-bool processoRodando(const QString& nome)
-{
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (pid.isEmpty() || !pid.at(0).isDigit())
-            continue;
-        QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 bool portaResponde(const QString& host, int porta, int tempoMs)
@@ -117,6 +129,10 @@ ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const Loc
             return r;
         }
         ok(r, QStringLiteral("Firebird embutido encontrado: ") + motor + QStringLiteral(" OK..."));
+        if (!pastaTravasUsavel(pastaTravasFirebird())) {
+            semPermissaoNasTravas(r, pastaTravasFirebird());
+            return r;
+        }
     } else if (cfg.hostLocal()) {
         const QString servidor = primeiroExistente(locais.programaServidor);
         if (servidor.isEmpty()) {
@@ -128,10 +144,13 @@ ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const Loc
         ok(r, QStringLiteral("Servidor Firebird instalado: ") + servidor
                 + (versao.isEmpty() ? QString() : QStringLiteral(" (versão ") + versao + QLatin1Char(')'))
                 + QStringLiteral(" OK..."));
-        if (processoRodando(locais.processo)) {
+        // Some firebird process running proves nothing: the configured address must answer.
+        if (portaResponde(cfg.host.trimmed(), porta, 3000)) {
             ok(r, QStringLiteral("Serviço de Banco de Dados Firebird: Iniciado! OK..."));
         } else {
             erro(r, QStringLiteral("Serviço de Banco de Dados Firebird: Parado! Problema..."));
+            info(r, QStringLiteral("-> Nenhum servidor responde em ") + cfg.host.trimmed() + QStringLiteral(", porta ")
+                    + QString::number(porta) + QLatin1Char('.'));
             info(r, QStringLiteral("-> Um administrador pode iniciá-lo com: sudo systemctl start firebird3.0"));
             return r;
         }
@@ -176,6 +195,11 @@ ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const Loc
         erro(r, QStringLiteral("ERRO: Seu banco de dados foi criado com outra versão do Firebird! Problema..."));
         info(r, QStringLiteral("-> Restaure nele um backup feito pelo programa (botão \"Restaurar copia de segurança do "
                                "Banco de Dados (Restore)\" da configuração da conexão)."));
+    } else if (cfg.embutido() && falha.contains(QStringLiteral("Permission denied"), Qt::CaseInsensitive)
+        && QFileInfo(cfg.database).isWritable()) {
+        // The file is ours to write: what the engine was denied is its lock folder.
+        semPermissaoNasTravas(r, pastaTravasFirebird());
+        info(r, QStringLiteral("(") + falha + QLatin1Char(')'));
     } else {
         erro(r, QStringLiteral("ERRO: ") + falha + QStringLiteral("! Problema..."));
     }

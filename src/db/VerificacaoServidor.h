@@ -23,7 +23,6 @@ struct ResultadoVerificacao {
 struct LocaisFirebird {
     QStringList motorEmbutido;  // candidates of the embedded engine library
     QStringList programaServidor; // candidates of the server program
-    QString processo = QStringLiteral("firebird"); // the server's process name in /proc/*/comm
 };
 LocaisFirebird locaisFirebirdPadrao();
 
@@ -31,5 +30,5 @@ ResultadoVerificacao verificarServidorFirebird(const ConfigBanco& cfg, const Loc
 
 // A TCP connection to host:porta within tempoMs.
 bool portaResponde(const QString& host, int porta, int tempoMs);
-// Whether a process of that name runs on this computer.
-bool processoRodando(const QString& nome);
+// The version isql-fb -z reports ("LI-V3.0.11.33703"), empty when it says none.
+QString versaoNaSaidaIsql(const QString& saida);

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +134,41 @@ private slots:
         QVERIFY(amb.plataforma.comandos.last().startsWith(QCoreApplication::applicationFilePath()));
     }
 
+    void versaoDoIsql_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("versao");
+        QTest::newRow("isql 3") << "ISQL Version: LI-V3.0.11.33703 Firebird 3.0\n" << "LI-V3.0.11.33703";
+        QTest::newRow("isql antigo") << "isql version LI-V2.5.9.27139 Firebird 2.5" << "LI-V2.5.9.27139";
+        QTest::newRow("nada") << "" << "";
+    }
+    void versaoDoIsql()
+    {
+        QFETCH(QString, saida);
+        QFETCH(QString, versao);
+        QCOMPARE(versaoNaSaidaIsql(saida), versao);
+    }
+
+    void dicaDoBackupVazioSoQuandoEleExiste()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        QVERIFY(amb.ok());
+        {
+            TformModuloConfigBanco janela;
+            QVERIFY(ativar(&janela));
+            QVERIFY2(amb.plataforma.mensagens.isEmpty(), qPrintable(amb.plataforma.textos().join(QLatin1Char('\n'))));
+        }
+        const QString vazio = amb.pasta() + QStringLiteral("/VIZERIDO_DADOS_VAZIO.fbk");
+        QFile f(vazio);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        TformModuloConfigBanco janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(amb.plataforma.textos(),
+            QStringList{QStringLiteral("Caso seja a primeira execução do programa clique no botão de restauração e "
+                                       "selecione o arquivo \"") + vazio + QLatin1Char('"')});
+    }
+
     void verificacaoDoServidorDizOQueFalta()
     {
         AmbienteTeste amb;
@@ -151,14 +188,31 @@ private slots:
         r = verificarServidorFirebird(cfg);
         QVERIFY(r.texto().contains(QStringLiteral("ERRO: O arquivo de banco dados ") + cfg.database));
 
-        // A local server that is not running: the command to start it, nothing started.
+        // A lock folder this user cannot use is named as the cause, not the database file.
+        {
+            const QByteArray travas = qgetenv("FIREBIRD_LOCK");
+            const auto voltar = qScopeGuard([&] { qputenv("FIREBIRD_LOCK", travas); });
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(amb.arquivoBanco())); // a file, not a folder
+            r = verificarServidorFirebird(ConfigBanco::deConfigLocal());
+            QVERIFY2(r.texto().contains(QStringLiteral("ERRO: Este usuário não tem permissão na pasta de travas do Firebird ")
+                         + amb.arquivoBanco()),
+                qPrintable(r.texto()));
+            QVERIFY(!r.texto().contains(QStringLiteral("não existe")));
+        }
+
+        // A local server is running only when its address answers: a process with the server's
+        // name proves nothing (none listens on port 1). The installed version is shown.
         cfg.host = QStringLiteral("127.0.0.1");
+        cfg.porta = QStringLiteral("1");
         LocaisFirebird parado = locaisFirebirdPadrao();
         parado.programaServidor = {amb.arquivoBanco()}; // any existing file stands for the program
-        parado.processo = QStringLiteral("nenhum-processo-assim");
         r = verificarServidorFirebird(cfg, parado);
         QVERIFY(r.texto().contains(QStringLiteral("Serviço de Banco de Dados Firebird: Parado! Problema...")));
+        QVERIFY(r.texto().contains(QStringLiteral("127.0.0.1, porta 1.")));
         QVERIFY(r.texto().contains(QStringLiteral("systemctl start")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("isql-fb")).isEmpty())
+            QVERIFY2(r.texto().contains(QStringLiteral("(versão ")), qPrintable(r.texto()));
+        cfg.porta = QStringLiteral("0");
 
         // A remote host that does not answer: told within the probe's time.
         cfg.host = QStringLiteral("127.0.0.1.invalid");

@@ -132,14 +132,17 @@ void TformModuloConfigBanco::showEvent(QShowEvent* e)
     if (m_mostrado)
         return;
     m_mostrado = true;
+    QString vazio = programa().caminhoBancoPadrao();
+    if (vazio.endsWith(QStringLiteral(".FDB"), Qt::CaseInsensitive))
+        vazio.chop(4);
+    vazio += QStringLiteral("_VAZIO.fbk");
+    // The hint names a file to pick: only given when that file is there (here a first start
+    // creates the database itself instead).
     if (!QFileInfo::exists(programa().caminhoBancoPadrao()) && !QFileInfo::exists(ed_Database->text())
-        && ed_HostName->text().trimmed().isEmpty()) {
-        QString vazio = programa().caminhoBancoPadrao();
-        if (vazio.endsWith(QStringLiteral(".FDB"), Qt::CaseInsensitive))
-            vazio.chop(4);
+        && ed_HostName->text().trimmed().isEmpty() && QFileInfo::exists(vazio)) {
         mensagem(Icone::Informacao, legenda(),
             QStringLiteral("Caso seja a primeira execução do programa clique no botão de restauração e selecione o arquivo \"")
-                + vazio + QStringLiteral("_VAZIO.fbk\""));
+                + vazio + QLatin1Char('"'));
     }
 }
 
