@@ -14,9 +14,10 @@
 
 void avisarFalhaBackup(const ResultadoBackup& r)
 {
+    const QString texto = QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro;
+    // A refused destination has nothing technical to add.
     mensagem(Icone::Erro, programa().legendaMensagem(),
-        textoErroTecnico(QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro,
-            ultimasLinhasGbak(r.saida)));
+        r.saida.trimmed().isEmpty() ? texto : textoErroTecnico(texto, ultimasLinhasGbak(r.saida)));
 }
 
 namespace {

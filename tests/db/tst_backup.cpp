@@ -191,6 +191,9 @@ private slots:
         }
         QVERIFY(!r.ok);
         QVERIFY2(r.erro.startsWith(QStringLiteral("O backup não pode ser gravado em ")), qPrintable(r.erro));
+        avisarFalhaBackup(r); // what the clerk reads: the reason, no empty technical part
+        QCOMPARE(amb.plataforma.textos(),
+            QStringList{QStringLiteral("ATENÇÃO: Não foi possível realizar o backup do banco de dados.\n") + r.erro});
         QVERIFY(amb.plataforma.comandos.isEmpty()); // gbak never ran
         if (!ehOBanco)
             QCOMPARE(bytes(destino), antes);
