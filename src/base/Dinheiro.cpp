@@ -18,6 +18,10 @@ Dinheiro Dinheiro::deDouble(double v)
 {
     if (!std::isfinite(v))
         return {};
+    // From 10^11 on a double no longer carries ten-thousandths (9.999.999.999.999,99 arrives as
+    // ...999,9902): the columns keep cents, so the nearest cent is the amount.
+    if (std::fabs(v) >= 1e11)
+        return deCentavos(std::llround(v * 100.0));
     return Dinheiro(std::llround(v * double(Escala)));
 }
 
@@ -96,6 +100,37 @@ std::optional<Dinheiro> Dinheiro::doTexto(const QString& texto)
     }
     const qint64 v = reais * Escala + fracao;
     return Dinheiro(negativo ? -v : v);
+}
+
+std::optional<Dinheiro> Dinheiro::digitado(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.startsWith(QLatin1String("R$"), Qt::CaseInsensitive))
+        t = t.mid(2).trimmed();
+    QString sinal;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        sinal = t.left(1);
+        t = t.mid(1).trimmed();
+    }
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    if (virgula != t.lastIndexOf(QLatin1Char(',')))
+        return std::nullopt;
+    const QString decimais = virgula < 0 ? QString() : t.mid(virgula + 1);
+    const QStringList grupos = (virgula < 0 ? t : t.left(virgula)).split(QLatin1Char('.'));
+    if (decimais.size() > 2 || decimais.contains(QLatin1Char('.')))
+        return std::nullopt;
+    for (qsizetype i = 1; i < grupos.size(); ++i)
+        if (grupos[i].size() != 3 || grupos.first().isEmpty() || grupos.first().size() > 3)
+            return std::nullopt;
+    QString inteira = grupos.join(QString());
+    while (inteira.size() > 1 && inteira.startsWith(QLatin1Char('0')))
+        inteira.remove(0, 1);
+    if (inteira.size() > 13 || (inteira.isEmpty() && decimais.isEmpty()))
+        return std::nullopt;
+    for (QChar c : inteira + decimais)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return doTexto(sinal + (inteira.isEmpty() ? QStringLiteral("0") : inteira) + QLatin1Char(',') + decimais);
 }
 
 qint64 Dinheiro::centavos() const { return dividirArredondando(m_v, 100); }

@@ -17,7 +17,8 @@ public:
     static constexpr Dinheiro deDezMilesimos(qint64 v) { return Dinheiro(v); }
     static constexpr Dinheiro deCentavos(qint64 c) { return Dinheiro(c * 100); }
     static constexpr Dinheiro deReais(qint64 r) { return Dinheiro(r * Escala); }
-    // A value read from the database or an old helper: rounded to the nearest ten-thousandth.
+    // A value read from the database or an old helper: rounded to the nearest ten-thousandth
+    // (to the cent from 10^11 on, where a double holds no more).
     static Dinheiro deDouble(double v);
     // NULL and invalid read as zero; doubles, integers and decimal texts ("12.34") convert.
     static Dinheiro doBanco(const QVariant& v);
@@ -25,6 +26,10 @@ public:
     // decimals after one ',' or '.'; when both appear the last one is the decimal mark and the
     // others group thousands. Empty text is nothing; so is anything that is not a number.
     static std::optional<Dinheiro> doTexto(const QString& texto);
+    // What a clerk types in a money field: "." only groups thousands (in threes), "," is the
+    // decimal mark with at most two decimals, at most what DECIMAL(15,2) holds. "1.500" is
+    // 1.500,00; "12,345", "1.50" and "12a" are nothing (the field says so).
+    static std::optional<Dinheiro> digitado(const QString& texto);
 
     constexpr qint64 dezMilesimos() const { return m_v; }
     // Whole cents, rounded half away from zero.

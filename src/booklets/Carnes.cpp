@@ -65,7 +65,7 @@ std::optional<FalhaCarne> validarCarne(const QString& nome, const QString& quant
     const int n = quantidade.trimmed().toInt(&numero);
     if (!numero || n <= 0)
         return FalhaCarne{CampoCarne::Quantidade, QStringLiteral("Informe a quantidade de parcelas!")};
-    const auto t = Dinheiro::doTexto(total);
+    const auto t = Dinheiro::digitado(total);
     if (!t || t->centavos() <= 0)
         return FalhaCarne{CampoCarne::Total, QStringLiteral("Informe o valor total!")};
     if (n > kMaximoParcelasCarne)

@@ -15,7 +15,7 @@ std::optional<FalhaReciboA4> validarReciboA4(const QString& nome, const QString&
 {
     if (nome.trimmed().isEmpty())
         return FalhaReciboA4{CampoReciboA4::Nome, QStringLiteral("Informe o nome.")};
-    const auto v = Dinheiro::doTexto(valor);
+    const auto v = Dinheiro::digitado(valor);
     if (!v || v->arredondadoCentavos() <= Dinheiro())
         return FalhaReciboA4{CampoReciboA4::Valor, QStringLiteral("Informe o valor do recibo")};
     if (!QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())

@@ -253,7 +253,7 @@ std::optional<ErroCampo> validarLancamento(const CamposLancamento& c)
 {
     using C = CampoLancamento;
     const auto vazio = [](const QString& s) { return s.trimmed().isEmpty(); };
-    const auto dinheiro = [](const QString& s) { return Dinheiro::doTexto(s); };
+    const auto dinheiro = [](const QString& s) { return Dinheiro::digitado(s); };
     struct Regra {
         C campo;
         bool falhou;

@@ -35,8 +35,13 @@ struct LancamentoCaixa {
     // Only an edit may set the stored balance by hand; a new entry always gets the new balance.
     std::optional<Dinheiro> saldoInformado;
 
-    // What the entry does to the cash: in + interest received - out - interest paid.
-    Dinheiro efeito() const { return entrada + jurosRecebidos - saida - jurosPagos; }
+    // What the entry does to the cash: in + interest received - out - interest paid, each to the
+    // cent as its column stores it, so that the balance never drifts from the stored entries.
+    Dinheiro efeito() const
+    {
+        return entrada.arredondadoCentavos() + jurosRecebidos.arredondadoCentavos() - saida.arredondadoCentavos()
+            - jurosPagos.arredondadoCentavos();
+    }
 };
 
 // Code of the open period as this transaction sees it; nothing when none is open (or on error,

@@ -5,12 +5,11 @@
 namespace {
 std::optional<Dinheiro> ler(QString t)
 {
-    t.remove(QLatin1Char('.'));
     t.remove(QStringLiteral("R$"));
     t = t.trimmed();
     if (t.startsWith(QLatin1Char('+')))
         t.remove(0, 1);
-    return Dinheiro::doTexto(t);
+    return Dinheiro::digitado(t);
 }
 
 QString milhar(Dinheiro d) { return QStringLiteral("R$") + d.moeda().mid(3); }
@@ -28,7 +27,6 @@ std::optional<TrocoCalculado> calcularTroco(const QString& venda, const QString&
 std::optional<QString> textoAoSairTroco(const QString& texto)
 {
     QString t = texto;
-    t.remove(QLatin1Char('.'));
     if (t.trimmed().isEmpty())
         return QString();
     const auto d = ler(t);

@@ -28,7 +28,7 @@ std::optional<Dinheiro> lerValor(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return Dinheiro();
-    const auto v = Dinheiro::doTexto(t);
+    const auto v = Dinheiro::digitado(t);
     if (!v)
         return std::nullopt;
     return v->arredondadoCentavos();

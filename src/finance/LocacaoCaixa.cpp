@@ -58,7 +58,7 @@ std::optional<ErroLocacao> validarLocacao(const CamposLocacao& c)
     if (*c.forma == FormaRecebimento::Parcial) {
         if (c.recebido.trimmed().isEmpty())
             return ErroLocacao{CampoLocacao::Recebido, QStringLiteral("Informe o valor a ser recebido agora.")};
-        const std::optional<Dinheiro> v = Dinheiro::doTexto(c.recebido);
+        const std::optional<Dinheiro> v = Dinheiro::digitado(c.recebido);
         if (!v)
             return ErroLocacao{CampoLocacao::Recebido, textoValorInvalido(), true};
         if (v->arredondadoCentavos() <= Dinheiro())
@@ -157,14 +157,14 @@ std::optional<ErroDevolucao> validarDevolucao(const CamposDevolucao& c)
     const QString recebido = c.recebido.trimmed();
     if (recebido.isEmpty())
         return std::nullopt; // nothing taken
-    const std::optional<Dinheiro> v = Dinheiro::doTexto(recebido);
+    const std::optional<Dinheiro> v = Dinheiro::digitado(recebido);
     if (!v)
         return ErroDevolucao{CampoDevolucao::Recebido, textoValorInvalido(), true};
     if (v->arredondadoCentavos() <= Dinheiro())
         return std::nullopt;
     if (v->arredondadoCentavos() > c.devido.arredondadoCentavos())
         return ErroDevolucao{CampoDevolucao::Recebido, textoMaiorQueDividaCliente()};
-    const std::optional<Dinheiro> j = Dinheiro::doTexto(c.juros.trimmed().isEmpty() ? QStringLiteral("0") : c.juros);
+    const std::optional<Dinheiro> j = Dinheiro::digitado(c.juros.trimmed().isEmpty() ? QStringLiteral("0") : c.juros);
     if (!j || j->negativo())
         return ErroDevolucao{CampoDevolucao::Juros, textoValorInvalido(), true};
     if (c.formaPagamento.trimmed().isEmpty())

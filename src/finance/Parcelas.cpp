@@ -91,11 +91,18 @@ std::optional<QList<Dinheiro>> dividirEmParcelas(const Dinheiro& total, int quan
         return total.dividir(quantidade);
     const Dinheiro cota = quota005(total, quantidade);
     const Dinheiro ultima = total - cota * (quantidade - 1);
-    if (quantidade > 1 && !total.zero() && (ultima.negativo() || ultima.zero()))
+    // A 0,00 share would show as received the moment it is stored.
+    const Dinheiro minimo = Dinheiro::deCentavos(5);
+    if (!total.zero() && (cota < minimo || ultima < minimo))
         return total.dividir(quantidade);
     QList<Dinheiro> r(quantidade - 1, cota);
     r << ultima;
     return r;
+}
+
+QString textoMenosDeUmCentavo()
+{
+    return QStringLiteral("O valor total não chega a R$ 0,01 por parcela: informe menos parcelas.");
 }
 
 std::optional<QList<ParcelaNova>> gerarPlano(const DadosPlano& d, const TabelaParcelas& tab, QString* erro)
@@ -109,6 +116,10 @@ std::optional<QList<ParcelaNova>> gerarPlano(const DadosPlano& d, const TabelaPa
     const Dinheiro total = d.total.arredondadoCentavos();
     if (total.negativo() || total.zero()) {
         preencher(erro, QStringLiteral("Informe o valor total da dívida."));
+        return std::nullopt;
+    }
+    if (total.centavos() < n) {
+        preencher(erro, textoMenosDeUmCentavo());
         return std::nullopt;
     }
     const auto totais = dividirEmParcelas(total, n, tab.arredondar005);
@@ -383,11 +394,11 @@ std::optional<ErroParcela> documentoLargo(const CamposParcela& c, const TabelaPa
 }
 
 // Amounts typed in a money box: "R$ 1.234,56" or "12,5".
-bool dinheiroValido(const QString& s) { return Dinheiro::doTexto(s).has_value(); }
+bool dinheiroValido(const QString& s) { return Dinheiro::digitado(s).has_value(); }
 // What a money box holds once written: the amount to the cent.
 std::optional<Dinheiro> centavos(const QString& s)
 {
-    const auto v = Dinheiro::doTexto(s);
+    const auto v = Dinheiro::digitado(s);
     return v ? std::optional(v->arredondadoCentavos()) : std::nullopt;
 }
 } // namespace
@@ -418,13 +429,15 @@ std::optional<ErroParcela> validarPlano(const CamposParcela& c, const TabelaParc
         return falha(CampoParcela::Quantidade, QStringLiteral("Informe a quantidade de parcelas que queira dividir."));
     if (c.quantidade.trimmed().toInt() < 1)
         return falha(CampoParcela::Quantidade, QStringLiteral("A quantidade de parcelas deve ser de 1 a 99."));
+    if (total->centavos() < c.quantidade.trimmed().toInt())
+        return falha(CampoParcela::Quantidade, textoMenosDeUmCentavo());
     if (!dinheiroValido(c.custo))
         return falha(CampoParcela::Custo, kValorInvalido, true);
     if (comFuncionario && !dinheiroValido(c.comissao))
         return falha(CampoParcela::Comissao, kValorInvalido, true);
-    if (Dinheiro::doTexto(c.custo)->negativo())
+    if (Dinheiro::digitado(c.custo)->negativo())
         return falha(CampoParcela::Custo, QStringLiteral("Informe se houve valor de custo, ou deixe zerado!"));
-    if (comFuncionario && Dinheiro::doTexto(c.comissao)->negativo())
+    if (comFuncionario && Dinheiro::digitado(c.comissao)->negativo())
         return falha(CampoParcela::Comissao, QStringLiteral("Informe se houve valor de comissão, ou deixe zerado!"));
     return std::nullopt;
 }

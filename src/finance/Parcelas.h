@@ -54,8 +54,9 @@ const QStringList& intervalosParcelas(); // "ANUAL" ... "SEMANAL"
 QDate vencimentoParcela(const QDate& primeiro, Intervalo intervalo, int indice);
 
 // Splits `total` in `quantidade` shares that add up to it: the first n-1 get the total / n
-// rounded to 0,05 (or to the cent), the last the remainder; when those shares would leave the
-// last nothing or less, the split is to the cent. Nothing for a count below 1 or a negative total.
+// rounded to 0,05 (or to the cent), the last the remainder; when 0,05 steps cannot give every
+// share at least 0,05, the split is to the cent. Nothing for a count below 1 or a negative total.
+// A total of fewer cents than shares leaves some at 0,00: gerarPlano refuses such a plan.
 std::optional<QList<Dinheiro>> dividirEmParcelas(const Dinheiro& total, int quantidade, bool arredondar005 = true);
 
 // One instalment row as written.
@@ -81,7 +82,10 @@ struct DadosPlano {
     QDate primeiroVencimento;
     Intervalo intervalo = Intervalo::Mensal;
 };
-// The whole plan, or nothing with *erro (count 0 or unreadable, total of 0 or less).
+// "O valor total não chega a R$ 0,01 por parcela: informe menos parcelas."
+QString textoMenosDeUmCentavo();
+// The whole plan, or nothing with *erro (count 0 or unreadable, total of 0 or less, or less than
+// a cent per instalment).
 std::optional<QList<ParcelaNova>> gerarPlano(const DadosPlano& d, const TabelaParcelas& tab, QString* erro);
 
 // The plan in its scratch table (connection `conexao`, empty: the scratch one): replaced whole in

@@ -93,6 +93,13 @@ Dinheiro jurosAtraso(const Dinheiro& devido, const Dinheiro& taxaMensal, const Q
     return Dinheiro::deCentavos(static_cast<qint64>(q));
 }
 
+Dinheiro jurosPropostos(const ParcelaGravada& p, const Dinheiro& taxaMensal, const QDate& hoje)
+{
+    const QDate desde = p.dtRecebimento.isValid() && p.dtRecebimento > p.dados.dtVencimento ? p.dtRecebimento
+                                                                                            : p.dados.dtVencimento;
+    return jurosAtraso(p.dados.total - p.dados.recebido, taxaMensal, desde, hoje);
+}
+
 Dinheiro taxaJurosAtraso()
 {
     const auto taxa = Dinheiro::doTexto(funcaoPegaConfig(QStringLiteral("formVendasNova_JUROS_ATRASOS")));

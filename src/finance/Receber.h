@@ -18,6 +18,9 @@ class Transacao;
 // Late interest on what is still owed: owed x monthly rate % / 30,5 x whole days past the due
 // date, rounded to the cent. Nothing when not late or the rate is 0 or less.
 Dinheiro jurosAtraso(const Dinheiro& devido, const Dinheiro& taxaMensal, const QDate& vencimento, const QDate& hoje);
+// The interest proposed on an instalment today: on what is still owed, from the later of its due
+// date and its last receipt (a receipt already settled the days before it).
+Dinheiro jurosPropostos(const ParcelaGravada& p, const Dinheiro& taxaMensal, const QDate& hoje);
 // The monthly rate of the settings (formVendasNova_JUROS_ATRASOS, created with "0" when missing);
 // 0 when it is 0 or less or does not read as a number.
 Dinheiro taxaJurosAtraso();

@@ -21,9 +21,9 @@ inline constexpr char16_t kTeclaEnter = u'\r';
 inline constexpr char16_t kTeclaBackspace = u'\b';
 inline constexpr char16_t kTeclaTab = u'\t';
 
-// Money edits: Enter moves on; digits and Backspace; one comma; "+"/"-" only at the start.
-// With pontoParaVirgula a typed "." counts as ",".
-DecisaoTecla avaliarTeclaMoeda(QChar tecla, const QString& texto, int cursor, bool pontoParaVirgula = false);
+// Money edits: Enter moves on; digits and Backspace; one comma with at most two digits after it;
+// "." (thousands) only before the comma; "+"/"-" only at the start.
+DecisaoTecla avaliarTeclaMoeda(QChar tecla, const QString& texto, int cursor);
 
 // Opening balances: digits, Backspace, Tab and one comma with at most two digits after it; no sign.
 DecisaoTecla avaliarTeclaSaldoInicial(QChar tecla, const QString& texto, int cursor);

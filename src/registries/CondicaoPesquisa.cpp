@@ -48,7 +48,7 @@ CondicaoSql condicaoCampo(const CampoPesquisa& campo, const QString& texto)
         return {c + QStringLiteral(" = ?"), {int(n)}};
     }
     case TipoCondicao::Dinheiro: {
-        const std::optional<::Dinheiro> v = ::Dinheiro::doTexto(t);
+        const std::optional<::Dinheiro> v = ::Dinheiro::digitado(t);
         if (!v)
             return nada();
         return {c + QStringLiteral(" = ?"), {v->paraBanco()}};

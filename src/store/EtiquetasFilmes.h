@@ -9,6 +9,9 @@
 // What a film's barcode carries: its code with at least six digits (an even count keeps the
 // symbol short). A scanner types it back; the leading zeros read as the same code.
 QString textoCodigoBarrasFilme(int codigo);
+// The most digits a label carries (a nine-digit code padded to ten): the counter's code fields
+// take this many, so that a scanned label never loses its last digit.
+constexpr int kDigitosCodigoBarrasFilme = 10;
 
 struct PedidoEtiquetas {
     QList<int> filmes;        // film codes, in print order

@@ -39,7 +39,7 @@ bool FiltroTeclaMoeda::eventFilter(QObject* o, QEvent* e)
     }
     const DecisaoTecla d = m_modo == Modo::SaldoInicial
         ? avaliarTeclaSaldoInicial(tecla, texto, cursor)
-        : avaliarTeclaMoeda(tecla, texto, cursor, m_modo == Modo::MoedaPontoVirgula);
+        : avaliarTeclaMoeda(tecla, texto, cursor);
     switch (d.acao) {
     case AcaoTecla::Repassar: return false;
     case AcaoTecla::Rejeitar: return true;
@@ -53,10 +53,9 @@ bool FiltroTeclaMoeda::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
-void instalarFiltroMoeda(QLineEdit* edicao, bool pontoParaVirgula)
+void instalarFiltroMoeda(QLineEdit* edicao)
 {
-    edicao->installEventFilter(new FiltroTeclaMoeda(
-        pontoParaVirgula ? FiltroTeclaMoeda::Modo::MoedaPontoVirgula : FiltroTeclaMoeda::Modo::Moeda, edicao));
+    edicao->installEventFilter(new FiltroTeclaMoeda(FiltroTeclaMoeda::Modo::Moeda, edicao));
 }
 
 void instalarFiltroSaldoInicial(QLineEdit* edicao)

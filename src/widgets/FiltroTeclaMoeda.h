@@ -8,9 +8,8 @@ class FiltroTeclaMoeda final : public QObject {
     Q_OBJECT
 public:
     enum class Modo {
-        Moeda,             // cash, receivable and payable amounts
-        MoedaPontoVirgula, // the same, with "." typed as "," (instalment plans)
-        SaldoInicial,      // opening balances: no sign, at most two decimals
+        Moeda,        // every typed amount
+        SaldoInicial, // opening balances: no sign, at most two decimals
     };
     FiltroTeclaMoeda(Modo modo, QObject* parent);
 
@@ -22,5 +21,5 @@ private:
 };
 
 // The filter lives as long as the edit.
-void instalarFiltroMoeda(QLineEdit* edicao, bool pontoParaVirgula = false);
+void instalarFiltroMoeda(QLineEdit* edicao);
 void instalarFiltroSaldoInicial(QLineEdit* edicao);

@@ -43,6 +43,43 @@ private slots:
             QCOMPARE(d->dezMilesimos(), dezMilesimos);
     }
 
+    // What a clerk types: "." only groups thousands, "," is the decimal mark, two decimals at most.
+    void digitado_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<qint64>("centavos");
+        QTest::newRow("milhar") << "1.500" << true << Q_INT64_C(150000);
+        QTest::newRow("milhar e uma casa") << "1.500,5" << true << Q_INT64_C(150050);
+        QTest::newRow("dois grupos") << "12.345.678,90" << true << Q_INT64_C(1234567890);
+        QTest::newRow("sem milhar") << "1500,5" << true << Q_INT64_C(150050);
+        QTest::newRow("moeda") << "R$ 1.234,56" << true << Q_INT64_C(123456);
+        QTest::newRow("so centavos") << ",5" << true << Q_INT64_C(50);
+        QTest::newRow("negativo") << "-12,3" << true << Q_INT64_C(-1230);
+        QTest::newRow("o maior") << "9.999.999.999.999,99" << true << Q_INT64_C(999999999999999);
+        QTest::newRow("tres casas") << "12,345" << false << Q_INT64_C(0);
+        QTest::newRow("quatro casas") << "1,0049" << false << Q_INT64_C(0);
+        QTest::newRow("ponto decimal") << "1.50" << false << Q_INT64_C(0);
+        QTest::newRow("ponto depois da virgula") << "1,5.0" << false << Q_INT64_C(0);
+        QTest::newRow("duas virgulas") << "1,2,3" << false << Q_INT64_C(0);
+        QTest::newRow("grupo longo") << "1234.567" << false << Q_INT64_C(0);
+        QTest::newRow("grupo vazio") << ".500" << false << Q_INT64_C(0);
+        QTest::newRow("texto") << "doze" << false << Q_INT64_C(0);
+        QTest::newRow("letra no meio") << "12a" << false << Q_INT64_C(0);
+        QTest::newRow("alem da coluna") << "10.000.000.000.000" << false << Q_INT64_C(0);
+        QTest::newRow("vazio") << " " << false << Q_INT64_C(0);
+    }
+    void digitado()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(bool, valido);
+        QFETCH(qint64, centavos);
+        const auto d = Dinheiro::digitado(entrada);
+        QCOMPARE(d.has_value(), valido);
+        if (valido)
+            QCOMPARE(d->dezMilesimos(), centavos * 100);
+    }
+
     // Shown, written in words and stored, an amount rounds the same way everywhere.
     void arredondamentos()
     {
@@ -82,6 +119,9 @@ private slots:
         QCOMPARE(Dinheiro::doBanco(QVariant(12.34)).texto(), QStringLiteral("12,34"));
         QCOMPARE(Dinheiro::doBanco(QVariant(QStringLiteral("12.34"))).texto(), QStringLiteral("12,34"));
         QCOMPARE(Dinheiro::doBanco(QVariant(qlonglong(7))).texto(), QStringLiteral("7,00"));
+        // The largest amount a column holds comes back as the same cents, not ...999,9904.
+        QCOMPARE(Dinheiro::doBanco(QVariant(9999999999999.99)), Dinheiro::deCentavos(Q_INT64_C(999999999999999)));
+        QCOMPARE(Dinheiro::doBanco(QVariant(-123456789012.34)), Dinheiro::deCentavos(Q_INT64_C(-12345678901234)));
         QCOMPARE(Dinheiro::doTexto(QStringLiteral("2,675"))->paraBanco().toDouble(), 2.68);
     }
 };

@@ -132,6 +132,62 @@ private slots:
         QCOMPARE(saldoDe(periodo), R("1030"));
     }
 
+    // Amounts with more decimals than the columns keep: whichever till adds, edits or deletes the
+    // entry, the balance stays the opening value plus the entries as stored.
+    void saldoSegueOsValoresGuardados()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        const int periodo = abrir("100");
+        QVERIFY(periodo > 0);
+        OutroCaixa outro;
+        QVERIFY(outro.ok);
+        struct Caso {
+            const char *entrada, *saida, *jurosRecebidos, *jurosPagos;
+        };
+        const QList<Caso> casos{{"1,005", "0", "1,005", "0"}, {"0", "2,0049", "0", "0,0051"},
+            {"10,125", "3,335", "0,005", "1,0049"}, {"0,0050", "0", "0,0150", "0,0049"}};
+        const auto guardado = [&] {
+            return R("100")
+                + Dinheiro::doBanco(valorQuery(QStringLiteral("SELECT SUM(CAIXA_ENTRADA + CAIXA_RJUROS - CAIXA_SAIDA - "
+                                                              "CAIXA_PJUROS) FROM CAIXA WHERE CAIXA_IDCONTROLE = ?"),
+                    {periodo}));
+        };
+        const auto lancamento = [](const Caso& c) {
+            LancamentoCaixa l = entrada(c.entrada);
+            l.saida = R(c.saida);
+            l.jurosRecebidos = R(c.jurosRecebidos);
+            l.jurosPagos = R(c.jurosPagos);
+            l.data = QDate::currentDate();
+            l.hora = QTime(10, 0);
+            return l;
+        };
+        const auto conexao = [](qsizetype i) { return i % 2 ? kOutro : QString(); };
+        QList<int> codigos;
+        QString erro;
+        for (qsizetype i = 0; i < casos.size(); ++i) {
+            const auto codigo = lancar(lancamento(casos[i]), &erro, conexao(i));
+            QVERIFY2(codigo, qPrintable(erro));
+            codigos << *codigo;
+            QCOMPARE(saldoDe(periodo), guardado());
+        }
+        QCOMPARE(saldoDe(periodo), R("105,84")); // 100 + 2,02 - 2,01 + 5,80 + 0,03
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            const LancamentoCaixa l = lancamento(casos[(i + 1) % casos.size()]);
+            QVERIFY2(emTransacao([&](Transacao& t, QString* e) { return editarLancamentoCaixa(t, codigos[i], l, e); },
+                         &erro, conexao(i + 1)),
+                qPrintable(erro));
+            QCOMPARE(saldoDe(periodo), guardado());
+        }
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            QVERIFY2(emTransacao([&](Transacao& t, QString* e) { return apagarLancamentoCaixa(t, codigos[i], e); }, &erro,
+                         conexao(i)),
+                qPrintable(erro));
+            QCOMPARE(saldoDe(periodo), guardado());
+        }
+        QCOMPARE(saldoDe(periodo), R("100"));
+    }
+
     void doisCaixasNaoPerdemLancamento()
     {
         AmbienteTeste b;

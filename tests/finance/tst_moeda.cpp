@@ -1,6 +1,13 @@
 // Money text both ways and the money key filters: the rules as tables, then the filter on a real
 // edit driven by key presses.
+#include "base/Dinheiro.h"
 #include "base/funcaoMoeda.h"
+#include "booklets/Carnes.h"
+#include "booklets/ReciboA4.h"
+#include "finance/CaixaLivro.h"
+#include "finance/CalcularTroco.h"
+#include "finance/FuncionariosPagar.h"
+#include "finance/LocacaoCaixa.h"
 #include "finance/gui/FiltroTeclaMoeda.h"
 #include "finance/teclaMoeda.h"
 #include "support/AmbienteTeste.h"
@@ -81,36 +88,115 @@ private slots:
         QCOMPARE(paraCentavos(funcaoMoedaParaNumero(semMilhar)), paraCentavos(valor));
     }
 
+    // One reading for every money field: the same typed text is the same amount, or refused with
+    // the field's message, in the cash editor, the rental, the return, staff pay, the booklet, the
+    // A4 receipt and the change calculator.
+    void todoCampoDeDinheiroLeIgual_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("valor"); // empty: refused
+        QTest::newRow("milhar") << "1.500" << "1500,00";
+        QTest::newRow("milhar e uma casa") << "1.500,5" << "1500,50";
+        QTest::newRow("12.345") << "12.345" << "12345,00";
+        QTest::newRow("moeda") << "R$ 2.000,00" << "2000,00";
+        QTest::newRow("virgula") << "7,5" << "7,50";
+        QTest::newRow("tres casas") << "12,345" << "";
+        QTest::newRow("ponto decimal") << "1.50" << "";
+        QTest::newRow("texto") << "doze" << "";
+    }
+    void todoCampoDeDinheiroLeIgual()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, valor);
+        const bool aceito = !valor.isEmpty();
+
+        CamposLancamento c{QStringLiteral("VENDAS"), QStringLiteral("*"), QStringLiteral("01/06/2026"),
+            QStringLiteral("10:00:00"), QStringLiteral("0"), texto, QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("ADMIN"), QStringLiteral("0"),
+            QStringLiteral("DINHEIRO"), QStringLiteral("teste")};
+        const auto caixa = validarLancamento(c);
+        QCOMPARE(!caixa, aceito);
+        if (!aceito)
+            QCOMPARE(caixa->campo, CampoLancamento::Entrada);
+
+        CamposLocacao l;
+        l.itens = 1;
+        l.total = Dinheiro::deReais(100000);
+        l.forma = FormaRecebimento::Parcial;
+        l.recebido = texto;
+        l.formaPagamento = QStringLiteral("DINHEIRO");
+        l.conta = QStringLiteral("LOCACAO");
+        l.documento = QStringLiteral("*");
+        const auto locacao = validarLocacao(l);
+        QCOMPARE(!locacao, aceito);
+        if (!aceito)
+            QCOMPARE(locacao->texto, textoValorInvalido());
+
+        CamposDevolucao d;
+        d.itens = 1;
+        d.devido = Dinheiro::deReais(100000);
+        d.recebido = texto;
+        d.formaPagamento = QStringLiteral("DINHEIRO");
+        d.conta = QStringLiteral("LOCACAO");
+        d.documento = QStringLiteral("*");
+        const auto devolucao = validarDevolucao(d);
+        QCOMPARE(!devolucao, aceito);
+        if (!aceito)
+            QCOMPARE(devolucao->campo, CampoDevolucao::Recebido);
+
+        ValoresPagamento v;
+        const auto pagamento = validarPagamento({QStringLiteral("ANA"), texto, QStringLiteral("0"), QStringLiteral("0")}, &v);
+        QCOMPARE(!pagamento, aceito);
+        if (aceito)
+            QCOMPARE(v.salario.texto(), valor);
+        else
+            QCOMPARE(pagamento->campo, CampoPagamento::Salario);
+
+        const auto carne = validarCarne(QStringLiteral("ANA"), QStringLiteral("1"), texto, 0);
+        QCOMPARE(!carne, aceito);
+        if (!aceito)
+            QCOMPARE(carne->mensagem, QStringLiteral("Informe o valor total!"));
+
+        const auto recibo = validarReciboA4(QStringLiteral("ANA"), texto, QStringLiteral("01/06/2026"), QStringLiteral("ALUGUEL"));
+        QCOMPARE(!recibo, aceito);
+
+        QCOMPARE(calcularTroco(texto, QStringLiteral("100.000")).has_value(), aceito);
+        if (aceito)
+            QCOMPARE(Dinheiro::digitado(texto)->texto(), valor);
+    }
+
     void teclaMoeda_data()
     {
         QTest::addColumn<QString>("tecla");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("cursor");
-        QTest::addColumn<bool>("ponto");
         QTest::addColumn<AcaoTecla>("acao");
         QTest::addColumn<QString>("digitado");
         const auto A = AcaoTecla::Aceitar, R = AcaoTecla::Rejeitar;
-        QTest::newRow("digito") << "5" << "12" << 2 << false << A << "5";
-        QTest::newRow("primeira virgula") << "," << "12" << 2 << false << A << ",";
-        QTest::newRow("segunda virgula") << "," << "12,5" << 4 << false << R << "";
-        QTest::newRow("ponto recusado") << "." << "12" << 2 << false << R << "";
-        QTest::newRow("ponto vira virgula") << "." << "12" << 2 << true << A << ",";
-        QTest::newRow("ponto com virgula ja") << "." << "1,2" << 3 << true << R << "";
-        QTest::newRow("menos no inicio") << "-" << "12" << 0 << false << A << "-";
-        QTest::newRow("mais no meio") << "+" << "12" << 1 << false << R << "";
-        QTest::newRow("letra") << "a" << "" << 0 << false << R << "";
-        QTest::newRow("backspace") << "\b" << "12" << 2 << false << A << "\b";
-        QTest::newRow("enter") << "\r" << "12" << 2 << false << AcaoTecla::ProximoControle << "";
+        QTest::newRow("digito") << "5" << "12" << 2 << A << "5";
+        QTest::newRow("primeira virgula") << "," << "12" << 2 << A << ",";
+        QTest::newRow("segunda virgula") << "," << "12,5" << 4 << R << "";
+        QTest::newRow("segunda casa") << "5" << "12,3" << 4 << A << "5";
+        QTest::newRow("terceira casa") << "5" << "1,00" << 4 << R << "";
+        QTest::newRow("inteiro com duas casas") << "9" << "1,00" << 1 << A << "9";
+        QTest::newRow("virgula deixando tres casas") << "," << "1005" << 1 << R << "";
+        QTest::newRow("ponto de milhar") << "." << "1" << 1 << A << ".";
+        QTest::newRow("ponto antes da virgula") << "." << "1500,5" << 1 << A << ".";
+        QTest::newRow("ponto nas casas") << "." << "1,2" << 3 << R << "";
+        QTest::newRow("menos no inicio") << "-" << "12" << 0 << A << "-";
+        QTest::newRow("mais no meio") << "+" << "12" << 1 << R << "";
+        QTest::newRow("letra") << "a" << "" << 0 << R << "";
+        QTest::newRow("backspace") << "\b" << "12" << 2 << A << "\b";
+        QTest::newRow("enter") << "\r" << "12" << 2 << AcaoTecla::ProximoControle << "";
     }
     void teclaMoeda()
     {
         QFETCH(QString, tecla);
         QFETCH(QString, texto);
         QFETCH(int, cursor);
-        QFETCH(bool, ponto);
         QFETCH(AcaoTecla, acao);
         QFETCH(QString, digitado);
-        const DecisaoTecla d = avaliarTeclaMoeda(tecla.at(0), texto, cursor, ponto);
+        const DecisaoTecla d = avaliarTeclaMoeda(tecla.at(0), texto, cursor);
         QCOMPARE(d.acao, acao);
         if (acao == AcaoTecla::Aceitar)
             QCOMPARE(QString(d.caractere), digitado);
@@ -153,7 +239,7 @@ private slots:
         for (QLineEdit* e : {valor, parcela, saldo, depois})
             l->addWidget(e);
         instalarFiltroMoeda(valor);
-        instalarFiltroMoeda(parcela, true);
+        instalarFiltroMoeda(parcela);
         instalarFiltroSaldoInicial(saldo);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
@@ -170,8 +256,9 @@ private slots:
         QTest::keyClick(valor, Qt::Key_Return);
         QVERIFY(parcela->hasFocus());
 
-        QTest::keyClicks(parcela, QStringLiteral("3.5.1"));
-        QCOMPARE(parcela->text(), QStringLiteral("3,51"));
+        // "." groups thousands as every money field reads it; after the comma it is refused.
+        QTest::keyClicks(parcela, QStringLiteral("1.500,5.1"));
+        QCOMPARE(parcela->text(), QStringLiteral("1.500,51"));
 
         saldo->setFocus();
         QTest::keyClicks(saldo, QStringLiteral("-100,257"));

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("1/3") << "1" << 3 << true << lista({"0,35", "0,35", "0,30"});
         QTest::newRow("zero") << "0" << 3 << true << lista({"0", "0", "0"});
         QTest::newRow("centavos") << "100" << 3 << false << lista({"33,33", "33,33", "33,34"});
+        QTest::newRow("1 em 50: ao centavo") << "1" << 50 << true << QList<Dinheiro>(50, R("0,02"));
+        QTest::newRow("0,05 em 3") << "0,05" << 3 << true << lista({"0,01", "0,01", "0,03"});
+        QTest::newRow("ultima abaixo de 0,05") << "0,14" << 3 << true << lista({"0,04", "0,04", "0,06"});
     }
     void divisaoSomaOTotal()
     {
@@ -118,6 +121,39 @@ private slots:
         for (const Dinheiro& d : *r)
             soma += d;
         QCOMPARE(soma, *Dinheiro::doTexto(total));
+    }
+
+    // Every plan a clerk can ask for, on both sides: no instalment of 0,00 (it would show as
+    // received the moment it is stored), the shares add up to the total, and only a total below
+    // one cent per instalment is refused.
+    void planoNuncaTemParcelaZerada()
+    {
+        for (const TabelaParcelas* tab : {&tabelaReceber(), &tabelaPagar()}) {
+            for (int centavos = 1; centavos <= 200; ++centavos) {
+                for (int n = 1; n <= 99; ++n) {
+                    DadosPlano d;
+                    d.total = Dinheiro::deCentavos(centavos);
+                    d.quantidade = QString::number(n);
+                    d.primeiroVencimento = QDate(2026, 1, 31);
+                    QString erro;
+                    const auto plano = gerarPlano(d, *tab, &erro);
+                    const QByteArray caso = QStringLiteral("%1 em %2 (%3)").arg(d.total.texto()).arg(n).arg(tab->tabela).toUtf8();
+                    if (centavos < n) {
+                        QVERIFY2(!plano, caso.constData());
+                        QCOMPARE(erro, textoMenosDeUmCentavo());
+                        continue;
+                    }
+                    QVERIFY2(plano && plano->size() == n, caso.constData());
+                    Dinheiro soma;
+                    for (const ParcelaNova& p : *plano) {
+                        if (p.total <= Dinheiro())
+                            QFAIL(caso.constData());
+                        soma += p.total;
+                    }
+                    QVERIFY2(soma == d.total, caso.constData());
+                }
+            }
+        }
     }
 
     void divisaoRecusaZeroENegativo()
@@ -175,6 +211,33 @@ private slots:
         const QDate hoje(2025, 6, 15);
         QCOMPARE(jurosAtraso(*Dinheiro::doTexto(devido), *Dinheiro::doTexto(taxa), hoje.addDays(-dias), hoje),
             *Dinheiro::doTexto(esperado));
+    }
+
+    // 100,00 due 61 days ago at 3 %: 6,00 proposed; 50,00 + 6,00 received today. What is still
+    // owed bears interest only from that receipt on: nothing more the same day.
+    void jurosDesdeOUltimoRecebimento()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(abrirCaixa() > 0);
+        cliente(1, QStringLiteral("ANA"));
+        const QDate hoje = QDate::currentDate();
+        const int p = parcela(1, "100", "0", "0", "0", hoje.addDays(-61));
+        const Dinheiro taxa = R("3");
+        auto lida = lerParcela(tabelaReceber(), p);
+        QVERIFY(lida);
+        QCOMPARE(jurosPropostos(*lida, taxa, hoje), R("6"));
+        FalhaRecebimento f;
+        QVERIFY2(realizarRecebimento(tabelaReceber(), {p, R("50"), R("6"), QStringLiteral("DINHEIRO"), {}}, 1, &f),
+            qPrintable(f.texto));
+        lida = lerParcela(tabelaReceber(), p);
+        QVERIFY(lida);
+        const struct {
+            int dias;
+            const char* juros;
+        } casos[] = {{0, "0"}, {10, "0,49"}, {40, "1,97"}};
+        for (const auto& c : casos)
+            QCOMPARE(jurosPropostos(*lida, taxa, hoje.addDays(c.dias)), R(c.juros));
     }
 
     void taxaAusenteCriadaComZero()
@@ -280,6 +343,10 @@ private slots:
         v = c;
         v.quantidade = QStringLiteral("0");
         QCOMPARE(validarPlano(v)->campo, CampoParcela::Quantidade);
+        v.total = QStringLiteral("0,02");
+        v.quantidade = QStringLiteral("3");
+        QCOMPARE(validarPlano(v)->campo, CampoParcela::Quantidade);
+        QCOMPARE(validarPlano(v)->texto, textoMenosDeUmCentavo());
         v = c;
         v.funcionarioNome.clear();
         v.obs.clear();
@@ -351,6 +418,32 @@ private slots:
         QVERIFY2(realizarRecebimento(tabelaReceber(), {p3, R("20"), {}, QStringLiteral("DINHEIRO"), {}}, 1, &f),
             qPrintable(f.texto));
         QCOMPARE(recebidoDe(p3), R("20"));
+    }
+
+    // The largest amount a column holds, received whole by one till while the other reads it:
+    // settled to the cent, nothing left owing.
+    void recebimentoNoLimiteDaColunaQuita()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QString erro;
+        QVERIFY2(abrirCaixaControle(Dinheiro(), QStringLiteral("Aberto por TESTE"), 1, &erro), qPrintable(erro));
+        cliente(1, QStringLiteral("ANA"));
+        const Dinheiro maior = R("9999999999999,99");
+        const int p = parcela(1, "9999999999999,99");
+        OutroCaixa outro;
+        QVERIFY2(outro.ok, qPrintable(outro.erro));
+        const auto devido = debitoParceiro(tabelaReceber(), 1, &erro, kOutro);
+        QVERIFY2(devido, qPrintable(erro));
+        QCOMPARE(devido->devido, maior);
+        FalhaRecebimento f;
+        const auto r = realizarRecebimento(tabelaReceber(), {p, maior, {}, QStringLiteral("DINHEIRO"), {}}, 1, &f, kOutro);
+        QVERIFY2(r, qPrintable(f.texto));
+        QVERIFY(r->quitada);
+        QCOMPARE(r->restante, Dinheiro());
+        QCOMPARE(recebidoDe(p), maior);
+        QCOMPARE(somaCaixa("CAIXA_ENTRADA"), maior);
+        QCOMPARE(debitoParceiro(tabelaReceber(), 1, &erro)->parcelas, 0);
     }
 
     void semPermissaoOuCaixaFechadoRecusa()

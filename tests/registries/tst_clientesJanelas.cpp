@@ -1,5 +1,6 @@
 // The client windows driven from the keyboard: register a client with a CPF and a group, find
 // it and pick it; the group picker that only changes the group after "Sim"; picking closed with Esc.
+#include "base/Dinheiro.h"
 #include "db/funcaoConfig.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
 
@@ -116,6 +118,63 @@ private slots:
         // Esc picks nothing.
         quandoAbrir<TformModuloClientesPesquisa>([](TformModuloClientesPesquisa*) { tecla(Qt::Key_Escape); });
         QVERIFY(!escolherCliente(nullptr));
+    }
+
+    // Salary, limit and birth date as people type them: "1.500" is 1.500,00 and the limit follows;
+    // a third decimal or an impossible day is refused with the field's message, the focus on the
+    // field, and the save waits until it is mended.
+    void dinheiroEDataDigitados()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_LIMITE"));
+        QVERIFY(funcaoAtualizaConfig(QStringLiteral("30"), QStringLiteral("formClientesCadastro_LIMITE")));
+        TformModuloClientesPesquisa j;
+        j.TituloTabela = QStringLiteral("Cliente");
+        QVERIFY(ativar(&j));
+        bool conferido = false;
+        quandoAbrir<TformModuloClientesCadastro>([&](TformModuloClientesCadastro* c) {
+            digitar(QStringLiteral("ana"));
+            const auto preencher = [](QLineEdit* campo, const QString& texto) {
+                campo->setFocus();
+                campo->selectAll();
+                tecla(Qt::Key_Delete);
+                digitar(texto);
+            };
+            const struct {
+                QLineEdit* campo;
+                const char *texto, *aviso;
+            } recusas[] = {{c->ed_salario, "12,345", "ATENÇÃO: Valor parece inválido."},
+                {c->ed_salario, "mil", "ATENÇÃO: Valor parece inválido."},
+                {c->ed_nascimento, "31021990", "'31/02/1990' não é uma data válida."},
+                {c->ed_nascimento, "29022001", "'29/02/2001' não é uma data válida."}};
+            for (const auto& r : recusas) {
+                preencher(r.campo, QString::fromLatin1(r.texto));
+                c->ed_nome->setFocus();
+                l.p.limpar();
+                tecla(Qt::Key_F5);
+                QCOMPARE(l.p.textos(), QStringList{QString::fromUtf8(r.aviso)});
+                QCOMPARE(nomeDoFoco(), r.campo->objectName());
+                QVERIFY(c->isVisible());
+                r.campo->clear();
+            }
+            preencher(c->ed_salario, QStringLiteral("1.500"));
+            c->ed_limite->setFocus();
+            QCOMPARE(c->ed_limite->text(), QStringLiteral("450,00"));
+            preencher(c->ed_nascimento, QStringLiteral("29022000"));
+            l.p.limpar();
+            tecla(Qt::Key_F5);
+            conferido = true;
+        });
+        tecla(Qt::Key_F2);
+        QVERIFY(conferido);
+        QVERIFY2(l.p.notificacoes.size() == 1, qPrintable(l.p.textos().join(QLatin1Char('|'))));
+        QSqlQuery q(banco());
+        QVERIFY(q.exec(QStringLiteral("SELECT CLI_SALARIO, CLI_LIMITE, CLI_NASCIMENTO FROM CLIENTES WHERE CLI_NOME = 'ANA'")));
+        QVERIFY(q.next());
+        QCOMPARE(Dinheiro::doBanco(q.value(0)), Dinheiro::deReais(1500));
+        QCOMPARE(Dinheiro::doBanco(q.value(1)), Dinheiro::deReais(450));
+        QCOMPARE(q.value(2).toDate(), QDate(2000, 2, 29));
     }
 
     void grupoSoMudaComSim()

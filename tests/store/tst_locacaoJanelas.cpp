@@ -16,6 +16,7 @@
 #include "security/funcaoSenha.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "security/gui/uModuloPedirSenha.h"
+#include "store/EtiquetasFilmes.h"
 #include "store/Locacao.h"
 #include "store/gui/uDevolucao.h"
 #include "store/gui/uFilmesPesquisa.h"
@@ -325,6 +326,84 @@ private slots:
         QCOMPARE(w.DBGrid1->rowCount(), 2);
         QCOMPARE(w.DBGrid1->item(1, 2)->text(), QStringLiteral("MATRIX"));
         QCOMPARE(w.ExibeDados->rowCount(), 1);
+    }
+
+    // Whatever a label carries, scanned at the counter, is that film, in the rental and in the
+    // return: a nine-digit code's label has ten digits, and the code field takes them all.
+    void etiquetaLidaEhOMesmoFilme()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        const QList<int> codigos{12, 1234567, 12345678, 123456789};
+        QStringList titulos{QStringLiteral("ALIEN")};
+        for (int c : codigos.mid(1)) {
+            titulos << QStringLiteral("FILME %1").arg(c);
+            QVERIFY(inserirFilme({c, titulos.last()}));
+        }
+        {
+            TformLocacao w(b.cliente);
+            QVERIFY(ativar(&w));
+            QTest::qWait(20);
+            for (int c : codigos) {
+                digitar(textoCodigoBarrasFilme(c));
+                tecla(Qt::Key_Return);
+            }
+            QCOMPARE(b.p.textos(), QStringList());
+            QCOMPARE(w.ExibeDados->rowCount(), codigos.size());
+            for (int i = 0; i < codigos.size(); ++i)
+                QCOMPARE(w.ExibeDados->item(i, 0)->text(), QString::number(codigos[i]));
+        }
+        for (int c : codigos)
+            inserirLocacao(b.cliente, c, 0, QDate::currentDate());
+        TformDevolucao w(b.cliente);
+        QVERIFY(ativar(&w));
+        QTRY_VERIFY(b.p.contem(QStringLiteral("O valor total da multa")));
+        b.p.limpar();
+        for (int c : codigos) {
+            digitar(textoCodigoBarrasFilme(c));
+            tecla(Qt::Key_Return);
+        }
+        QCOMPARE(b.p.textos(), QStringList());
+        QStringList devolvidos;
+        for (int i = 0; i < w.DBGrid1->rowCount(); ++i)
+            devolvidos << w.DBGrid1->item(i, 2)->text();
+        devolvidos.sort();
+        QCOMPARE(devolvidos, titulos);
+    }
+
+    // "Paid now" shows the total that will be booked, also when a film is added or taken off
+    // after the choice.
+    void valorRecebidoSegueOsFilmes()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        TformLocacao w(b.cliente);
+        QVERIFY(ativar(&w));
+        QTest::qWait(20);
+        digitar(QStringLiteral("12"));
+        tecla(Qt::Key_Return);
+        w.opcoes[int(FormaRecebimento::NaLocacao)]->click();
+        QTRY_COMPARE(w.edReceberAgora->text(), QStringLiteral("3,00"));
+        for (const char* filme : {"1", "3"}) { // DUNA is out: refused, the total stays
+            w.ed_codigo_filme->setFocus();
+            digitar(QString::fromLatin1(filme));
+            tecla(Qt::Key_Return);
+            w.ed_codigo_filme->clear();
+        }
+        QCOMPARE(w.edValorDevido->text(), QStringLiteral("R$ 8,00"));
+        QCOMPARE(w.edReceberAgora->text(), QStringLiteral("8,00"));
+        w.ExibeDados->selectRow(0); // MATRIX
+        w.bntApagarFilme->click();
+        QCOMPARE(w.edReceberAgora->text(), QStringLiteral("3,00"));
+        w.ed_codigo_filme->setFocus();
+        digitar(QStringLiteral("1"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(w.edReceberAgora->text(), QStringLiteral("8,00"));
+        b.p.limpar();
+        w.ed_pagamento->setFocus();
+        tecla(Qt::Key_F5);
+        QVERIFY2(w.confirmada(), qPrintable(b.p.textos().join(QStringLiteral(" | "))));
+        QCOMPARE(dinheiro(QStringLiteral("SELECT SUM(CAIXA_ENTRADA) FROM CAIXA")), R("8"));
     }
 
     void pesquisarECancelar()

@@ -268,7 +268,7 @@ void TformGeradorCarnes::atualizarValorParcela()
     const QString t = ed_valor_total->text().trimmed();
     if (q.isEmpty() || t.isEmpty() || q == QStringLiteral("0") || t == QStringLiteral("0"))
         return;
-    const auto total = Dinheiro::doTexto(t);
+    const auto total = Dinheiro::digitado(t);
     const int n = q.toInt();
     if (!total || n <= 0)
         return;
@@ -315,7 +315,7 @@ bool TformGeradorCarnes::confirmar()
     DadosCarne d;
     d.documento = ed_documento->text().trimmed();
     d.quantidade = ed_parcelas->text().trimmed().toInt();
-    d.total = *Dinheiro::doTexto(ed_valor_total->text());
+    d.total = *Dinheiro::digitado(ed_valor_total->text());
     d.primeiroVencimento = vencimento->date();
     d.intervalo = ::Intervalo(Intervalo->currentIndex());
     QString erro;

@@ -151,7 +151,7 @@ bool TformGeradorCarnesEditar::gravar()
 {
     if (!m_editando || m_atual < 0)
         return true;
-    const auto valor = Dinheiro::doTexto(ed_vr_total->text());
+    const auto valor = Dinheiro::digitado(ed_vr_total->text());
     if (!valor || valor->arredondadoCentavos() <= Dinheiro()) {
         mensagem(Icone::Aviso, kMensagem, QStringLiteral("Informe o valor da parcela!"));
         ed_vr_total->setFocus();

@@ -168,7 +168,7 @@ void TformModuloRecibo::numeroManualMudou(bool manual)
 
 void TformModuloRecibo::atualizarExtenso()
 {
-    const auto v = Dinheiro::doTexto(ed_valor->text());
+    const auto v = Dinheiro::digitado(ed_valor->text());
     if (v && !v->negativo())
         ed_extenso->setText(funcaoMoedaExtenso(v->arredondadoCentavos().paraDouble()));
 }
@@ -220,7 +220,7 @@ bool TformModuloRecibo::confirmar()
     m_pagador.nome = ed_nome->currentText().trimmed();
     m_pagador.docFin = funcaoSoNumeros(ed_doc_fin->text());
     m_recibo.numero = ed_numero->text().trimmed().toInt();
-    m_recibo.valor = Dinheiro::doTexto(ed_valor->text())->arredondadoCentavos();
+    m_recibo.valor = Dinheiro::digitado(ed_valor->text())->arredondadoCentavos();
     // The words are those of the value stored, whatever the field showed.
     m_recibo.extenso = funcaoMoedaExtenso(m_recibo.valor.paraDouble());
     ed_extenso->setText(m_recibo.extenso);

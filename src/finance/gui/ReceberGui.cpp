@@ -31,7 +31,7 @@ protected:
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
         } else if (ev->type() == QEvent::FocusOut && !e->isReadOnly()) {
             const QString t = e->text().trimmed();
-            const auto v = t.isEmpty() ? std::optional<Dinheiro>(Dinheiro()) : Dinheiro::doTexto(t);
+            const auto v = t.isEmpty() ? std::optional<Dinheiro>(Dinheiro()) : Dinheiro::digitado(t);
             if (!v)
                 mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("ATENÇÃO: Valor parece inválido."));
             else
@@ -45,13 +45,13 @@ private:
 };
 } // namespace
 
-QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool pontoVirgula, bool comPrefixo)
+QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool comPrefixo)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setText(comPrefixo ? QStringLiteral("R$ 0,00") : QStringLiteral("0,00"));
-    instalarFiltroMoeda(e, pontoVirgula);
+    instalarFiltroMoeda(e);
     e->installEventFilter(new FormatoDinheiro(e, comPrefixo));
     return e;
 }

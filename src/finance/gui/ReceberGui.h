@@ -14,7 +14,7 @@ class QWidget;
 // (and "R$ " dropped); on leaving, empty becomes "0,00" and the number is rewritten with two
 // decimals and no thousands points (prefixed by "R$ " when comPrefixo); a text that is not a
 // number says "ATENÇÃO: Valor parece inválido.".
-QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool pontoVirgula = false, bool comPrefixo = false);
+QLineEdit* novoCampoDinheiro(QWidget* pai, const char* nome, bool comPrefixo = false);
 
 // Ticked: the field is a tab stop in the edit colour; unticked: grey and skipped.
 void aplicarCheckCampo(QCheckBox* check, QWidget* campo);

@@ -302,7 +302,7 @@ void TformModuloCaixaControle::abrirCaixa()
         edObs->setFocus();
         return;
     }
-    const auto saldo = Dinheiro::doTexto(edSaldoInicial->text());
+    const auto saldo = Dinheiro::digitado(edSaldoInicial->text());
     if (!saldo) {
         mensagem(Icone::Aviso, kMensagem, QStringLiteral("O saldo inicial não é um valor válido."));
         edSaldoInicial->setFocus();
@@ -332,7 +332,7 @@ void TformModuloCaixaControle::fecharCaixa()
         return;
     std::optional<Dinheiro> contado;
     if (!edContado->text().trimmed().isEmpty()) {
-        contado = Dinheiro::doTexto(edContado->text());
+        contado = Dinheiro::digitado(edContado->text());
         if (!contado) {
             mensagem(Icone::Aviso, kMensagem, QStringLiteral("O dinheiro contado não é um valor válido."));
             edContado->setFocus();
@@ -527,7 +527,7 @@ bool TformModuloCaixaControle::eventFilter(QObject* o, QEvent* e)
     if (o == edCaixaFinal && e->type() == QEvent::FocusOut && m_editandoSaldo) {
         m_editandoSaldo = false;
         travar(edCaixaFinal, true);
-        const auto novo = Dinheiro::doTexto(edCaixaFinal->text());
+        const auto novo = Dinheiro::digitado(edCaixaFinal->text());
         QString erro;
         if (novo) {
             const ResultadoEdicaoSaldo r = ::editarSaldoFinal(m_periodo, m_saldoFinalMostrado, *novo, &erro);

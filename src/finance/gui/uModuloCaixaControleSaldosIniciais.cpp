@@ -109,7 +109,7 @@ void TformModuloCaixaControleSaldosIniciais::confirmar()
 {
     QList<SaldoInicialForma> lancar;
     for (int i = 0; i < valores.size(); ++i) {
-        const auto v = Dinheiro::doTexto(valores[i]->text());
+        const auto v = Dinheiro::digitado(valores[i]->text());
         if (v && !v->zero())
             lancar << SaldoInicialForma{contas[i]->text(), *v};
     }

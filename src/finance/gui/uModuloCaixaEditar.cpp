@@ -43,7 +43,7 @@ QLineEdit* campoValor(QWidget* pai, const char* nome)
     return e;
 }
 
-Dinheiro valorDe(const QLineEdit* e) { return Dinheiro::doTexto(e->text()).value_or(Dinheiro()); }
+Dinheiro valorDe(const QLineEdit* e) { return Dinheiro::digitado(e->text()).value_or(Dinheiro()); }
 
 QColor cinza() { return QColor(240, 240, 240); }
 

@@ -132,8 +132,8 @@ void TformModuloReceberCliente::montar()
     edValorDevido->setFocusPolicy(Qt::StrongFocus);
     edValorDevido->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edValorDevido->installEventFilter(this);
-    edReceberAgora = novoCampoDinheiro(this, m_tab.entrada ? "edReceberAgora" : "edPagarAgora", false, true);
-    edJurosReceber = novoCampoDinheiro(this, m_tab.entrada ? "edJurosReceber" : "edJurosPagar", false, true);
+    edReceberAgora = novoCampoDinheiro(this, m_tab.entrada ? "edReceberAgora" : "edPagarAgora", true);
+    edJurosReceber = novoCampoDinheiro(this, m_tab.entrada ? "edJurosReceber" : "edJurosPagar", true);
     ed_pagamento = new QComboBox(this);
     ed_pagamento->setObjectName(QStringLiteral("ed_pagamento"));
     ed_pagamento->setEditable(true);
@@ -226,8 +226,8 @@ bool TformModuloReceberCliente::preparar(int cliente)
 
 void TformModuloReceberCliente::atualizarBotao()
 {
-    const Dinheiro v = Dinheiro::doTexto(edReceberAgora->text()).value_or(Dinheiro());
-    const Dinheiro j = Dinheiro::doTexto(edJurosReceber->text()).value_or(Dinheiro());
+    const Dinheiro v = Dinheiro::digitado(edReceberAgora->text()).value_or(Dinheiro());
+    const Dinheiro j = Dinheiro::digitado(edJurosReceber->text()).value_or(Dinheiro());
     bntReceber->setText((m_tab.entrada ? QStringLiteral("Receber (R$ ") : QStringLiteral("Pagar (R$ ")) + (v + j).texto()
         + QLatin1Char(')'));
 }
@@ -291,8 +291,8 @@ bool TformModuloReceberCliente::eventFilter(QObject* o, QEvent* e)
 void TformModuloReceberCliente::receber()
 {
     const auto aviso = [](const QString& t) { mensagem(Icone::Aviso, QStringLiteral("Mensagem"), t); };
-    const auto valor = Dinheiro::doTexto(edReceberAgora->text());
-    const auto juros = edJurosReceber->isEnabled() ? Dinheiro::doTexto(edJurosReceber->text()) : std::optional(Dinheiro());
+    const auto valor = Dinheiro::digitado(edReceberAgora->text());
+    const auto juros = edJurosReceber->isEnabled() ? Dinheiro::digitado(edJurosReceber->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         aviso(QStringLiteral("O valor informado não é válido!"));
         edReceberAgora->setFocus();

@@ -297,14 +297,14 @@ bool TformModuloReceberEditar::eventFilter(QObject* o, QEvent* e)
         if (o == ed_dt_vencimento && semDigitos(ed_dt_vencimento->text()))
             ed_dt_vencimento->setText(QDate::currentDate().addMonths(1).toString(kFormatoData));
         if (o == ed_valor_total) {
-            const auto total = Dinheiro::doTexto(ed_valor_total->text());
+            const auto total = Dinheiro::digitado(ed_valor_total->text());
             if (!total || total->zero())
                 ed_valor_total->setText(ed_valor_custo->text());
         }
     }
     // With the total's box unticked, the total follows the cost.
     if (o == ed_valor_custo && e->type() == QEvent::FocusOut && checkTotal && !checkTotal->isChecked())
-        if (const auto custo = Dinheiro::doTexto(ed_valor_custo->text()))
+        if (const auto custo = Dinheiro::digitado(ed_valor_custo->text()))
             ed_valor_total->setText(custo->texto());
     if (o == valor_recebido && e->type() == QEvent::MouseButtonPress) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
@@ -372,9 +372,9 @@ void TformModuloReceberEditar::confirmar()
     p.dtEmissao = QDate::fromString(c.dtEmissao, kFormatoData);
     p.hrEmissao = QTime::fromString(c.hrEmissao, QStringLiteral("HH:mm:ss"));
     p.dtVencimento = venc;
-    p.custo = Dinheiro::doTexto(c.custo)->arredondadoCentavos();
-    p.total = Dinheiro::doTexto(c.total)->arredondadoCentavos();
-    p.comissao = Dinheiro::doTexto(c.comissao)->arredondadoCentavos();
+    p.custo = Dinheiro::digitado(c.custo)->arredondadoCentavos();
+    p.total = Dinheiro::digitado(c.total)->arredondadoCentavos();
+    p.comissao = Dinheiro::digitado(c.comissao)->arredondadoCentavos();
     p.funcionario = c.funcionario.toInt();
     p.obs = c.obs;
     QString erro;

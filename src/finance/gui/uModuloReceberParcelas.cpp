@@ -88,11 +88,11 @@ void TformModuloReceberParcelas::montar()
     btnCliente->setFocusPolicy(Qt::NoFocus);
     checkCusto = new QCheckBox(QStringLiteral("Vr. de Custo"), this);
     checkCusto->setObjectName(QStringLiteral("checkCusto"));
-    ed_valor_custo = novoCampoDinheiro(this, "ed_valor_custo", true);
-    ed_valor_total = novoCampoDinheiro(this, "ed_valor_total", true);
+    ed_valor_custo = novoCampoDinheiro(this, "ed_valor_custo");
+    ed_valor_total = novoCampoDinheiro(this, "ed_valor_total");
     checkComissao = new QCheckBox(QStringLiteral("Comissão"), this);
     checkComissao->setObjectName(QStringLiteral("checkComissao"));
-    ed_vr_comissao = novoCampoDinheiro(this, "ed_vr_comissao", true);
+    ed_vr_comissao = novoCampoDinheiro(this, "ed_vr_comissao");
     ed_obs = new QPlainTextEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setTabChangesFocus(true);
@@ -350,9 +350,9 @@ void TformModuloReceberParcelas::confirmarParcelas()
         d.conta = c.conta.trimmed().toUpper();
         d.documento = c.documento.trimmed().toUpper();
         d.parceiro = c.parceiro.toInt();
-        d.custo = Dinheiro::doTexto(c.custo).value_or(Dinheiro());
-        d.total = Dinheiro::doTexto(c.total).value_or(Dinheiro());
-        d.comissao = Dinheiro::doTexto(c.comissao).value_or(Dinheiro());
+        d.custo = Dinheiro::digitado(c.custo).value_or(Dinheiro());
+        d.total = Dinheiro::digitado(c.total).value_or(Dinheiro());
+        d.comissao = Dinheiro::digitado(c.comissao).value_or(Dinheiro());
         d.funcionario = c.funcionario.toInt();
         d.obs = c.obs;
         d.quantidade = c.quantidade;

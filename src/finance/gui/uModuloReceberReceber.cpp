@@ -180,7 +180,7 @@ bool TformModuloReceberReceber::preparar(int codigo)
     ed_valor_recebido->setText(m_devido.texto());
     // Late interest is only proposed on what clients owe.
     ed_juros_recebidos->setText(m_tab.entrada
-            ? jurosAtraso(m_devido, taxaJurosAtraso(), p.dtVencimento, QDate::currentDate()).texto()
+            ? jurosPropostos(*g, taxaJurosAtraso(), QDate::currentDate()).texto()
             : Dinheiro().texto());
     return true;
 }
@@ -207,7 +207,7 @@ void TformModuloReceberReceber::showEvent(QShowEvent* e)
 bool TformModuloReceberReceber::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ed_valor_recebido && e->type() == QEvent::FocusOut) {
-        const auto v = Dinheiro::doTexto(ed_valor_recebido->text());
+        const auto v = Dinheiro::digitado(ed_valor_recebido->text());
         if (v && *v > m_devido) {
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
                 QStringLiteral("ATENÇÃO: O valor %1 deve ser igual ou inferior ao valor da dívida! Em caso de juros ou "
@@ -235,8 +235,8 @@ void TformModuloReceberReceber::confirmar()
         fpagamento->setFocus();
         return;
     }
-    auto valor = Dinheiro::doTexto(ed_valor_recebido->text());
-    auto juros = checkJuros->isChecked() ? Dinheiro::doTexto(ed_juros_recebidos->text()) : std::optional(Dinheiro());
+    auto valor = Dinheiro::digitado(ed_valor_recebido->text());
+    auto juros = checkJuros->isChecked() ? Dinheiro::digitado(ed_juros_recebidos->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("O valor informado não é válido!"));
         ed_valor_recebido->setFocus();

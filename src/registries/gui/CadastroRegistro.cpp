@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -175,6 +177,42 @@ void mostrarCampos(const Dataset& d, const QList<LigacaoCampo>& campos)
     }
 }
 
+namespace {
+// Brings the page that holds `campo` to the front, then the focus to it.
+void focarCampo(QWidget* campo)
+{
+    for (QWidget* w = campo; w && w->parentWidget(); w = w->parentWidget()) {
+        auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pilha)
+            continue;
+        if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
+            pilha->setCurrentWidget(w);
+    }
+    campo->setFocus();
+}
+} // namespace
+
+bool camposDigitadosValidos(const QList<LigacaoCampo>& campos, const QString& legenda)
+{
+    for (const LigacaoCampo& c : campos) {
+        const QString t = c.edit->text();
+        QString texto;
+        if (c.tipo == TipoCampo::Data && !funcaoSoNumeros(t).isEmpty()
+            && !QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid())
+            texto = QStringLiteral("'%1' não é uma data válida.").arg(t);
+        else if (c.tipo == TipoCampo::Dinheiro && !t.trimmed().isEmpty() && !Dinheiro::digitado(t))
+            texto = QStringLiteral("ATENÇÃO: Valor parece inválido.");
+        if (texto.isEmpty())
+            continue;
+        mensagem(Icone::Aviso, legenda, texto);
+        focarCampo(c.edit);
+        return false;
+    }
+    return true;
+}
+
 void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos)
 {
     for (const LigacaoCampo& c : campos) {
@@ -194,7 +232,7 @@ void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos)
             break;
         }
         case TipoCampo::Dinheiro: {
-            const std::optional<Dinheiro> dinheiro = Dinheiro::doTexto(t);
+            const std::optional<Dinheiro> dinheiro = Dinheiro::digitado(t);
             v = dinheiro ? dinheiro->paraBanco() : QVariant();
             break;
         }

@@ -71,6 +71,9 @@ struct LigacaoCampo {
 QVariant textoOuNulo(const QString& t);
 // The current row's values into the edits.
 void mostrarCampos(const Dataset& d, const QList<LigacaoCampo>& campos);
+// Before a save: the first date (an impossible day such as 31/02) or amount that does not read as
+// one gets its message and the focus, and the answer is false. Empty fields pass.
+bool camposDigitadosValidos(const QList<LigacaoCampo>& campos, const QString& legenda);
 // The edits into the current row; a column is set only when its value changes.
 void copiarCampos(Dataset& d, const QList<LigacaoCampo>& campos);
 

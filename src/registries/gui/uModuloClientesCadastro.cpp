@@ -312,7 +312,7 @@ void TformModuloClientesCadastro::entrouNoCampo(QWidget* w)
     } else if (w == ed_salario) {
         preencherPadrao(ed_salario, QStringLiteral("formClientesCadastro_SALARIO"));
     } else if (w == ed_limite && ed_limite->text().trimmed().isEmpty()) {
-        const std::optional<Dinheiro> salario = Dinheiro::doTexto(ed_salario->text());
+        const std::optional<Dinheiro> salario = Dinheiro::digitado(ed_salario->text());
         const std::optional<Dinheiro> limite = limiteCredito(salario.value_or(Dinheiro()),
             funcaoPegaConfigPesquisa(QStringLiteral("formClientesCadastro_LIMITE")));
         if (limite)
@@ -365,6 +365,8 @@ bool TformModuloClientesCadastro::validarAntesDeGravar()
         ed_nome->setFocus();
         return false;
     }
+    if (!camposDigitadosValidos(ligacoes(this), legenda()))
+        return false;
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
     paginas->setCurrentIndex(0);

@@ -252,6 +252,8 @@ bool TformModuloFuncionariosCadastro::gravar(bool emailDeTodos, const QString& p
     case FalhaFuncionario::Nenhuma:
         break;
     }
+    if (!camposDigitadosValidos(ligacoes(this), legenda()))
+        return false;
     copiarParaRegistro();
     m_funcionarios->setValor(QStringLiteral("FUN_ALTERACAO"), QDate::currentDate());
     QString erro;

@@ -5,6 +5,7 @@
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
 #include "platform/Plataforma.h"
+#include "store/EtiquetasFilmes.h"
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QComboBox>
@@ -33,7 +34,8 @@ QLineEdit* campoCodigoFilme(QWidget* pai, const QString& dica)
     auto* e = new QLineEdit(pai);
     e->setObjectName(QStringLiteral("ed_codigo_filme"));
     e->setPlaceholderText(dica);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(kDigitosCodigoBarrasFilme)), e));
     e->setProperty(kEnterProprio, true);
     return e;
 }

@@ -358,8 +358,8 @@ void TformDevolucao::confirmar()
     d.clienteNome = m_nomeCliente;
     for (const LocacaoAberta& l : m_devolver)
         d.locacoes << l.codigo;
-    valor_recebido = Dinheiro::doTexto(c.recebido).value_or(Dinheiro());
-    juros_recebido = Dinheiro::doTexto(c.juros).value_or(Dinheiro());
+    valor_recebido = Dinheiro::digitado(c.recebido).value_or(Dinheiro());
+    juros_recebido = Dinheiro::digitado(c.juros).value_or(Dinheiro());
     d.recebido = valor_recebido;
     d.juros = juros_recebido;
     d.formaPagamento = c.formaPagamento;

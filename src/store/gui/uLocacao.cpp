@@ -351,8 +351,6 @@ void TformLocacao::retirarFilme()
     bntApagarFilme->setEnabled(!m_lista.isEmpty());
     if (m_lista.isEmpty())
         limparEscolha();
-    else if (escolha() == FormaRecebimento::NaLocacao)
-        edReceberAgora->setText(valorSemMoeda(total_locacao));
 }
 
 void TformLocacao::recalcularTotal()
@@ -370,6 +368,9 @@ void TformLocacao::recalcularTotal()
     }
     total_locacao = totalLocacao(itens);
     edValorDevido->setText(QStringLiteral("R$ ") + valorSemMoeda(total_locacao));
+    // Paid now means the whole total: the clerk sees what the cash book will get.
+    if (escolha() == FormaRecebimento::NaLocacao)
+        edReceberAgora->setText(valorSemMoeda(total_locacao));
 }
 
 std::optional<FormaRecebimento> TformLocacao::escolha() const
@@ -436,7 +437,7 @@ void TformLocacao::sairDoRecebido()
 {
     QString texto = edReceberAgora->text();
     texto.remove(QStringLiteral("R$")).remove(QLatin1Char(' '));
-    const std::optional<Dinheiro> v = Dinheiro::doTexto(texto);
+    const std::optional<Dinheiro> v = Dinheiro::digitado(texto);
     if (!v) {
         if (!texto.isEmpty())
             informacao(textoValorInvalido());
@@ -525,7 +526,7 @@ void TformLocacao::confirmar()
     conf.dtLocacao = ed_data_locacao->date();
     conf.dtDevolucao = ed_data_devolucacao->date();
     conf.forma = *c.forma;
-    conf.recebido = Dinheiro::doTexto(c.recebido).value_or(Dinheiro());
+    conf.recebido = Dinheiro::digitado(c.recebido).value_or(Dinheiro());
     conf.formaPagamento = c.formaPagamento;
     conf.conta = c.conta;
     conf.documento = c.documento;

@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/TformBancoExclusivo.h"
 #include "platform/Plataforma.h"
+#include "store/EtiquetasFilmes.h"
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/CamposBalcao.h"
 #include "widgets/CampoData.h"
@@ -54,8 +55,9 @@ TformLocacoesEditar::TformLocacoesEditar(int codigo, QWidget* parent) : QDialog(
     ed_cliente_nome = edicao("ed_cliente_nome", true);
     ed_filme_codigo = edicao("ed_filme_codigo");
     ed_filme_titulo = edicao("ed_filme_titulo", true);
-    for (QLineEdit* e : {ed_cliente_codigo, ed_filme_codigo})
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
+    // The film code may come from a scanned label, up to ten digits with the zeros in front.
+    for (const auto& [e, digitos] : {std::pair{ed_cliente_codigo, 9}, std::pair{ed_filme_codigo, kDigitosCodigoBarrasFilme}})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digitos)), e));
     ImageCliente = new QToolButton(this);
     ImageCliente->setText(QStringLiteral("..."));
     ImageCliente->setEnabled(podeEscolherCliente());
