@@ -4,11 +4,14 @@
 #include "db/funcaoQuery.h"
 #include "finance/LocacaoCaixa.h"
 #include "store/Reservas.h"
+#include "store/gui/uMensagemLembrete.h"
 #include "store/gui/uReservas.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -90,9 +93,20 @@ private slots:
         QCOMPARE(amb.plataforma.textos(), QStringList{QStringLiteral("O exemplar fica separado até ") + dia(hoje.addDays(6)) + QLatin1Char('.')});
         QCOMPARE(j.grade->currentRow(), 0);
         QCOMPARE(j.aviso(), QStringLiteral("Seu filme ALIEN chegou e está separado até ") + dia(hoje.addDays(6)) + QLatin1Char('.'));
+        // The store's own text, edited with the same editor as the overdue reminder.
+        quandoAbrir<TformMensagemLembrete>([&](TformMensagemLembrete* m) {
+            QCOMPARE(m->edMensagem->toPlainText(), textoPadraoAvisoReserva());
+            m->edMensagem->setPlainText(QStringLiteral("{nome}, seu filme {filme} chegou e está separado até {data}."));
+            QCOMPARE(m->lbExemplo->text(),
+                QStringLiteral("DIEGO, seu filme ALIEN chegou e está separado até ") + dia(hoje.addDays(6)) + QLatin1Char('.'));
+            capturarSePedido(m, "reservas_texto");
+            m->btnSalvar->click();
+        });
+        j.btnMensagem->click();
+        QCOMPARE(j.aviso(), QStringLiteral("DIEGO, seu filme ALIEN chegou e está separado até ") + dia(hoje.addDays(6)) + QLatin1Char('.'));
         j.btnWhatsApp->click();
         QCOMPARE(amb.plataforma.enderecos.size(), 1);
-        QVERIFY2(amb.plataforma.enderecos.first().startsWith(QStringLiteral("https://wa.me/5531966665555?text=Seu%20filme%20ALIEN")),
+        QVERIFY2(amb.plataforma.enderecos.first().startsWith(QStringLiteral("https://wa.me/5531966665555?text=DIEGO%2C%20seu%20filme%20ALIEN")),
             qPrintable(amb.plataforma.enderecos.first()));
 
         // DIEGO gives up: the copy is free again (nobody else waits for ALIEN), with the audit trail.
