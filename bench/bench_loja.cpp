@@ -15,6 +15,8 @@
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
+#include "db/schema/Indices.h"
+#include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "documents/gui/TformRelatorios.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
@@ -248,6 +250,23 @@ void locacaoDireta(const QList<int>& filmes, int cliente, int periodo)
     q.addBindValue(periodo);
     q.exec();
     db.commit();
+}
+
+// A five-film rental from film `base` on, paid at the counter, through the program's rule.
+void locarCinco(int cliente, int base, const char* oQue)
+{
+    ConfirmacaoLocacao c;
+    c.cliente = cliente;
+    c.clienteNome = QStringLiteral("CLIENTE %1").arg(cliente);
+    for (int i = 0; i < 5; ++i)
+        c.itens << ItemLocacao{base + i, Dinheiro::deReais(5)};
+    c.dtLocacao = QDate::currentDate();
+    c.dtDevolucao = c.dtLocacao.addDays(2);
+    c.forma = FormaRecebimento::NaLocacao;
+    c.funcionario = 1;
+    QString e;
+    if (!confirmarLocacao(c, &e))
+        std::fprintf(stderr, "%s: %s\n", oQue, qPrintable(e));
 }
 
 struct Memoria {
@@ -600,19 +619,8 @@ void medirBalcao(int periodo)
     }
     int base = 10000;
     const double confirmar = medir([&] {
-        ConfirmacaoLocacao c;
-        c.cliente = cliente;
-        c.clienteNome = QStringLiteral("CLIENTE 500");
-        for (int i = 0; i < 5; ++i)
-            c.itens << ItemLocacao{base + i, Dinheiro::deReais(5)};
+        locarCinco(cliente, base, "locação");
         base += 5;
-        c.dtLocacao = QDate::currentDate();
-        c.dtDevolucao = c.dtLocacao.addDays(2);
-        c.forma = FormaRecebimento::NaLocacao;
-        c.funcionario = 1;
-        QString e;
-        if (!confirmarLocacao(c, &e))
-            std::fprintf(stderr, "locação: %s\n", qPrintable(e));
     }, vezes);
     const double confirmarDireto = medir([&] {
         locacaoDireta({base, base + 1, base + 2, base + 3, base + 4}, cliente, periodo);
@@ -645,6 +653,127 @@ void medirBalcao(int periodo)
     const ConsultaSql ca = *consultaLocacoes(FiltroLocacao::Abertas);
     anotar(QStringLiteral("abrir a consulta de locações nas locações em aberto (nomes por junção)"),
         QStringLiteral("%1 linhas").arg(textoNumero(abertas)), pesquisa, medir([&] { lerDireto(ca); }, 3));
+}
+
+// A rental and a return with 10,000 reservations in the table: the client picks up the copies
+// held for him, and a returned copy goes to the oldest client waiting for it.
+void medirReservas(int periodo)
+{
+    // A store file made before reservations gets the table as the program's start-up gives it.
+    funcaoVerificarTabelasLocadora();
+    garantirIndices();
+    QSqlDatabase db = banco();
+    db.transaction();
+    {
+        // 9,000 closed ones over the catalogue and 1,000 still waiting, as years of a store leave them.
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO RESERVAS (RES_CODIGO, RES_CLIENTE, RES_FILME, RES_DATA, RES_FUNCIONARIO, "
+                                 "RES_STATUS, RES_SEPARADA_ATE) VALUES (GEN_ID(GEN_RESERVAS_ID, 1), ?, ?, ?, 1, ?, ?)"));
+        const QDateTime inicio = QDateTime::currentDateTime().addDays(-700);
+        for (int i = 0; i < 10000; ++i) {
+            const bool aguardando = i >= 9000;
+            q.addBindValue(1000 + (i * 37) % 90000);
+            q.addBindValue(aguardando ? 41000 + (i % 500) : 1 + (i * 13) % 40000);
+            q.addBindValue(inicio.addSecs(i * 600));
+            q.addBindValue(aguardando ? 0 : 2 + i % 3);
+            q.addBindValue(inicio.date().addDays(i / 15));
+            q.exec();
+        }
+    }
+    db.commit();
+    const int cliente = 600, outro = 601;
+    // Fixtures for every run made before the clock starts: five films held for the client per
+    // rental; per return, a one-copy film out with `outro` and three clients waiting for it.
+    const int primeiroLocar = 30000, primeiroDevolver = 42000;
+    for (int f = primeiroLocar; f < primeiroLocar + 10 * vezes; ++f) {
+        funcaoExecutaQuery(QStringLiteral("UPDATE FILMES SET FILME_QTD = 5 WHERE FILME_CODIGO = ?"), {f});
+        funcaoExecutaQuery(QStringLiteral("INSERT INTO RESERVAS (RES_CODIGO, RES_CLIENTE, RES_FILME, RES_DATA, "
+                                          "RES_FUNCIONARIO, RES_STATUS, RES_SEPARADA_ATE) VALUES "
+                                          "(GEN_ID(GEN_RESERVAS_ID, 1), ?, ?, CURRENT_TIMESTAMP, 1, 1, CURRENT_DATE + 2)"),
+            {cliente, f});
+    }
+    QList<int> aDevolver;
+    for (int f = primeiroDevolver; f < primeiroDevolver + 2 * vezes; ++f) {
+        funcaoExecutaQuery(QStringLiteral("UPDATE FILMES SET FILME_QTD = 1 WHERE FILME_CODIGO = ?"), {f});
+        funcaoExecutaQuery(QStringLiteral("DELETE FROM LOCACOES WHERE LOC_FILME = ?"), {f});
+        funcaoExecutaQuery(QStringLiteral("INSERT INTO LOCACOES (LOC_CODIGO, LOC_CLIENTE, LOC_FILME, LOC_DT_LOCACAO, "
+                                          "LOC_DT_DEVOLUCAO, LOC_STATUS) VALUES (GEN_ID(GEN_LOCACOES_ID, 1), ?, ?, "
+                                          "CURRENT_DATE, CURRENT_DATE + 2, 0)"),
+            {outro, f});
+        for (int c = 0; c < 3; ++c)
+            funcaoExecutaQuery(QStringLiteral("INSERT INTO RESERVAS (RES_CODIGO, RES_CLIENTE, RES_FILME, RES_DATA, "
+                                              "RES_STATUS) VALUES (GEN_ID(GEN_RESERVAS_ID, 1), ?, ?, "
+                                              "DATEADD(? SECOND TO CURRENT_TIMESTAMP), 0)"),
+                {700 + c, f, c});
+        aDevolver << valorQuery(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = ? AND LOC_STATUS = 0"), {f})
+                         .toInt();
+    }
+
+    int base = primeiroLocar;
+    const double locar = medir([&] {
+        locarCinco(cliente, base, "locação com reservas");
+        base += 5;
+    }, vezes);
+    const double locarDireto = medir([&] {
+        const QList<int> filmes{base, base + 1, base + 2, base + 3, base + 4};
+        base += 5;
+        // The rental's own statements, then the reservation checks and updates it adds.
+        locacaoDireta(filmes, cliente, periodo);
+        QSqlDatabase d = banco();
+        d.transaction();
+        for (int f : filmes) {
+            lerDireto(d, QStringLiteral("SELECT R.RES_CODIGO, C.CLI_NOME FROM RESERVAS R LEFT JOIN CLIENTES C ON "
+                                        "C.CLI_CODIGO = R.RES_CLIENTE WHERE R.RES_FILME = ? AND R.RES_STATUS = 1 AND "
+                                        "R.RES_CLIENTE <> ? ORDER BY R.RES_DATA"),
+                {f, cliente});
+            QSqlQuery q(d);
+            q.prepare(QStringLiteral("UPDATE RESERVAS SET RES_STATUS = 2 WHERE RES_CLIENTE = ? AND RES_FILME = ? AND "
+                                     "RES_STATUS IN (0, 1)"));
+            q.addBindValue(cliente);
+            q.addBindValue(f);
+            q.exec();
+        }
+        d.commit();
+    }, vezes);
+    anotar(QStringLiteral("locação de 5 filmes separados para o cliente, com 10.000 reservas na tabela"),
+        QStringLiteral("5 filmes"), locar, locarDireto);
+
+    int proxima = 0;
+    const double devolver = medir([&] {
+        ConfirmacaoDevolucao d;
+        d.cliente = outro;
+        d.locacoes = {aDevolver.value(proxima++)};
+        d.funcionario = 1;
+        QString e;
+        const auto r = confirmarDevolucao(d, &e);
+        if (!r || r->separadas.size() != 1)
+            std::fprintf(stderr, "devolução com reservas: %s\n", qPrintable(e));
+    }, vezes);
+    const double devolverDireto = medir([&] {
+        const int loc = aDevolver.value(proxima);
+        const int filme = primeiroDevolver + proxima++;
+        QSqlDatabase d = banco();
+        d.transaction();
+        QSqlQuery q(d);
+        q.prepare(QStringLiteral("UPDATE LOCACOES SET LOC_STATUS = -1, LOC_F_DEVOLUCAO = 1 WHERE LOC_CODIGO = ? AND LOC_STATUS = 0"));
+        q.addBindValue(loc);
+        q.exec();
+        lerDireto(d, QStringLiteral("SELECT LOC_FILME FROM LOCACOES WHERE LOC_CODIGO = ?"), {loc});
+        lerDireto(d, QStringLiteral("SELECT FILME_QTD, FILME_TITULO FROM FILMES WHERE FILME_CODIGO = ? WITH LOCK"), {filme});
+        lerDireto(d, QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_FILME = ? AND LOC_STATUS = 0"), {filme});
+        lerDireto(d, QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE RES_FILME = ? AND RES_STATUS = 1"), {filme});
+        lerDireto(d, QStringLiteral("SELECT R.RES_CODIGO, C.CLI_NOME, F.FILME_TITULO FROM RESERVAS R LEFT JOIN CLIENTES C ON "
+                                    "C.CLI_CODIGO = R.RES_CLIENTE LEFT JOIN FILMES F ON F.FILME_CODIGO = R.RES_FILME WHERE "
+                                    "R.RES_FILME = ? AND R.RES_STATUS = 0 ORDER BY R.RES_DATA, R.RES_CODIGO ROWS 1"),
+            {filme});
+        q.prepare(QStringLiteral("UPDATE RESERVAS SET RES_STATUS = 1, RES_SEPARADA_ATE = CURRENT_DATE + 2 WHERE RES_FILME = ? "
+                                 "AND RES_STATUS = 0 AND RES_CLIENTE = 700"));
+        q.addBindValue(filme);
+        q.exec();
+        d.commit();
+    }, vezes);
+    anotar(QStringLiteral("devolução de um filme com 3 clientes na fila (o mais antigo ganha o exemplar), com 10.000 reservas"),
+        QStringLiteral("1 filme"), devolver, devolverDireto);
 }
 
 // ---- each report template, step by step (--relatorios) ------------------------------------------
@@ -761,7 +890,9 @@ int main(int argc, char** argv)
     const QCommandLineOption programaExe(QStringLiteral("programa"),
         QStringLiteral("O programa cuja abertura é medida (o desta compilação, se omitido)."), QStringLiteral("ARQUIVO"),
         QStringLiteral(VV_PROGRAMA));
-    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe});
+    const QCommandLineOption soReservas(QStringLiteral("reservas"),
+        QStringLiteral("Só a locação e a devolução com 10.000 reservas, na loja."));
+    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe, soReservas});
     adicionarOpcoesTamanhos(opcoes);
     opcoes.process(app);
     vezes = qMax(1, opcoes.value(nVezes).toInt());
@@ -772,6 +903,25 @@ int main(int argc, char** argv)
     if (opcoes.isSet(relatorios))
         return detalharRelatorios() ? 0 : 1;
     QString erro;
+    if (opcoes.isSet(soReservas)) {
+        const QString arquivo = garantirLoja(tamanhos, &erro);
+        QTemporaryDir pasta;
+        if (arquivo.isEmpty() || !abrirCopiaLoja(arquivo, pasta.path(), &erro)) {
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+            return 1;
+        }
+        {
+            TformBanco holder;
+            conectarBanco(&erro);
+            TformBancoExclusivo exclusivo(&holder);
+            exclusivo.abrirTodos(&erro);
+            programa().funcionarioCodigo = 1;
+            medirReservas(tamanhos.periodos);
+        }
+        fecharConexoes();
+        imprimirTabela(QStringLiteral("Reservas com %1:").arg(tamanhos.descricao()), linhas);
+        return 0;
+    }
     QList<int> tamanhosFilmes{5000, 50000};
     if (opcoes.isSet(grande))
         tamanhosFilmes << 500000;
@@ -811,6 +961,7 @@ int main(int argc, char** argv)
         const QString clientes = QStringLiteral("%1 clientes com foto").arg(textoNumero(tamanhos.clientes));
         memoria = medirClientes(clientes);
         medirBalcao(tamanhos.periodos);
+        medirReservas(tamanhos.periodos);
         medirCaixa(tamanhos.periodos);
         medirReceber(tamanhos.periodos);
         medirComissao();

@@ -32,6 +32,10 @@ TformBancoExclusivo::TformBancoExclusivo(TformBanco* banco, QObject* parent) : Q
     qTempReceber = banco ? banco->qTempReceber : novo("qTempReceber", t, "SELECT * FROM RECEBER_TEMP");
     qTempPagar = banco ? banco->qTempPagar : novo("qTempPagar", t, "SELECT * FROM PAGAR_TEMP");
 
+    qEsperas = novo("qEsperas", b,
+        "SELECT RES_FILME, COUNT(*) AS ESPERA FROM RESERVAS WHERE RES_STATUS = 0 GROUP BY RES_FILME");
+    qFilmes->adicionarLookup(QStringLiteral("FILME_ESPERA"), QStringLiteral("FILME_CODIGO"), qEsperas,
+        QStringLiteral("RES_FILME"), QStringLiteral("ESPERA"));
     qFilmes->adicionarLookup(QStringLiteral("PRECO_NOME"), QStringLiteral("FILME_PRECO"), qPrecos,
         QStringLiteral("PRE_CODIGO"), QStringLiteral("PRE_NOME"));
     // The film list prints what renting the film costs.

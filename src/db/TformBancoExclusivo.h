@@ -23,6 +23,8 @@ public:
     Dataset* qTempDevolucaoDevolver;
     Dataset* qTempReceber;
     Dataset* qTempPagar;
+    // Clients waiting per film (RES_FILME, ESPERA): the film lists show it as FILME_ESPERA.
+    Dataset* qEsperas;
 
     Dataset* dataset(const QString& nome) const;
 };

@@ -189,7 +189,8 @@ std::optional<ResultadoDevolucao> confirmarDevolucao(const ConfirmacaoDevolucao&
     const bool ok = emTransacao(
         [&](Transacao& t, QString* e) {
             r = ResultadoDevolucao();
-            if (!marcarDevolvidas(t, c.locacoes, c.funcionario, e))
+            if (!marcarDevolvidas(t, c.locacoes, c.funcionario, e)
+                || !separarReservasDaDevolucao(t, c.locacoes, quando.date(), c.diasReserva, &r.separadas, e))
                 return false;
             if (recebido <= Dinheiro())
                 return true;

@@ -5,6 +5,7 @@
 // because the cash writer and the receivable rules sit above the store's rules.
 #include "base/Dinheiro.h"
 #include "finance/Receber.h"
+#include "store/Reservas.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -94,10 +95,12 @@ struct ConfirmacaoDevolucao {
             documento = QStringLiteral("*");
     int funcionario = 0;
     QDateTime quando;
+    int diasReserva = 2; // how long a copy that a waiting client gets is held
 };
 struct ResultadoDevolucao {
     int lancamento = 0;
     QList<Credito> creditos;
+    QList<Reserva> separadas; // copies to set aside for waiting clients, in queue order
 };
 std::optional<ResultadoDevolucao> confirmarDevolucao(const ConfirmacaoDevolucao& c, QString* erro,
     const QString& conexao = QString());

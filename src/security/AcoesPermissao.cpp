@@ -50,6 +50,9 @@ const QList<AcaoPermissao>& acoesPermissao()
         a("RealizarDevolucoes", "Realizar Devoluções", G::Locadora),
         a("PesquisarLocacoes", "Pesquisar Locações", G::Locadora),
         a("CancelarLocacoes", "Cancelar Locações", G::Locadora),
+        a("RealizarReservas", "Fazer Reservas", G::Locadora),
+        a("CancelarReservas", "Cancelar Reservas", G::Locadora),
+        a("ProrrogarReservas", "Prorrogar Reservas", G::Locadora),
         a("PesquisarFilmes", "Pesquisar Filmes", G::Locadora),
         a("CadastrarFilmes", "Cadastrar Filmes", G::Locadora),
         a("ExcluirFilmes", "Excluir Filmes", G::Locadora),
@@ -106,7 +109,7 @@ QSet<QString> perfilPermissoes(PerfilPermissao perfil)
 {
     // What a clerk needs at the counter to rent and take films back.
     static const char* const balcao[] = {"RealizarLocacoes", "RealizarDevolucoes", "PesquisarLocacoes",
-        "PesquisarFilmes", "PesquisarGeneros", "PesquisarPrecos"};
+        "RealizarReservas", "PesquisarFilmes", "PesquisarGeneros", "PesquisarPrecos"};
     static const char* const funcionario[] = {"PesquisarClientes", "PesquisarFornecedores",
         "PesquisarGruposDeClientes", "ConsultarContasReceber", "CadastrarClientes",
         "RealizarRecebimentoEmContasReceber"};

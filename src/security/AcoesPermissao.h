@@ -20,7 +20,7 @@ struct AcaoPermissao {
     GrupoPermissao grupo;
 };
 
-// All 47 actions, in the order of the editor's groups.
+// All 50 actions, in the order of the editor's groups.
 const QList<AcaoPermissao>& acoesPermissao();
 QStringList nomesAcoesPermissao();
 const AcaoPermissao* acaoPermissao(const QString& nome);

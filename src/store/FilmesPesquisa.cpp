@@ -111,6 +111,7 @@ void configurarGradeFilmes(Dataset* filmes)
         {"PRECO_NOME", "Preço"},
         {"FILME_ANO", "Ano"},
         {"FILME_DIRETOR", "Diretor"},
+        {"FILME_ESPERA", "Na Fila"}, // clients waiting for a copy
     };
     QStringList lista;
     for (const auto& [campo, rotulo] : colunas) {

@@ -2,6 +2,7 @@
 
 #include "db/Auditoria.h"
 #include "db/Transacao.h"
+#include "store/Reservas.h"
 
 #include <QMap>
 #include <QSqlQuery>
@@ -180,14 +181,8 @@ std::optional<QList<int>> gravarLocacoes(Transacao& t, int cliente, const QList<
         const int qtd = q.value(0).toInt();
         const QString titulo = q.value(1).toString();
         q.finish();
-        const auto abertas = t.valor(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_FILME = ? AND LOC_STATUS = 0"),
-            {it.key()}, erro);
-        if (!abertas)
+        if (!conferirCopiasReservadas(t, it.key(), qtd, titulo, cliente, it.value(), erro))
             return std::nullopt;
-        if (abertas->toInt() + it.value() > qtd) {
-            preencher(erro, textoTodosLocados() + QStringLiteral("\n\n") + titulo);
-            return std::nullopt;
-        }
     }
     QList<int> codigos;
     for (int filme : filmes) {
@@ -200,6 +195,8 @@ std::optional<QList<int>> gravarLocacoes(Transacao& t, int cliente, const QList<
             return std::nullopt;
         codigos << cod->toInt();
     }
+    if (!cumprirReservas(t, cliente, filmes, codigos, erro))
+        return std::nullopt;
     return codigos;
 }
 

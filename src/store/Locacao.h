@@ -62,8 +62,10 @@ std::optional<QList<LocacaoAberta>> locacoesAbertasDoCliente(int cliente, QStrin
 Dinheiro multaTotal(const QList<LocacaoAberta>& locacoes, const Dinheiro& taxa, const QDate& hoje);
 
 // Writes one open rental per film inside `t`. Films are locked in ascending code and their open
-// rentals counted again under the lock; when they no longer fit, nothing is written and *erro
-// gets textoTodosLocados() with the title. Returns the new rental codes in the films' order.
+// rentals and holds for other clients counted again under the lock; when they no longer fit,
+// nothing is written and *erro gets textoTodosLocados() (or textoExemplarReservado()) with the
+// title. The client's reservations of these films are fulfilled. Returns the new rental codes in
+// the films' order.
 std::optional<QList<int>> gravarLocacoes(Transacao& t, int cliente, const QList<int>& filmes, const QDate& dtLocacao,
     const QDate& dtDevolucao, int funcionario, QString* erro);
 // Marks the rentals returned, each only while still open (exactly one row each); a rental already

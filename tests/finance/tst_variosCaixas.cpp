@@ -13,6 +13,8 @@
 #include "finance/LocacaoCaixa.h"
 #include "finance/Parcelas.h"
 #include "finance/Receber.h"
+#include "store/Locacao.h"
+#include "store/Reservas.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
 
@@ -498,6 +500,106 @@ private slots:
         QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM CAIXA")).toInt(), rodadas);
         QCOMPARE(doBanco("SELECT CAI_SALDOFINAL FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?", {*caso.periodo}).texto(),
             (Dinheiro::deReais(5) * rodadas).texto());
+    }
+
+    // The same race with a queue: each film's two copies come back at two tills while seven tills
+    // rent it for a walk-in client and seven for BETO, first in the queue before CARLA. The copies
+    // go to the queue in order, never to the walk-in, and rentals plus holds never pass the copies.
+    void dezesseisCaixasComFilaDeReservas()
+    {
+        CasoServidor caso{Dinheiro()};
+        QVERIFY2(caso.ok(), qPrintable(caso.erro));
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        const int preco = inserirPreco(QStringLiteral("LANCAMENTO"), 5.0);
+        const int x = inserirCliente(QStringLiteral("X"));
+        const int ana = inserirCliente(QStringLiteral("ANA"));
+        const int beto = inserirCliente(QStringLiteral("BETO"));
+        const int carla = inserirCliente(QStringLiteral("CARLA"));
+        const int rodadas = qMax(1, lancamentosPorCaixa(60) / 3);
+        const auto locar = [](int cliente, int filme, const QString& conexao, QString* e) {
+            ConfirmacaoLocacao l;
+            l.cliente = cliente;
+            l.itens = {{filme, Dinheiro::deReais(5)}};
+            l.dtLocacao = QDate::currentDate();
+            l.dtDevolucao = l.dtLocacao.addDays(1);
+            l.funcionario = 1;
+            return confirmarLocacao(l, e, conexao);
+        };
+        std::vector<QList<int>> deX(static_cast<size_t>(rodadas));
+        QString erro;
+        for (int r = 0; r < rodadas; ++r) {
+            const int filme = 200 + r;
+            QVERIFY(inserirFilme({filme, QStringLiteral("FILA %1").arg(r), QStringLiteral("ACAO"), preco, 2}));
+            const auto l = locar(x, filme, QString(), &erro);
+            const auto l2 = locar(x, filme, QString(), &erro);
+            QVERIFY2(l && l2, qPrintable(erro));
+            deX[size_t(r)] = {l->locacoes.first(), l2->locacoes.first()};
+            const QDateTime agora = QDateTime::currentDateTime();
+            QVERIFY2(fazerReserva(beto, filme, 1, agora, 2, nullptr, &erro), qPrintable(erro));
+            QVERIFY2(fazerReserva(carla, filme, 1, agora.addSecs(1), 2, nullptr, &erro), qPrintable(erro));
+        }
+        constexpr int caixas = 16;
+        std::barrier juntos(caixas);
+        std::atomic<int> devolvidas{0}, locadas{0}, recusadas{0}, falhasConexao{0};
+        QMutex mutex;
+        QStringList outrosErros;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int c = 0; c < caixas; ++c)
+            threads.emplace_back(caixa(c, [&, c](const QString& conexao) {
+                for (int r = 0; r < rodadas; ++r) {
+                    QString e;
+                    juntos.arrive_and_wait();
+                    bool ok = false;
+                    if (c < 2) {
+                        ConfirmacaoDevolucao d;
+                        d.cliente = x;
+                        d.locacoes = {deX[size_t(r)][c]};
+                        d.funcionario = 1;
+                        ok = confirmarDevolucao(d, &e, conexao).has_value();
+                        devolvidas += ok;
+                    } else {
+                        ok = locar(c < 9 ? ana : beto, 200 + r, conexao, &e).has_value();
+                        locadas += ok;
+                        if (!ok && (e.startsWith(textoTodosLocados()) || e.startsWith(textoExemplarReservado()))) {
+                            ++recusadas;
+                            continue;
+                        }
+                    }
+                    if (!ok) {
+                        QMutexLocker trava(&mutex);
+                        outrosErros << e;
+                    }
+                }
+            }, &falhasConexao));
+        for (auto& t : threads)
+            t->start();
+        for (auto& t : threads)
+            QVERIFY(t->wait(600000));
+        QCOMPARE(falhasConexao.load(), 0);
+        qInfo("fila: %d caixas x %d filmes: %d devoluções, %d locações, %d recusas", caixas, rodadas, devolvidas.load(),
+            locadas.load(), recusadas.load());
+        QVERIFY2(outrosErros.isEmpty(), qPrintable(outrosErros.value(0)));
+        QCOMPARE(devolvidas.load(), 2 * rodadas);
+        // Every film: both copies with the queue (BETO held or renting, CARLA held), none with ANA.
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_CLIENTE = ?"), {ana}).toInt(), 0);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_CLIENTE = ? AND LOC_STATUS = 0"), {beto}).toInt(),
+            locadas.load());
+        QVERIFY(locadas.load() <= rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE RES_CLIENTE = ? AND RES_STATUS = 1"), {carla}).toInt(),
+            rodadas);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE RES_CLIENTE = ? AND RES_STATUS IN (1, 2)"), {beto}).toInt(),
+            rodadas);
+        QCOMPARE(valorQuery(QStringLiteral(
+                     "SELECT COUNT(*) FROM FILMES F WHERE F.FILME_QTD < (SELECT COUNT(*) FROM LOCACOES L WHERE "
+                     "L.LOC_FILME = F.FILME_CODIGO AND L.LOC_STATUS = 0) + (SELECT COUNT(*) FROM RESERVAS R WHERE "
+                     "R.RES_FILME = F.FILME_CODIGO AND R.RES_STATUS = 1)"))
+                     .toInt(),
+            0);
+        QCOMPARE(valorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES F WHERE F.FILME_QTD <> (SELECT COUNT(*) FROM LOCACOES L "
+                                           "WHERE L.LOC_FILME = F.FILME_CODIGO AND L.LOC_STATUS = 0) + (SELECT COUNT(*) FROM "
+                                           "RESERVAS R WHERE R.RES_FILME = F.FILME_CODIGO AND R.RES_STATUS = 1)"))
+                     .toInt(),
+            0);
     }
 };
 

@@ -85,10 +85,10 @@ private slots:
     {
         AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
         const auto& acoes = acoesPermissao();
-        QCOMPARE(acoes.size(), 47);
+        QCOMPARE(acoes.size(), 50);
         const QStringList nomes = nomesAcoesPermissao();
-        QCOMPARE(QSet<QString>(nomes.begin(), nomes.end()).size(), 47);
-        QCOMPARE(locadora().size(), 13);
+        QCOMPARE(QSet<QString>(nomes.begin(), nomes.end()).size(), 50);
+        QCOMPARE(locadora().size(), 16);
         int grupos = 0;
         for (const AcaoPermissao& a : acoes)
             grupos += a.grupo == GrupoPermissao::Cadastros || a.grupo == GrupoPermissao::Pesquisas
@@ -108,8 +108,8 @@ private slots:
         const QStringList todas = nomesAcoesPermissao();
         const QSet<QString> tudo(todas.begin(), todas.end());
         const QStringList balcao{QStringLiteral("RealizarLocacoes"), QStringLiteral("RealizarDevolucoes"),
-            QStringLiteral("PesquisarLocacoes"), QStringLiteral("PesquisarFilmes"), QStringLiteral("PesquisarGeneros"),
-            QStringLiteral("PesquisarPrecos")};
+            QStringLiteral("PesquisarLocacoes"), QStringLiteral("RealizarReservas"), QStringLiteral("PesquisarFilmes"),
+            QStringLiteral("PesquisarGeneros"), QStringLiteral("PesquisarPrecos")};
         QCOMPARE(perfilPermissoes(PerfilPermissao::Administrador), tudo);
         QSet<QString> gerente = tudo;
         gerente.remove(QStringLiteral("RestaurarBackupDoBancoDeDados"));
@@ -117,14 +117,15 @@ private slots:
         gerente.remove(QStringLiteral("AcessoTotalAoSistema"));
         QCOMPARE(perfilPermissoes(PerfilPermissao::Gerente), gerente);
         const QSet<QString> funcionario = perfilPermissoes(PerfilPermissao::Funcionario);
-        QCOMPARE(funcionario.size(), 6 + 6);
+        QCOMPARE(funcionario.size(), 6 + 7);
         const QSet<QString> supervisor = perfilPermissoes(PerfilPermissao::Supervisor);
-        QCOMPARE(supervisor.size(), 17 + 1 + 6); // AbriroCaixa brings ConsultarCaixaControle
+        QCOMPARE(supervisor.size(), 17 + 1 + 7); // AbriroCaixa brings ConsultarCaixaControle
         QVERIFY(supervisor.contains(QStringLiteral("ConsultarCaixaControle")));
         QVERIFY(supervisor.contains(QStringLiteral("RestaurarBackupDoBancoDeDados")));
         for (const QString& a : balcao)
             QVERIFY(funcionario.contains(a) && supervisor.contains(a) && gerente.contains(a));
         QVERIFY(!funcionario.contains(QStringLiteral("CancelarLocacoes")));
+        QVERIFY(!funcionario.contains(QStringLiteral("CancelarReservas")));
         QCOMPARE(aplicarVinculosPermissao({QStringLiteral("FecharoCaixa")}),
             (QSet<QString>{QStringLiteral("FecharoCaixa"), QStringLiteral("ConsultarCaixaControle")}));
     }
@@ -192,7 +193,7 @@ private slots:
         gravarPermissao(e.ze, QStringLiteral("AbriroCaixa"), true);
         TformModuloPermissoes& editor = e.abrir();
         QCOMPARE(editor.ed_funcionario_nome->text(), QStringLiteral("ESSAS CONFIGURAÇÕES SÃO À RESPEITO DE: ZE"));
-        QCOMPARE(editor.findChildren<QCheckBox*>().size(), 47);
+        QCOMPARE(editor.findChildren<QCheckBox*>().size(), 50);
         QCOMPARE(editor.findChild<QCheckBox*>(QStringLiteral("CadastrarFonecedores"))->text(),
             QStringLiteral("Cadastrar Fornecedores"));
         QCOMPARE(editor.marcadas(),
@@ -206,15 +207,15 @@ private slots:
         TformModuloPermissoes& editor = e.abrir();
         // Administrator ticks everything; Gerente after it starts from nothing.
         QTest::mouseClick(editor.bntAdministrador, Qt::LeftButton);
-        QCOMPARE(editor.marcadas().size(), 47);
+        QCOMPARE(editor.marcadas().size(), 50);
         QTest::mouseClick(editor.bntGerente, Qt::LeftButton);
         QVERIFY(!editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->isChecked());
-        QCOMPARE(editor.marcadas().size(), 44);
+        QCOMPARE(editor.marcadas().size(), 47);
         // Ticking AcessoTotal ticks all; unticking it changes nothing else.
         editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->click();
-        QCOMPARE(editor.marcadas().size(), 47);
+        QCOMPARE(editor.marcadas().size(), 50);
         editor.caixa(QStringLiteral("AcessoTotalAoSistema"))->click();
-        QCOMPARE(editor.marcadas().size(), 46);
+        QCOMPARE(editor.marcadas().size(), 49);
     }
 
     void applyStoresEveryBox()
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(e.p.mensagens[0].icone, Icone::Informacao);
         QCOMPARE(e.p.mensagens[0].legenda, QStringLiteral("Vantri Vídeo Vizerido - Mensagem"));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"), {e.ze}),
-            QStringLiteral("47"));
+            QStringLiteral("50"));
         e.amb.logar(e.ze);
         for (const QString& acao : nomesAcoesPermissao())
             QVERIFY2(funcaoVerificarPermissao(acao), qPrintable(acao));
@@ -249,15 +250,15 @@ private slots:
         TformModuloPermissoes outra;
         outra.funcionario_sendo_editado = e.ze;
         outra.show();
-        QCOMPARE(outra.marcadas().size(), 47);
+        QCOMPARE(outra.marcadas().size(), 50);
         QTest::mouseClick(outra.bntFuncionario, Qt::LeftButton);
         QVERIFY(outra.aplicar());
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ?"), {e.ze}),
-            QStringLiteral("47"));
+            QStringLiteral("50"));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM PERMISSOES WHERE PER_FUNCIONARIO = ? AND "
                                                  "PER_PERMISSAO <> ''"),
                      {e.ze}),
-            QStringLiteral("12"));
+            QStringLiteral("13"));
         e.amb.logar(e.ze);
         QVERIFY(funcaoVerificarPermissao(QStringLiteral("RealizarLocacoes")));
         QVERIFY(!funcaoVerificarPermissao(QStringLiteral("ExcluirClientes")));

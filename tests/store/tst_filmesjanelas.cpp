@@ -353,7 +353,8 @@ private slots:
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CONFIGURACOES WHERE CHAVE = 'formFilmesPesquisa_CAMPO'")),
             QStringLiteral("0"));
         QAbstractItemModel* m = j.ExibeDados->model();
-        QCOMPARE(m->columnCount(), 9);
+        QCOMPARE(m->columnCount(), 10);
+        QCOMPARE(m->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Na Fila"));
         QCOMPARE(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Preço"));
         QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("LANCAMENTO"));
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("0004"));
@@ -434,7 +435,7 @@ private slots:
         tecla(Qt::Key_Return);
         QCOMPARE(entradas, (QStringList{QStringLiteral("Fechar e Continuar..."), QStringLiteral("Cadastrar..."),
                                QStringLiteral("Editar..."), QStringLiteral("Apagar..."), QStringLiteral("Exibir Todos..."),
-                               QStringLiteral("Relatórios...")}));
+                               QStringLiteral("Relatórios..."), QStringLiteral("Reservar...")}));
         QCOMPARE(l.filmes->quantidade(), 4);
         QCOMPARE(l.filmes->texto(QStringLiteral("FILME_ANO")), QStringLiteral("1999")); // ANO DESC
         capturarSePedido(&j, QStringLiteral("filmes_pesquisa"));

@@ -201,10 +201,13 @@ private slots:
             tecla(Qt::Key_Return);
             digitar(QStringLiteral("1"));
             tecla(Qt::Key_Return);
-            // The one copy of DUNA is out.
+            // The one copy of DUNA is out: a reservation is offered (declined here).
+            b.p.respostas << false;
             digitar(QStringLiteral("3"));
             tecla(Qt::Key_Return);
             QVERIFY(b.p.contem(textoTodosLocados()));
+            QVERIFY(b.p.contem(QStringLiteral("Reservar para este cliente?")));
+            QVERIFY(b.p.respostas.isEmpty());
             QCOMPARE(w->ed_codigo_filme->text(), QStringLiteral("3"));
             w->ed_codigo_filme->clear();
             QCOMPARE(w->ExibeDados->rowCount(), 2);

@@ -75,10 +75,16 @@ private slots:
         QVERIFY(inserirLocacao(ana, 1, 0, QDate::currentDate().addDays(-5)));
         QVERIFY(inserirLocacao(beto, 1, 0, QDate::currentDate().addDays(-3)));
         QVERIFY(funcaoAtualizaConfig(QStringLiteral("{nome}: devolva {filmes}"), QStringLiteral("formLocacoesAtraso_MENSAGEM")));
+        // Two clients queue for MATRIX: the list says so beside the title.
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO RESERVAS (RES_CLIENTE, RES_FILME, RES_DATA, RES_STATUS) "
+                                                      "VALUES (?, 1, CURRENT_TIMESTAMP, 0)"),
+                {inserirCliente(QStringLiteral("FILA %1").arg(i))}));
 
         TformLocacoesAtraso j;
         j.show();
         QCOMPARE(j.grade->rowCount(), 2);
+        QCOMPARE(j.grade->item(0, 3)->text(), QStringLiteral("MATRIX (2 na fila)"));
         QCOMPARE(j.grade->item(0, 0)->text(), QStringLiteral("ANA")); // most days late first
         QCOMPARE(j.grade->item(0, 5)->text(), QStringLiteral("3"));
         QCOMPARE(j.grade->item(0, 2)->text(), QStringLiteral("(11) 988887777")); // as the records print phones

@@ -14,6 +14,7 @@
 #include "finance/funcaoCaixaSaldo.h"
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
+#include "store/gui/AbrirReservas.h"
 
 #include <QElapsedTimer>
 
@@ -63,6 +64,8 @@ bool Inicializacao::executar()
         return false;
     relogio.restart();
     funcaoCaixaVerificarAberto();
+    // Holds that lapsed while the program was closed pass on before anyone rents.
+    expirarReservasAoIniciar();
     m_janela->atualizarAvisos();
     m_janela->atualizarVisibilidadeAcessoRapido();
     m_janela->carregarBotoes();

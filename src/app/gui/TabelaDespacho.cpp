@@ -26,6 +26,7 @@
 #include "security/gui/funcaoAbrirPermissoes.h"
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/AbrirLocacao.h"
+#include "store/gui/AbrirReservas.h"
 #include "registries/gui/AbrirClientes.h"
 #include "registries/gui/AbrirFornecedores.h"
 #include "registries/gui/AbrirImportarLista.h"
@@ -114,6 +115,9 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(loc, "MenuLocacoesAtraso", "Locações em Atraso...")
             .permissao({QStringLiteral("PesquisarLocacoes")}, L::C)
             .abre([](Despachante& d) { abrirLocacoesAtraso(d.janela()); }),
+        entrada(loc, "MenuReservas", "Reservas...")
+            .permissao({QStringLiteral("PesquisarLocacoes")}, L::C)
+            .abre([](Despachante& d) { abrirReservas(d.janela()); }),
 
         entrada(fin, "MenuControleCaixa", "Controle de Caixa...")
             .permissao({QStringLiteral("ConsultarCaixaControle")}, L::A)

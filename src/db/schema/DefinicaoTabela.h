@@ -30,6 +30,7 @@ const DefinicaoTabela& zTABELA_FILMES();
 const DefinicaoTabela& zTABELA_GENEROS();
 const DefinicaoTabela& zTABELA_PRECOS();
 const DefinicaoTabela& zTABELA_LOCACOES();
+const DefinicaoTabela& zTABELA_RESERVAS();
 
 // The audit trail, created by the start-up upgrade on new and existing databases.
 const DefinicaoTabela& zTABELA_AUDITORIA();

@@ -23,6 +23,18 @@ const QList<DefinicaoIndice>& definicoesIndices()
         // The rental search lists the newest first, a screenful at a time.
         {"IX_LOCACOES_CODIGO_DESC", "CREATE DESCENDING INDEX IX_LOCACOES_CODIGO_DESC ON LOCACOES (LOC_CODIGO)", nullptr,
             nullptr},
+        // The queue of a film, oldest first, and the holds that expire.
+        {"IX_RESERVAS_FILME", "CREATE INDEX IX_RESERVAS_FILME ON RESERVAS (RES_FILME, RES_STATUS)", nullptr, nullptr},
+        {"IX_RESERVAS_STATUS", "CREATE INDEX IX_RESERVAS_STATUS ON RESERVAS (RES_STATUS, RES_SEPARADA_ATE)", nullptr,
+            nullptr},
+        {"IX_RESERVAS_CLIENTE", "CREATE INDEX IX_RESERVAS_CLIENTE ON RESERVAS (RES_CLIENTE)", nullptr, nullptr},
+        // A client waits at most once for a film: only waiting and held rows get a key.
+        {"UQ_RESERVAS_ATIVA",
+            "CREATE UNIQUE INDEX UQ_RESERVAS_ATIVA ON RESERVAS COMPUTED BY "
+            "(CASE WHEN RES_STATUS IN (0, 1) THEN RES_CLIENTE || '-' || RES_FILME END)",
+            "SELECT 1 FROM RDB$DATABASE WHERE EXISTS (SELECT RES_CLIENTE FROM RESERVAS WHERE RES_STATUS IN (0, 1) "
+            "GROUP BY RES_CLIENTE, RES_FILME HAVING COUNT(*) > 1)",
+            "há cliente com duas reservas ativas do mesmo filme; cancele uma delas"},
         {"IX_CLIENTES_NOME", "CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (CLI_NOME)", nullptr, nullptr},
         {"IX_CLIENTES_DOC_FIN", "CREATE INDEX IX_CLIENTES_DOC_FIN ON CLIENTES (CLI_DOC_FIN)", nullptr, nullptr},
         // The name is the login: two employees may not share it (the collation ignores case and accents).

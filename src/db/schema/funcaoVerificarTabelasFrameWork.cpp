@@ -24,7 +24,7 @@ const QList<const DefinicaoTabela*>& tabelasFramework()
 const QList<const DefinicaoTabela*>& tabelasLocadora()
 {
     static const QList<const DefinicaoTabela*> t{&zTABELA_FILMES(), &zTABELA_GENEROS(), &zTABELA_PRECOS(),
-        &zTABELA_LOCACOES(), &zTABELA_AUDITORIA()};
+        &zTABELA_LOCACOES(), &zTABELA_AUDITORIA(), &zTABELA_RESERVAS()};
     return t;
 }
 

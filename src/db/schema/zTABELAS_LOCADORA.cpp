@@ -60,3 +60,24 @@ const DefinicaoTabela& zTABELA_LOCACOES()
         }};
     return d;
 }
+
+// A client's place in the queue for a film. RES_STATUS: 0 waiting, 1 held (a copy set aside until
+// RES_SEPARADA_ATE), 2 fulfilled, 3 cancelled, 4 expired. RES_LOCACAO is the rental that
+// fulfilled it.
+const DefinicaoTabela& zTABELA_RESERVAS()
+{
+    static const DefinicaoTabela d{QStringLiteral("RESERVAS"), QStringLiteral("RES_CODIGO"), true,
+        QStringLiteral("sp_gen_reservas_id"),
+        {
+            QStringLiteral("RES_CODIGO INTEGER NOT NULL"),
+            QStringLiteral("RES_CLIENTE INTEGER NOT NULL"),
+            QStringLiteral("RES_FILME INTEGER NOT NULL"),
+            QStringLiteral("RES_DATA TIMESTAMP NOT NULL"),
+            QStringLiteral("RES_FUNCIONARIO INTEGER"),
+            QStringLiteral("RES_STATUS INTEGER NOT NULL"),
+            QStringLiteral("RES_SEPARADA_ATE DATE"),
+            QStringLiteral("RES_DT_STATUS TIMESTAMP"),
+            QStringLiteral("RES_LOCACAO INTEGER"),
+        }};
+    return d;
+}

@@ -7,6 +7,7 @@
 #include "finance/LocacaoCaixa.h"
 #include "finance/Receber.h"
 #include "platform/Plataforma.h"
+#include "store/gui/AbrirReservas.h"
 #include "store/gui/CamposBalcao.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
@@ -366,6 +367,7 @@ void TformDevolucao::confirmar()
     d.conta = c.conta;
     d.documento = c.documento;
     d.funcionario = programa().funcionarioCodigo;
+    d.diasReserva = diasReservaDaLoja();
 
     bntConfirmarLocacao->setEnabled(false);
     QString erro;
@@ -383,6 +385,7 @@ void TformDevolucao::confirmar()
     }
     m_confirmada = true;
     bntConfirmarLocacao->setEnabled(false);
+    avisarSeparadas(r->separadas);
     mensagem(Icone::Informacao, programa().legendaMensagem(), QStringLiteral("Operação concluída com sucesso!"));
     accept();
 }

@@ -2,16 +2,19 @@
 
 #include "base/Programa.h"
 #include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "platform/Plataforma.h"
+#include "registries/gui/AbrirClientes.h"
 #include "security/funcaoVerificarPermissao.h"
 #include "store/Filmes.h"
 #include "store/FilmesPesquisa.h"
 #include "store/Generos.h"
 #include "store/Precos.h"
+#include "store/gui/AbrirReservas.h"
 #include "store/gui/uEtiquetasFilmes.h"
 #include "store/gui/uFilmesCadastro.h"
 #include "widgets/CargaPorPartes.h"
@@ -121,6 +124,10 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     });
     for (const auto& [texto, b] : entradas)
         menuGrade->addAction(QString::fromUtf8(texto), b, &QPushButton::click);
+    // Only in maintenance: picking the client would move the shared client row under a rental
+    // that opened this list (the rental offers the reservation itself).
+    if (editar)
+        menuGrade->addAction(QStringLiteral("Reservar..."), this, &TformFilmesPesquisa::Reservar);
     menuRelatorios = new QMenu(this);
     menuRelatorios->addAction(QStringLiteral("Lista Simplificada..."), this, &TformFilmesPesquisa::ListaSimplificada);
     menuRelatorios->addAction(QStringLiteral("Etiquetas com Código de Barras..."), this, &TformFilmesPesquisa::Etiquetas);
@@ -181,6 +188,7 @@ void TformFilmesPesquisa::showEvent(QShowEvent* e)
     b->qGeneros->abrir();
     b->qPrecos->setSql(precos.sql, precos.parametros);
     b->qPrecos->abrir();
+    b->qEsperas->abrir();
     abrir({QStringLiteral("SELECT * FROM FILMES ORDER BY FILME_TITULO"), {}});
     aplicarConfiguracoes();
 }
@@ -385,6 +393,25 @@ QList<int> TformFilmesPesquisa::filmesSelecionados() const
     for (int l : linhas)
         codigos << m_filmes->valor(l, QStringLiteral("FILME_CODIGO")).toInt();
     return codigos;
+}
+
+void TformFilmesPesquisa::Reservar()
+{
+    if (m_filmes->vazio()) {
+        mensagemSemResultado();
+        return;
+    }
+    const QVariant codigo = m_filmes->valor(QStringLiteral("FILME_CODIGO"));
+    if (!verificarPermissaoOuAvisar(QStringLiteral("RealizarReservas"), programa().legendaMensagem()))
+        return;
+    const bool escolhido = escolherCliente(this);
+    activateWindow();
+    if (!escolhido || !formBanco() || formBanco()->qClientes->vazio())
+        return;
+    if (reservarFilme(this, formBanco()->qClientes->valor(QStringLiteral("CLI_CODIGO")).toInt(), codigo.toInt())) {
+        formBancoExclusivo()->qEsperas->abrir();
+        ExibeDados->viewport()->update();
+    }
 }
 
 void TformFilmesPesquisa::Etiquetas()

@@ -49,6 +49,8 @@ public:
     void ListaSimplificada();
     // Barcode labels for the films selected in the list (Ctrl/Shift pick several), else the current one.
     void Etiquetas();
+    // "Reservar...": queues a client picked from the client search for the current film.
+    void Reservar();
     QList<int> filmesSelecionados() const;
     // Double click, F3 and "Fechar e Continuar...".
     void duploClique();

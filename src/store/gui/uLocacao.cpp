@@ -13,7 +13,9 @@
 #include "finance/Receber.h"
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
+#include "store/Reservas.h"
 #include "store/gui/AbrirFilmes.h"
+#include "store/gui/AbrirReservas.h"
 #include "store/gui/CamposBalcao.h"
 #include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
@@ -289,7 +291,8 @@ bool TformLocacao::adicionarFilme()
         return false;
     }
     QString erro;
-    const std::optional<int> abertas = locacoesAbertasDoFilme(m_filme->codigo, &erro);
+    // Copies held for other clients count as out; this client's own hold is his to rent.
+    const std::optional<int> abertas = copiasOcupadas(m_filme->codigo, m_cliente, &erro);
     if (!abertas) {
         mensagem(Icone::Erro, programa().legendaMensagem(), textoErroTecnico(QStringLiteral("Houve um erro. Desculpe-nos!."), erro, true));
         return false;
@@ -299,6 +302,7 @@ bool TformLocacao::adicionarFilme()
     switch (verificarCopia(m_filme->qtd, *abertas, naLista)) {
     case Copia::TodosLocados:
         avisoBalcao(textoTodosLocados());
+        oferecerReserva(this, m_cliente, m_filme->codigo);
         return false;
     case Copia::JaNaLista:
         avisoBalcao(textoJaNaLista());
@@ -540,7 +544,7 @@ void TformLocacao::confirmar()
     if (!r) {
         if (erro == textoCaixaFechado())
             mensagem(Icone::Aviso, QStringLiteral("Mensagem"), erro);
-        else if (erro.startsWith(textoTodosLocados()))
+        else if (erro.startsWith(textoTodosLocados()) || erro.startsWith(textoExemplarReservado()))
             avisoBalcao(erro);
         else
             mensagem(Icone::Erro, programa().legendaMensagem(),

@@ -6,6 +6,7 @@
 #include "platform/Plataforma.h"
 #include "registries/funcaoFormatarTelefone.h"
 #include "security/funcaoVerificarPermissao.h"
+#include "store/Reservas.h"
 #include "store/gui/uMensagemLembrete.h"
 #include "widgets/DesligarFilhos.h"
 
@@ -21,11 +22,12 @@
 namespace {
 QString telefone(const QString& t) { return t.trimmed().isEmpty() ? QString() : funcaoFormatarTelefone(t); }
 
-QString filmes(const ClienteEmAtraso& c)
+// A late film other clients wait for says how many: those are the ones to chase first.
+QString filmes(const ClienteEmAtraso& c, const QHash<int, int>& esperas = {})
 {
     QStringList t;
     for (const LocacaoAberta& l : c.locacoes)
-        t << l.titulo;
+        t << (esperas.value(l.filme) > 0 ? l.titulo + QStringLiteral(" (%1 na fila)").arg(esperas.value(l.filme)) : l.titulo);
     return t.join(QStringLiteral(", "));
 }
 } // namespace
@@ -78,10 +80,15 @@ void TformLocacoesAtraso::carregar()
         return;
     }
     m_clientes = *lista;
+    QList<int> codigos;
+    for (const ClienteEmAtraso& c : m_clientes)
+        for (const LocacaoAberta& l : c.locacoes)
+            codigos << l.filme;
+    const QHash<int, int> esperas = esperasPorFilme(codigos).value_or(QHash<int, int>());
     grade->setRowCount(int(m_clientes.size()));
     for (int i = 0; i < m_clientes.size(); ++i) {
         const ClienteEmAtraso& c = m_clientes.at(i);
-        const QStringList celulas{c.nome, telefone(c.telefone), telefone(c.celular), filmes(c), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
+        const QStringList celulas{c.nome, telefone(c.telefone), telefone(c.celular), filmes(c, esperas), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")),
             QString::number(c.diasAtraso), c.multa.texto()};
         for (int col = 0; col < celulas.size(); ++col) {
             auto* item = new QTableWidgetItem(celulas.at(col));
