@@ -132,6 +132,16 @@ std::optional<ResumoFechamento> resumoFechamento(int periodo, QString* erro, con
     return r;
 }
 
+QString textoConferenciaDinheiro(Dinheiro contado, Dinheiro esperado)
+{
+    const Dinheiro diferenca = contado - esperado;
+    if (diferenca.zero())
+        return QStringLiteral("DIFERENÇA: ") + Dinheiro().moeda();
+    if (diferenca > Dinheiro())
+        return QStringLiteral("SOBRA: ") + diferenca.moeda();
+    return QStringLiteral("FALTA: ") + (-diferenca).moeda();
+}
+
 QString textoResumoFechamento(const ResumoFechamento& r, const std::optional<Dinheiro>& contado)
 {
     QString s = QStringLiteral("SALDO INICIAL = ") + r.saldoInicial.moeda() + QStringLiteral("\n\n");
@@ -144,15 +154,8 @@ QString textoResumoFechamento(const ResumoFechamento& r, const std::optional<Din
     s += linhaDinheiro + QStringLiteral("\n\nSALDO FINAL TOTAL: ") + r.saldoFinal.moeda();
     if (contado) {
         const Dinheiro esperado = r.dinheiroEsperado();
-        const Dinheiro diferenca = *contado - esperado;
         s += QStringLiteral("\n\nDINHEIRO ESPERADO: ") + esperado.moeda() + QStringLiteral("\nDINHEIRO CONTADO: ")
-            + contado->moeda();
-        if (diferenca.zero())
-            s += QStringLiteral("\nDIFERENÇA: ") + Dinheiro().moeda();
-        else if (diferenca > Dinheiro())
-            s += QStringLiteral("\nSOBRA: ") + diferenca.moeda();
-        else
-            s += QStringLiteral("\nFALTA: ") + (-diferenca).moeda();
+            + contado->moeda() + QLatin1Char('\n') + textoConferenciaDinheiro(*contado, esperado);
     }
     if (r.receber)
         s += QStringLiteral("\n\nTOTAL À RECEBER: ") + r.receber->moeda();
@@ -198,8 +201,12 @@ ResultadoFechamento fecharCaixaControle(int periodo, const ResumoFechamento& mos
             }
             if (!auditarMudanca(t, QStringLiteral("FECHAMENTO DE CAIXA"), QStringLiteral("CAIXA_CONTROLE"), periodo, [&] {
                     return t.executar(QStringLiteral("UPDATE CAIXA_CONTROLE SET CAI_DATAFECHAMENTO = CURRENT_TIMESTAMP, "
-                                                     "CAI_FUNCIONARIOFECHOU = ?, CAI_STATUS = 1, CAI_SALDOCONTADO = ? WHERE CAI_CODIGO = ?"),
-                        {funcionario, contado ? contado->paraBanco() : QVariant(QMetaType(QMetaType::Double)), periodo}, err);
+                                                     "CAI_FUNCIONARIOFECHOU = ?, CAI_STATUS = 1, CAI_SALDOCONTADO = ?, "
+                                                     "CAI_DINHEIROESPERADO = ? WHERE CAI_CODIGO = ?"),
+                        {funcionario, contado ? contado->paraBanco() : QVariant(QMetaType(QMetaType::Double)),
+                            contado ? agora->dinheiroEsperado().paraBanco() : QVariant(QMetaType(QMetaType::Double)),
+                            periodo},
+                        err);
                 }, err))
                 return false;
             // No period stays open (older databases may hold two open rows).
@@ -380,10 +387,44 @@ bool editarCampoPeriodo(int periodo, CampoPeriodo campo, const QString& texto, Q
         erro);
 }
 
+namespace {
+// Counted minus expected cash. Closes from before the expected value was kept recompute it from
+// the period's cash entries.
+QString diferencaContagemSql()
+{
+    return QStringLiteral("(CAI_SALDOCONTADO - COALESCE(CAI_DINHEIROESPERADO, CAI_SALDOINICIAL + COALESCE((SELECT "
+                          "SUM(COALESCE(CAIXA_ENTRADA, 0) + COALESCE(CAIXA_RJUROS, 0) - COALESCE(CAIXA_SAIDA, 0) - "
+                          "COALESCE(CAIXA_PJUROS, 0)) FROM CAIXA WHERE CAIXA_IDCONTROLE = CAIXA_CONTROLE.CAI_CODIGO AND "
+                          "CAIXA_FPAGAMENTO = 'DINHEIRO'), 0)))");
+}
+} // namespace
+
+std::optional<ContagemCaixa> contagemCaixa(int periodo, QString* erro)
+{
+    QSqlQuery q(banco());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT CAI_SALDOCONTADO, CAI_SALDOCONTADO - %1 FROM CAIXA_CONTROLE WHERE CAI_CODIGO = ?")
+                  .arg(diferencaContagemSql()));
+    q.addBindValue(periodo);
+    if (!q.exec()) {
+        preencher(erro, q.lastError().text());
+        return std::nullopt;
+    }
+    if (!q.next() || q.value(0).isNull())
+        return std::nullopt;
+    return ContagemCaixa{Dinheiro::doBanco(q.value(0)), Dinheiro::doBanco(q.value(1))};
+}
+
 ConsultaSql consultaHistoricoCaixa(const FiltroHistoricoCaixa& f)
 {
     ConsultaSql c;
-    c.sql = QStringLiteral("SELECT * FROM CAIXA_CONTROLE WHERE CAI_CODIGO <> -1");
+    c.sql = QStringLiteral("SELECT CAIXA_CONTROLE.*, A.FUN_NOME AS NOMEABRIU, B.FUN_NOME AS NOMEFECHOU, "
+                           "CASE WHEN CAI_SALDOCONTADO IS NULL THEN NULL WHEN %1 > 0 THEN CAST('SOBRA' AS VARCHAR(7)) WHEN %1 < 0 "
+                           "THEN CAST('FALTA' AS VARCHAR(7)) ELSE CAST('CONFERE' AS VARCHAR(7)) END AS CAI_CONFERENCIA, ABS(%1) AS CAI_DIFERENCA FROM CAIXA_CONTROLE "
+                           // Employee names from joins, not from the whole employee table.
+                           "LEFT JOIN FUNCIONARIOS A ON A.FUN_CODIGO = CAI_FUNCIONARIOABRIU "
+                           "LEFT JOIN FUNCIONARIOS B ON B.FUN_CODIGO = CAI_FUNCIONARIOFECHOU WHERE CAI_CODIGO <> -1")
+                .arg(diferencaContagemSql());
     if (f.funcionarioAbertura > 0) {
         c.sql += QStringLiteral(" AND CAI_FUNCIONARIOABRIU = ?");
         c.parametros << f.funcionarioAbertura;

@@ -82,6 +82,10 @@ ResultadoEdicaoSaldo editarSaldoFinal(int periodo, Dinheiro mostrado, Dinheiro n
 enum class CampoPeriodo { DataAbertura, DataFechamento, Obs };
 bool editarCampoPeriodo(int periodo, CampoPeriodo campo, const QString& texto, QString* erro);
 
+// The counted cash against what the drawer should hold: "SOBRA: R$ ...", "FALTA: R$ ..." or
+// "DIFERENÇA: R$ 0,00".
+QString textoConferenciaDinheiro(Dinheiro contado, Dinheiro esperado);
+
 // History filter.
 struct FiltroHistoricoCaixa {
     bool porData = false;
@@ -89,7 +93,14 @@ struct FiltroHistoricoCaixa {
     QDate inicio, fim;
     int funcionarioAbertura = 0, funcionarioFechamento = 0;
 };
+// The periods with the employees' names, and for a counted close the counted cash, "SOBRA",
+// "FALTA" or "CONFERE" (CAI_CONFERENCIA) and the difference (CAI_DIFERENCA, never negative).
 ConsultaSql consultaHistoricoCaixa(const FiltroHistoricoCaixa& f);
+// A period's counted close: nothing when the cash was not counted.
+struct ContagemCaixa {
+    Dinheiro contado, esperado;
+};
+std::optional<ContagemCaixa> contagemCaixa(int periodo, QString* erro = nullptr);
 // Deletes a closed period's row (its entries stay in the cash book). The open period is refused.
 bool excluirHistoricoCaixa(int periodo, QString* erro);
 QString textoNaoExcluiCaixaAberto();

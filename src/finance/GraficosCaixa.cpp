@@ -12,6 +12,7 @@ ValoresCaixa& ValoresCaixa::operator+=(const ValoresCaixa& o)
     saida += o.saida;
     jurosRecebidos += o.jurosRecebidos;
     jurosPagos += o.jurosPagos;
+    saldosIniciais += o.saldosIniciais;
     return *this;
 }
 
@@ -48,11 +49,14 @@ namespace {
 ValoresCaixa valores(const QSqlQuery& q, int primeira)
 {
     return ValoresCaixa{Dinheiro::doBanco(q.value(primeira)), Dinheiro::doBanco(q.value(primeira + 1)),
-        Dinheiro::doBanco(q.value(primeira + 2)), Dinheiro::doBanco(q.value(primeira + 3))};
+        Dinheiro::doBanco(q.value(primeira + 2)), Dinheiro::doBanco(q.value(primeira + 3)),
+        Dinheiro::doBanco(q.value(primeira + 4))};
 }
 
+// Opening balances are the entries marked CAIXA_VPAGAMENTO = 0.
 const QString kSomas = QStringLiteral(
-    "SUM(CAIXA_ENTRADA), SUM(CAIXA_SAIDA), SUM(CAIXA_RJUROS), SUM(CAIXA_PJUROS) FROM CAIXA "
+    "SUM(CAIXA_ENTRADA), SUM(CASE WHEN CAIXA_VPAGAMENTO = 0 THEN 0 ELSE CAIXA_SAIDA END), SUM(CAIXA_RJUROS), "
+    "SUM(CAIXA_PJUROS), SUM(CASE WHEN CAIXA_VPAGAMENTO = 0 THEN -CAIXA_SAIDA ELSE 0 END) FROM CAIXA "
     "WHERE CAIXA_DATA >= ? AND CAIXA_DATA <= ? ");
 } // namespace
 

@@ -11,6 +11,9 @@
 
 struct ValoresCaixa {
     Dinheiro entrada, saida, jurosRecebidos, jurosPagos;
+    // Opening balances of the other payment forms: booked as a negative out, yet no money moved,
+    // so they stay out of `saida` and are shown on their own.
+    Dinheiro saldosIniciais;
     // Money that came in and went out, interest included.
     Dinheiro entrou() const { return entrada + jurosRecebidos; }
     Dinheiro saiu() const { return saida + jurosPagos; }

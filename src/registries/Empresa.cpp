@@ -1,5 +1,10 @@
 #include "registries/Empresa.h"
 
+#include "db/Conexao.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
 const QStringList& colunasObrigatoriasEmpresa()
 {
     static const QStringList l{QStringLiteral("EMP_NOME"), QStringLiteral("EMP_APELIDO"), QStringLiteral("EMP_DOC_FIN"),
@@ -15,4 +20,24 @@ QString campoObrigatorioVazioEmpresa(const QMap<QString, QString>& valores)
         if (valores.value(c).trimmed().isEmpty())
             return c;
     return {};
+}
+
+std::optional<QStringList> camposVaziosEmpresa(const QList<QPair<QString, QString>>& colunas, QString* erro)
+{
+    QStringList nomes;
+    for (const auto& c : colunas)
+        nomes << c.first; // fixed by the caller, never typed
+    QSqlQuery q(banco());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT FIRST 1 ") + nomes.join(QStringLiteral(", ")) + QStringLiteral(" FROM EMPRESA"))) {
+        if (erro)
+            *erro = q.lastError().text();
+        return std::nullopt;
+    }
+    const bool temLinha = q.next();
+    QStringList vazios;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (!temLinha || q.value(i).toString().trimmed().isEmpty())
+            vazios << colunas.at(i).second;
+    return vazios;
 }

@@ -7,8 +7,10 @@
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/CaixaLivro.h"
+#include "finance/funcaoCaixaSaldo.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/uModuloCaixaControle.h"
+#include "finance/gui/uModuloCaixaControleHistorico.h"
 #include "finance/gui/uModuloCaixaEditar.h"
 #include "finance/gui/uModuloCaixaLivro.h"
 #include "finance/gui/uModuloCalcularTroco.h"
@@ -158,6 +160,125 @@ private slots:
         janela.adicionar();
         QVERIFY(p.contem(textoCaixaFechado()));
         QCOMPARE(controleAberto, 1);
+    }
+
+    // The history filters by the employee who opened or closed (a cancelled pick is any again),
+    // and shows a counted close's cash with what was over or missing then, in the list and in
+    // the period's view.
+    void historicoPorFuncionarioEContagem()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("BALCAO")), 2);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        // Period 1: opened by 1 with 200, 50 in cash, closed by 2 counting 245 (5 missing).
+        // Period 2: opened and closed by 2, 10 counted where nothing was expected.
+        const auto fechar = [&erro](int periodo, const char* contado, int funcionario) {
+            const auto r = resumoFechamento(periodo, &erro);
+            return r && fecharCaixaControle(periodo, *r, R(contado), funcionario, nullptr, &erro) == ResultadoFechamento::Fechado;
+        };
+        const auto p1 = abrirCaixaControle(R("200"), QStringLiteral("x"), 1, &erro);
+        QVERIFY2(p1, qPrintable(erro));
+        QVERIFY(emTransacao(
+            [](Transacao& t, QString* e) {
+                LancamentoCaixa l;
+                l.conta = QStringLiteral("VENDAS");
+                l.entrada = R("50");
+                l.funcionario = 1;
+                return lancarNoCaixa(t, l, e).has_value();
+            },
+            &erro));
+        QVERIFY2(fechar(*p1, "245", 2), qPrintable(erro));
+        const auto p2 = abrirCaixaControle(R("0"), QStringLiteral("y"), 2, &erro);
+        QVERIFY2(p2 && fechar(*p2, "10", 2), qPrintable(erro));
+        // An entry of a closed period edited later does not rewrite what was found at its close.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE CAIXA SET CAIXA_ENTRADA = 60")));
+
+        int escolhido = 2;
+        ganchos().escolherFuncionario = [&escolhido](QWidget*, int* c, QString* n) {
+            *c = escolhido;
+            *n = escolhido == 1 ? QStringLiteral("MESTRE") : QStringLiteral("BALCAO");
+            return escolhido > 0;
+        };
+        TformModuloCaixaControleHistorico janela;
+        QVERIFY(ativar(&janela));
+        Dataset* d = janela.periodos();
+        QCOMPARE(d->quantidade(), 2);
+        const struct {
+            int periodo;
+            const char *contado, *conferencia, *diferenca;
+        } esperado[] = {{*p2, "R$ 10,00", "SOBRA", "R$ 10,00"}, {*p1, "R$ 245,00", "FALTA", "R$ 5,00"}};
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(d->valor(i, QStringLiteral("CAI_CODIGO")).toInt(), esperado[i].periodo);
+            QCOMPARE(d->textoExibicao(i, QStringLiteral("CAI_SALDOCONTADO")), QString::fromLatin1(esperado[i].contado));
+            QCOMPARE(d->textoExibicao(i, QStringLiteral("CAI_CONFERENCIA")), QString::fromLatin1(esperado[i].conferencia));
+            QCOMPARE(d->textoExibicao(i, QStringLiteral("CAI_DIFERENCA")), QString::fromLatin1(esperado[i].diferenca));
+        }
+        QVERIFY(d->colunas().contains(QStringLiteral("CAI_CONFERENCIA")));
+
+        QTest::mouseClick(janela.edFuncionarioAbertura, Qt::LeftButton);
+        QCOMPARE(janela.edFuncionarioAbertura->text(), QStringLiteral("BALCAO"));
+        QCOMPARE(d->quantidade(), 1);
+        QCOMPARE(d->valor(QStringLiteral("CAI_CODIGO")).toInt(), *p2);
+        escolhido = 0; // cancelled: any employee again
+        QTest::mouseClick(janela.edFuncionarioAbertura, Qt::LeftButton);
+        QCOMPARE(janela.edFuncionarioAbertura->text(), QStringLiteral("CLIQUE PARA ALTERAR O FUNCIONÁRIO..."));
+        QCOMPARE(d->quantidade(), 2);
+        escolhido = 1;
+        janela.edFuncionarioFechamento->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(d->quantidade(), 0); // nobody closed as MESTRE
+        escolhido = 2;
+        tecla(Qt::Key_Return);
+        QCOMPARE(d->quantidade(), 2);
+        QVERIFY(p.mensagens.isEmpty());
+
+        TformModuloCaixaControle historico;
+        historico.mostrarHistorico(*p1);
+        QVERIFY(ativar(&historico));
+        QVERIFY(historico.edContado->isVisible());
+        QCOMPARE(historico.edContado->text(), QStringLiteral("245,00"));
+        QVERIFY(historico.edContado->isReadOnly());
+        QVERIFY(historico.edConferencia->isVisible());
+        QCOMPARE(historico.edConferencia->text(), QStringLiteral("FALTA: R$ 5,00"));
+    }
+
+    // "Adicionar" counts the new entry in "Total de Resultados", not only in the rows.
+    void totalDoLivroAposAdicionar()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        QVERIFY(abrirCaixaControle(R("0"), QStringLiteral("x"), 1, &erro));
+        funcaoCaixaVerificarAberto();
+        TformModuloCaixaLivro janela;
+        QVERIFY(ativar(&janela));
+        QCOMPARE(janela.lbtotal->isVisible(), false);
+        quandoAbrir<TformModuloCaixaEditar>([](TformModuloCaixaEditar* ed) {
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            digitar(QStringLiteral("VENDA BALCAO"));
+            tecla(Qt::Key_Return);
+            digitar(QStringLiteral("1"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("5"));
+            ed->ed_obs->setFocus();
+            digitar(QStringLiteral("venda"));
+            tecla(Qt::Key_F4);
+        });
+        janela.adicionar();
+        QVERIFY2(janela.lista()->quantidade() == 1, qPrintable(p.textos().join(QLatin1Char('|'))));
+        QVERIFY(janela.lbtotal->isVisible());
+        QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
     }
 
     // A double-click unlocks a period's dates for the master only, and its observation for anyone;

@@ -146,6 +146,19 @@ private slots:
                     QCOMPARE(l->ed_obs->toPlainText(), QStringLiteral("novembro"));
                     capturarSePedido(l, "funcionarios-pagamentos");
 
+                    // Without the company's name and city the voucher would read "recebido de  a
+                    // importância": it says what is missing instead.
+                    l->bntImprimirComprovante->click();
+                    QVERIFY2(p.contem(QStringLiteral("o cadastro da empresa está sem: Razão Social / Nome, Cidade.")),
+                        qPrintable(p.textos().join(QLatin1Char('|'))));
+                    QVERIFY(funcaoExecutaQuery(QStringLiteral(
+                        "INSERT INTO EMPRESA (EMP_NOME, EMP_APELIDO, EMP_DOC_FIN, EMP_TELEFONE, EMP_LOGADOURO, EMP_NUMERO, "
+                        "EMP_BAIRRO, EMP_CEP, EMP_CIDADE, EMP_ESTADO, EMP_PAIS) VALUES ('LOCADORA ESTRELA LTDA', 'ESTRELA', "
+                        "'11222333000181', '1133334444', 'RUA A', '1', 'CENTRO', '01000000', ' ', 'SP', 'BRASIL')")));
+                    l->bntImprimirComprovante->click();
+                    QVERIFY(p.textos().last().contains(QStringLiteral("o cadastro da empresa está sem: Cidade.")));
+                    QVERIFY(funcaoExecutaQuery(QStringLiteral("UPDATE EMPRESA SET EMP_CIDADE = 'SÃO PAULO'")));
+
                     // The voucher: the preview of that one payment, saved as text.
                     quandoAbrir<TformVisualizarRelatorio>([&](TformVisualizarRelatorio* v) {
                         p.arquivos.enqueue(b.pasta() + QStringLiteral("/comprovante"));
@@ -189,6 +202,7 @@ private slots:
         QVERIFY(comprovante.contains(QStringLiteral("R$ 1.200,00")));
         QVERIFY(comprovante.contains(QStringLiteral("R$ 150,00")));
         QVERIFY2(comprovante.contains(QStringLiteral("Observações: novembro")), qPrintable(comprovante));
+        QVERIFY(comprovante.contains(QStringLiteral("Declaro ter recebido de LOCADORA ESTRELA LTDA a importância")));
 
         QCOMPARE(valor("SELECT COUNT(*) FROM FUNCIONARIOS_PAGAMENTOS").toInt(), 0);
         QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_SAIDA FROM CAIXA WHERE CAIXA_CONTA = 'PAGAMENTOS DE FUNCIONARIOS'")),

@@ -13,7 +13,13 @@
 #include "support/CatalogoFilmes.h"
 #include "support/JanelaTeste.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QDateEdit>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +162,50 @@ private slots:
             QCOMPARE(g->dias.size(), int(inicio.daysTo(fim)) + 1);
         else
             QCOMPARE(erro, validarPeriodoGraficos(inicio, fim));
+    }
+
+    // Opening balances of other forms moved no money: out of money out, a series of their own.
+    // Forms with long names (both cards) are drawn whole.
+    void openingBalancesAndLongFormNames()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        const QStringList formas{QStringLiteral("CARTÃO DE CRÉDITO"), QStringLiteral("CARTÃO DE DÉBITO"), QStringLiteral("DINHEIRO"),
+            QStringLiteral("CHEQUE PRÉ-DATADO"), QStringLiteral("BOLETO BANCÁRIO"), QStringLiteral("TRANSFERÊNCIA")};
+        for (const QString& f : formas)
+            lancamento(kInicio, f, "10,00", "0");
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CAIXA (CAIXA_CONTA, CAIXA_DATA, CAIXA_ENTRADA, CAIXA_SAIDA, "
+                                                  "CAIXA_FPAGAMENTO, CAIXA_VPAGAMENTO) VALUES ('SALDO INICIAL', ?, 0, -8.45, "
+                                                  "'CARTÃO DE CRÉDITO', 0)"),
+            {kInicio}));
+        QString erro;
+        const auto g = graficosCaixa(kInicio, kInicio, &erro);
+        QVERIFY2(g, qPrintable(erro));
+        QCOMPARE(g->total().saiu(), Dinheiro());
+        QCOMPARE(g->total().saldosIniciais, reais("8,45"));
+        QCOMPARE(g->formas.size(), formas.size());
+
+        TformGraficosCaixa j(kInicio, kInicio);
+        j.resize(640, 480);
+        QVERIFY(ativar(&j));
+        QCOMPARE(j.resumo->text(), QStringLiteral("Entradas: R$ 60,00   Saídas: R$ 0,00   Saldo: R$ 60,00   Filmes locados: 0"
+                                                  "   Saldos iniciais: R$ 8,45"));
+        j.abas->setCurrentIndex(TformGraficosCaixa::PorForma);
+        auto* view = qobject_cast<QChartView*>(j.abas->currentWidget());
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        QApplication::processEvents();
+        const auto series = view->chart()->series();
+        QCOMPARE(series.size(), 1);
+        const auto* barras = qobject_cast<QBarSeries*>(series.first());
+        QCOMPARE(barras->count(), 3);
+        QCOMPARE(barras->barSets().at(2)->label(), QStringLiteral("Saldos iniciais (outras formas)"));
+        QCOMPARE(barras->barSets().at(1)->sum(), 0.0);
+        auto* eixo = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(eixo);
+        QVERIFY(eixo->categories().contains(QStringLiteral("CARTÃO DE DÉBITO")));
+        QVERIFY(!eixo->labelsTruncated());
+        capturarSePedido(&j, "graficos_caixa_formas_longas");
     }
 
     // From the balance window's range: Enter in the end date redraws, the report shows the three

@@ -211,6 +211,10 @@ private slots:
         ed.prepararAdicionar();
         QVERIFY(ativar(&ed));
         QCOMPARE(ed.windowTitle(), QStringLiteral(".:: Contas a Pagar - Edição ::."));
+        QStringList rotulos;
+        for (const QLabel* r : ed.findChildren<QLabel*>())
+            rotulos << r->text();
+        QVERIFY(rotulos.contains(QStringLiteral("Nome do Fornecedor [F9]")));
         QVERIFY(!ed.checkTotal->isChecked());
         QVERIFY(!ed.bntRecibo->isVisible());
         ed.ed_conta->setCurrentText(QStringLiteral("LUZ"));

@@ -11,6 +11,8 @@
 #include "db/funcaoQuery.h"
 #include "finance/CaixaControle.h"
 #include "finance/gui/AbrirReceber.h"
+#include "finance/gui/uModuloPagar.h"
+#include "finance/gui/uModuloReceber.h"
 #include "finance/gui/uModuloReceberCliente.h"
 #include "finance/gui/uModuloReceberParcelas.h"
 #include "finance/gui/uModuloReceberReceber.h"
@@ -19,7 +21,9 @@
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -360,6 +364,33 @@ private slots:
         editor.checkDocumento->click();
         QCOMPARE(editor.ed_documento->text(), QStringLiteral("*"));
         editor.reject();
+    }
+
+    // A search text of any length, in any box of the receivables and payables lists, keeps the
+    // window's size.
+    void pesquisaLongaNaoAlargaAJanela()
+    {
+        AmbienteTeste b;
+        prepararLoja(b);
+        const QString longo(10000, QLatin1Char('A'));
+        for (int pagar = 0; pagar < 2; ++pagar) {
+            std::unique_ptr<TformModuloReceber> janela(pagar ? static_cast<TformModuloReceber*>(new TformModuloPagar) : new TformModuloReceber);
+            janela->resize(900, 600);
+            QVERIFY(ativar(janela.get()));
+            const QSize tamanho = janela->size();
+            for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+                if (!e->isVisible() || e->isReadOnly())
+                    continue;
+                e->setFocus();
+                e->setText(longo);
+                tecla(Qt::Key_Return);
+                QApplication::processEvents();
+                QVERIFY2(janela->size() == tamanho && janela->minimumSizeHint().width() < 2000,
+                    qPrintable(e->objectName() + QStringLiteral(": %1").arg(janela->minimumSizeHint().width())));
+            }
+            QVERIFY(janela->exibindo->text().contains(longo));
+            b.plataforma.limpar();
+        }
     }
 
     void menuPorClienteAbreAJanelaDoClienteEscolhido()

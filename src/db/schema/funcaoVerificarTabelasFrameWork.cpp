@@ -132,6 +132,8 @@ void funcaoCorrigirBancoFramework()
         {"FUNCIONARIOS", "FUN_SENHA_HASH", "VARCHAR(128)"},
         // Cash counted in the drawer at closing; empty when the clerk did not count it.
         {"CAIXA_CONTROLE", "CAI_SALDOCONTADO", "DECIMAL(15,2)"},
+        // What the drawer should have held at that close: the history shows the difference as it was then.
+        {"CAIXA_CONTROLE", "CAI_DINHEIROESPERADO", "DECIMAL(15,2)"},
     };
     bool mudou = false;
     for (const Coluna& c : colunas) {

@@ -35,6 +35,7 @@ namespace {
 const QColor kCorEntrada(0x2e, 0x7d, 0x32);
 const QColor kCorSaida(0xc6, 0x28, 0x28);
 const QColor kCorLocacao(0x15, 0x65, 0xc0);
+const QColor kCorSaldoInicial(0x9e, 0x9e, 0x9e);
 // Up to this many days each day is a pair of bars; longer ranges are drawn as lines over a date axis.
 constexpr int kMaxDiasEmBarras = 45;
 // Printed charts: drawn at this logical size, they fill the report's 186 x 68 mm boxes.
@@ -51,12 +52,17 @@ struct Serie {
 struct EntradasSaidas {
     Serie entrou{QStringLiteral("Entradas (com juros recebidos)"), kCorEntrada, {}};
     Serie saiu{QStringLiteral("Saídas (com juros pagos)"), kCorSaida, {}};
+    Serie iniciais{QStringLiteral("Saldos iniciais (outras formas)"), kCorSaldoInicial, {}};
+    bool temIniciais = false;
     void mais(const ValoresCaixa& v)
     {
         entrou.valores << v.entrou().paraDouble();
         saiu.valores << v.saiu().paraDouble();
+        iniciais.valores << v.saldosIniciais.paraDouble();
+        temIniciais = temIniciais || !v.saldosIniciais.zero();
     }
-    QList<Serie> series() const { return {entrou, saiu}; }
+    // The opening balances only when the range has some.
+    QList<Serie> series() const { return temIniciais ? QList<Serie>{entrou, saiu, iniciais} : QList<Serie>{entrou, saiu}; }
 };
 
 QLocale localeBr() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
@@ -121,8 +127,13 @@ void barras(QChart* c, const QStringList& categorias, const QList<Serie>& series
     c->addSeries(b);
     auto* x = new QBarCategoryAxis;
     x->append(categorias);
+    // Whole names ("CARTÃO DE CRÉDITO" and "CARTÃO DE DÉBITO" must not both read "CARTÃO DE..."),
+    // slanted when many share the width.
+    x->setTruncateLabels(false);
     if (categorias.size() > 16)
         x->setLabelsAngle(-90);
+    else if (categorias.size() > 4)
+        x->setLabelsAngle(-30);
     c->addAxis(x, Qt::AlignBottom);
     b->attachAxis(x);
     QValueAxis* y = eixoValores(series, dinheiro);
@@ -355,7 +366,8 @@ void TformGraficosCaixa::mostrarDados()
     const ValoresCaixa t = d.total();
     resumo->setText(QStringLiteral("Entradas: %1   Saídas: %2   Saldo: %3   Filmes locados: %4")
                         .arg(t.entrou().moeda(), t.saiu().moeda(), (t.entrou() - t.saiu()).moeda())
-                        .arg(d.totalLocacoes()));
+                        .arg(d.totalLocacoes())
+        + (t.saldosIniciais.zero() ? QString() : QStringLiteral("   Saldos iniciais: ") + t.saldosIniciais.moeda()));
 }
 
 void TformGraficosCaixa::imprimir()

@@ -99,6 +99,9 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     edContado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edContado->setToolTip(QStringLiteral("Opcional: o dinheiro contado na gaveta ao fechar; o fechamento mostra a sobra ou a falta."));
     instalarFiltroSaldoInicial(edContado);
+    // Only a past counted close: what was over or missing then.
+    edConferencia = edicao("edConferencia");
+    travar(edConferencia, true);
     btnAbrirCaixa = new QPushButton(QStringLiteral("Abrir o Caixa [F2]"), info);
     btnAbrirCaixa->setObjectName(QStringLiteral("btnAbrirCaixa"));
     btnAbrirCaixa->setAutoDefault(false);
@@ -117,6 +120,8 @@ TformModuloCaixaControle::TformModuloCaixaControle(QWidget* parent) : QDialog(pa
     f->addRow(QStringLiteral("Saldo Final Fechamento:"), edCaixaFinal);
     f->addRow(QStringLiteral("Observações:"), edObs);
     f->addRow(QStringLiteral("Dinheiro contado:"), edContado);
+    f->addRow(QStringLiteral("Conferência:"), edConferencia);
+    f->setRowVisible(edConferencia, false);
     f->addRow(btnAbrirCaixa);
     f->addRow(btnAlterarSaldosIniciais);
 
@@ -199,7 +204,14 @@ void TformModuloCaixaControle::showEvent(QShowEvent* e)
         travar(edSaldoInicial, true);
         travar(edObs, true);
         travar(edCaixaFinal, true);
-        edContado->hide();
+        travar(edContado, true);
+        QString erro;
+        const std::optional<ContagemCaixa> contagem = contagemCaixa(m_periodo, &erro);
+        auto* f = static_cast<QFormLayout*>(edContado->parentWidget()->layout());
+        f->setRowVisible(edContado, contagem.has_value());
+        f->setRowVisible(edConferencia, contagem.has_value());
+        if (contagem)
+            edConferencia->setText(textoConferenciaDinheiro(contagem->contado, contagem->esperado));
         return;
     }
     verificarEstado();

@@ -37,6 +37,7 @@ public:
     QLineEdit* edCaixaFinal;
     QLineEdit* edObs;
     QLineEdit* edContado;
+    QLineEdit* edConferencia;
     QPushButton* btnAbrirCaixa;
     QPushButton* btnAlterarSaldosIniciais;
     QTableView* ExibeDados;

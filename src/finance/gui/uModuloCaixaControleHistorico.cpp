@@ -2,6 +2,7 @@
 
 #include "base/Programa.h"
 #include "widgets/CampoData.h"
+#include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/GradeDataset.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -43,12 +45,15 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
     m_periodos->setFormato(QStringLiteral("CAI_DATAFECHAMENTO"), Formato::DataHora);
     m_periodos->setFormato(QStringLiteral("CAI_SALDOINICIAL"), Formato::Moeda);
     m_periodos->setFormato(QStringLiteral("CAI_SALDOFINAL"), Formato::Moeda);
+    m_periodos->setFormato(QStringLiteral("CAI_SALDOCONTADO"), Formato::Moeda);
+    m_periodos->setFormato(QStringLiteral("CAI_DIFERENCA"), Formato::Moeda);
     const struct {
         const char* c;
         const char* r;
     } rotulos[] = {{"CAI_CODIGO", "Código"}, {"CAI_DATAABERTURA", "Data e Hora de Abertura"},
         {"CAI_DATAFECHAMENTO", "Data e Hora de Fechamento"}, {"CAI_SALDOINICIAL", "Saldo Inicial"},
-        {"CAI_SALDOFINAL", "Saldo Final"}, {"NOMEABRIU", "Funcionário que abriu"}, {"NOMEFECHOU", "Funcionário que fechou"},
+        {"CAI_SALDOFINAL", "Saldo Final"}, {"CAI_SALDOCONTADO", "Dinheiro Contado"}, {"CAI_CONFERENCIA", "Sobra/Falta"},
+        {"CAI_DIFERENCA", "Diferença"}, {"NOMEABRIU", "Funcionário que abriu"}, {"NOMEFECHOU", "Funcionário que fechou"},
         {"CAI_OBS", "Observações"}};
     for (const auto& r : rotulos)
         m_periodos->setRotulo(QString::fromLatin1(r.c), QString::fromUtf8(r.r));
@@ -65,12 +70,14 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
     radioAbertura = new QRadioButton(QStringLiteral("Abertura"), filtros);
     radioAbertura->setChecked(true);
     radioFechamento = new QRadioButton(QStringLiteral("Fechamento"), filtros);
-    // The employee search is not part of the program yet: the two boxes stay on "any".
     edFuncionarioAbertura = new QLineEdit(kCliqueFuncionario, filtros);
+    edFuncionarioAbertura->setObjectName(QStringLiteral("edFuncionarioAbertura"));
     edFuncionarioFechamento = new QLineEdit(kCliqueFuncionario, filtros);
+    edFuncionarioFechamento->setObjectName(QStringLiteral("edFuncionarioFechamento"));
     for (QLineEdit* e : {edFuncionarioAbertura, edFuncionarioFechamento}) {
         e->setReadOnly(true);
-        e->setEnabled(false);
+        e->setCursor(Qt::PointingHandCursor);
+        e->installEventFilter(this);
     }
     auto* lf = new QHBoxLayout(filtros);
     lf->addWidget(new QLabel(QStringLiteral("Data Inicial"), filtros));
@@ -126,6 +133,7 @@ TformModuloCaixaControleHistorico::TformModuloCaixaControleHistorico(QWidget* pa
     aplicar();
     m_periodos->setColunas({QStringLiteral("CAI_CODIGO"), QStringLiteral("CAI_DATAABERTURA"),
         QStringLiteral("CAI_DATAFECHAMENTO"), QStringLiteral("CAI_SALDOINICIAL"), QStringLiteral("CAI_SALDOFINAL"),
+        QStringLiteral("CAI_SALDOCONTADO"), QStringLiteral("CAI_CONFERENCIA"), QStringLiteral("CAI_DIFERENCA"),
         QStringLiteral("NOMEABRIU"), QStringLiteral("NOMEFECHOU"), QStringLiteral("CAI_OBS")});
     adotarLayouts(this, ExibeDados, m_periodos, {QStringLiteral("CAI_CODIGO")});
     resize(980, 520);
@@ -140,17 +148,40 @@ void TformModuloCaixaControleHistorico::aplicar()
     f.fim = datafinal->date();
     f.funcionarioAbertura = funcionarioAbertura;
     f.funcionarioFechamento = funcionarioFechamento;
-    ConsultaSql c = consultaHistoricoCaixa(f);
-    // Employee names from joins, not from the whole employee table.
-    c.sql.replace(QStringLiteral("SELECT * FROM CAIXA_CONTROLE"),
-        QStringLiteral("SELECT CAIXA_CONTROLE.*, A.FUN_NOME AS NOMEABRIU, B.FUN_NOME AS NOMEFECHOU FROM CAIXA_CONTROLE "
-                       "LEFT JOIN FUNCIONARIOS A ON A.FUN_CODIGO = CAI_FUNCIONARIOABRIU "
-                       "LEFT JOIN FUNCIONARIOS B ON B.FUN_CODIGO = CAI_FUNCIONARIOFECHOU"));
+    const ConsultaSql c = consultaHistoricoCaixa(f);
     m_periodos->fechar();
     m_periodos->setSql(c.sql, c.parametros);
     if (!m_periodos->abrir())
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Não foi possível consultar o histórico do caixa."), m_periodos->ultimoErro()));
+}
+
+void TformModuloCaixaControleHistorico::escolherFuncionario(QLineEdit* caixa)
+{
+    int codigo = 0;
+    QString nome;
+    // A cancelled pick goes back to any employee.
+    if (!escolherFuncionarioCodigoNome(this, &codigo, &nome)) {
+        codigo = 0;
+        nome = kCliqueFuncionario;
+    }
+    (caixa == edFuncionarioAbertura ? funcionarioAbertura : funcionarioFechamento) = codigo;
+    caixa->setText(nome);
+    aplicar();
+}
+
+bool TformModuloCaixaControleHistorico::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == edFuncionarioAbertura || o == edFuncionarioFechamento) {
+        const bool tecla = e->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter
+                || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space);
+        if (tecla || (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)) {
+            escolherFuncionario(static_cast<QLineEdit*>(o));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TformModuloCaixaControleHistorico::exibirTudo()

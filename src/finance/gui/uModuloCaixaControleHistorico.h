@@ -38,9 +38,12 @@ public:
     void exibirTudo();
     void abrirHistorico();
     void excluirHistorico();
+    // Picks the opening or closing employee of the filter; a cancelled pick means any.
+    void escolherFuncionario(QLineEdit* caixa);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     Dataset* m_periodos;

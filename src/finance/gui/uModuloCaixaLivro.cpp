@@ -390,7 +390,8 @@ void TformModuloCaixaLivro::adicionar()
     TformModuloCaixaEditar editor(this);
     editor.prepararAdicionar();
     editor.exec();
-    m_lista->reabrir();
+    // The count and the totals change with the new entry, not only the rows.
+    carregar(m_clausula);
     m_lista->primeiro();
 }
 

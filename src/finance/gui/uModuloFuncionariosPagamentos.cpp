@@ -6,6 +6,7 @@
 #include "finance/FuncionariosPagar.h"
 #include "finance/gui/CaixaGui.h"
 #include "platform/Plataforma.h"
+#include "registries/Empresa.h"
 #include "security/gui/AbrirPedirSenha.h"
 #include "widgets/CampoData.h"
 #include "widgets/DesligarFilhos.h"
@@ -232,6 +233,22 @@ void TformModuloFuncionariosPagamentos::imprimirComprovante()
     Dataset* d = pagamentos();
     if (d->vazio()) {
         mensagem(Icone::Informacao, kMensagem, kSemResultado);
+        return;
+    }
+    // The voucher says whom the employee was paid by and where: without them it would print a hole.
+    QString erro;
+    const std::optional<QStringList> faltam = camposVaziosEmpresa(
+        {{QStringLiteral("EMP_NOME"), QStringLiteral("Razão Social / Nome")}, {QStringLiteral("EMP_CIDADE"), QStringLiteral("Cidade")}},
+        &erro);
+    if (!faltam) {
+        mensagem(Icone::Erro, kMensagem, textoErroTecnico(QStringLiteral("Não foi possível ler os dados da empresa."), erro, true));
+        return;
+    }
+    if (!faltam->isEmpty()) {
+        mensagem(Icone::Aviso, kMensagem,
+            QStringLiteral("O comprovante diz de quem o funcionário recebeu, mas o cadastro da empresa está sem: %1.\n\n"
+                           "Preencha os Dados da Empresa e imprima o comprovante de novo.")
+                .arg(faltam->join(QStringLiteral(", "))));
         return;
     }
     if (!filtrar(consultaPagamento(d->valor(QStringLiteral("FPAG_CODIGO")).toInt())))

@@ -218,6 +218,8 @@ TformModuloReceber::TformModuloReceber(const TabelaParcelas& tab, QWidget* paren
 
     exibindo = new QLabel(QStringLiteral("Exibindo todas as contas existentes."), this);
     exibindo->setObjectName(QStringLiteral("exibindo"));
+    // It repeats the typed search: a long text is cut at the edge instead of widening the window.
+    exibindo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lbNenhumResultado = new QLabel(textoNenhumResultado(), this);
     lbNenhumResultado->setObjectName(QStringLiteral("lbNenhumResultado"));
     lbNenhumResultado->setStyleSheet(QStringLiteral("color: #b00000"));

@@ -189,7 +189,7 @@ void TformModuloReceberEditar::montar()
 
     if (!m_tab.entrada) {
         rotuloCodigo->setText(QStringLiteral("Cod. Fornec."));
-        rotuloNome->setText(QStringLiteral("Nome do Fonecedor [F9]"));
+        rotuloNome->setText(QStringLiteral("Nome do Fornecedor [F9]"));
         rotuloDt->setText(QStringLiteral("Dt. Pagamento"));
         rotuloHr->setText(QStringLiteral("Hr. Pagamento"));
         rotuloRecebido->setText(QStringLiteral("Valor Pago"));
