@@ -16,6 +16,8 @@ void vincularGrade(QTableView* grade, Dataset* dataset)
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setAlternatingRowColors(true);
+    // Tab leaves the grid for the window's buttons; arrows move between rows.
+    grade->setTabKeyNavigation(false);
     grade->verticalHeader()->setDefaultSectionSize(22);
     grade->verticalHeader()->hide();
     grade->horizontalHeader()->setHighlightSections(false);

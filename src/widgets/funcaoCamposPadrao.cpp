@@ -89,6 +89,23 @@ bool retornoConectado(const QWidget* w)
     return e && Acesso::sinalConectado(e, retorno);
 }
 
+// Function keys are the window's (F4 confirms, F2 picks...): the window is asked first, so that a
+// drop-down list or a date edit with the focus does not take F4 for opening itself. A key the
+// window leaves alone still reaches the control.
+bool teclaDaJanela(QWidget* w, QKeyEvent* k)
+{
+    if (k->key() < Qt::Key_F1 || k->key() > Qt::Key_F35)
+        return false;
+    QWidget* janela = w->window();
+    if (janela == w)
+        return false;
+    k->setAccepted(true);
+    QCoreApplication::sendEvent(janela, k);
+    const bool tratada = k->isAccepted();
+    k->setAccepted(true);
+    return tratada;
+}
+
 class FiltroCamposPadrao final : public QObject {
 public:
     using QObject::QObject;
@@ -103,6 +120,8 @@ protected:
         // Installed on widgets only. An open combo list or calendar holds the keyboard itself,
         // so Enter there never arrives here.
         auto* w = static_cast<QWidget*>(obj);
+        if (tipo == QEvent::KeyPress && teclaDaJanela(w, static_cast<QKeyEvent*>(ev)))
+            return true;
         if (tipo == QEvent::ReadOnlyChange) {
             if (somenteLeitura(w))
                 restaurarCor(w);
@@ -183,9 +202,14 @@ void AplicarEventosPadrao(QWidget* form, bool pintar)
     if (!form)
         return;
     const QList<QWidget*> filhos = form->findChildren<QWidget*>();
-    for (QWidget* w : filhos)
-        if (tipoEditavel(w) && !parteDeOutroControle(w, form))
+    for (QWidget* w : filhos) {
+        if (parteDeOutroControle(w, form))
+            continue;
+        if (tipoEditavel(w))
             aplicarUm(w, pintar);
+        else if (auto* grade = qobject_cast<QAbstractItemView*>(w))
+            grade->setTabKeyNavigation(false);
+    }
 }
 
 void AplicarEventosPadraoControle(QWidget* controle, bool pintar)

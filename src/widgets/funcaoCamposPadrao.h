@@ -7,7 +7,9 @@
 // and QTextEdit. Read-only ones are left alone, and a field that turns read-only later gets the
 // window's colour back (and editable again, yellow). One event filter serves the whole program.
 //
-// Memos pass Tab on to the next control. A window that handles a field itself opts out per
+// Memos and grids pass Tab on to the next control (arrows move between cells). Function keys go
+// to the window first, whatever field has the focus (a drop-down list keeps F4 only when the
+// window has no use for it). A window that handles a field itself opts out per
 // field with a dynamic property: kEnterProprio = true keeps the field's own Enter key (a search
 // text that runs the search, a synopsis that breaks lines), kCoresProprias = true its own
 // colours. A QLineEdit whose returnPressed signal is connected when the key arrives runs its own

@@ -19,6 +19,11 @@
 #include "support/JanelaTeste.h"
 #include "support/PlataformaTeste.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -108,6 +113,46 @@ private slots:
         QCOMPARE(janela.edStatusCaixa->text(), QStringLiteral("Caixa Fechado"));
         QVERIFY(!programa().caixaAberto);
         TformModuloCaixaControle::imprimirTexto = imprimirTextoSimples;
+    }
+
+    // F4 belongs to the editor from every control: the first one, in the account list, is not
+    // lost, and in the payment-form list it confirms instead of opening the list.
+    void confirmarComF4NasListas()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        QVERIFY(b.ok());
+        QCOMPARE(b.inserirFuncionario(QStringLiteral("MESTRE")), 1);
+        b.criarHolders();
+        b.logar(1, QStringLiteral("MESTRE"));
+        QString erro;
+        QVERIFY(abrirCaixaControle(R("10"), QStringLiteral("x"), 1, &erro));
+        TformModuloCaixaControle janela;
+        QVERIFY(ativar(&janela));
+        bool editorViu = false;
+        quandoAbrir<TformModuloCaixaEditar>([&](TformModuloCaixaEditar* ed) {
+            editorViu = true;
+            const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
+            tecla(Qt::Key_F4);
+            QVERIFY(p.contem(QStringLiteral("Preencha a conta de lançamento.")));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
+            digitar(QStringLiteral("VENDA"));
+            tecla(Qt::Key_Return);
+            digitar(QStringLiteral("NF1"));
+            ed->ed_entrada->setFocus();
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("5"));
+            ed->ed_obs->setFocus();
+            digitar(QStringLiteral("balcao"));
+            ed->ed_pagamento->setFocus();
+            tecla(Qt::Key_F4);
+            QVERIFY(!ed->ed_pagamento->view()->isVisible());
+        });
+        tecla(Qt::Key_F2);
+        QVERIFY(editorViu);
+        QVERIFY2(valor("SELECT COUNT(*) FROM CAIXA WHERE CAIXA_CONTA = 'VENDA'").toInt() == 1, qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_VATUAL FROM CAIXA WHERE CAIXA_CONTA = 'VENDA'")), R("15"));
     }
 
     void livroBuscaAosPoucosERecusaComCaixaFechado()
@@ -371,6 +416,11 @@ private slots:
             *n = QStringLiteral("BALCAO");
             return escolhe;
         };
+        int buscasFornecedor = 0;
+        ganchos().escolherFornecedor = [&](QWidget*) {
+            ++buscasFornecedor;
+            return false;
+        };
         TformModuloCaixaLivro janela;
         QVERIFY(ativar(&janela));
         QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #4"));
@@ -385,6 +435,14 @@ private slots:
         QTest::mouseDClick(janela.edFuncionarioNome, Qt::LeftButton);
         QCOMPARE(janela.lbtotal->text(), QStringLiteral("Total de Resultados: #1"));
         QCOMPARE(janela.lista()->valor(QStringLiteral("FUNCIONARIONOME")).toString(), QStringLiteral("BALCAO"));
+
+        // The supplier box answers a double click too, and Enter opens a picker from the keyboard.
+        QTest::mouseDClick(janela.edFornecedorNome, Qt::LeftButton);
+        QCOMPARE(buscasFornecedor, 1);
+        QCOMPARE(janela.edFornecedorNome->text(), QStringLiteral("* TODOS *"));
+        janela.edClienteNome->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(janela.edClienteNome->text(), QStringLiteral("ANA"));
     }
 
     void calculadoraDeTroco()
@@ -396,7 +454,18 @@ private slots:
         QCOMPARE(nomeDoFoco(), QStringLiteral("edVenda"));
         digitar(QStringLiteral("-42,,5x0"));
         QCOMPARE(janela.edVenda->text(), QStringLiteral("-42,50"));
-        janela.edVenda->clear();
+        // Moving and selecting work: Home puts "1" first, End adds at the end, Ctrl+A retypes all;
+        // a pasted text is refused whole.
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Delete);
+        digitar(QStringLiteral("1"));
+        tecla(Qt::Key_End);
+        digitar(QStringLiteral("9"));
+        QCOMPARE(janela.edVenda->text(), QStringLiteral("142,509"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(janela.edVenda->text(), QStringLiteral("142,509"));
+        tecla(Qt::Key_A, Qt::ControlModifier);
         digitar(QStringLiteral("42,50"));
         tecla(Qt::Key_Return);
         QCOMPARE(nomeDoFoco(), QStringLiteral("edRecebido"));

@@ -453,6 +453,95 @@ private slots:
     // The credit limit is checked when the window shows (a limit equal to the debt, or 0, counts as
     // exceeded) and asked again for a rental on credit; the ticked term prints all the client's
     // open rentals, the earlier one too.
+    // What used to need the mouse: taking a film off the list (Delete, or the list's pop-up), the
+    // term box (Alt+T), and Tab from the due date to the choice made and on to its fields.
+    void listaTermoEOrdemDoTabPeloTeclado()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        TformLocacao w(b.cliente);
+        QVERIFY(ativar(&w));
+        QTest::qWait(20);
+        for (const char* lido : {"1", "12"}) {
+            digitar(QString::fromLatin1(lido));
+            tecla(Qt::Key_Return);
+        }
+        QCOMPARE(w.ExibeDados->rowCount(), 2);
+        tecla(Qt::Key_Backtab);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ExibeDados"));
+        QCOMPARE(w.ExibeDados->currentRow(), 1); // the film added last, ALIEN
+        QVERIFY(w.ExibeDados->actions().contains(w.acRetirarFilme));
+        tecla(Qt::Key_Delete);
+        QCOMPARE(w.ExibeDados->rowCount(), 1);
+        QCOMPARE(w.ExibeDados->item(0, 1)->text(), QStringLiteral("MATRIX"));
+        QCOMPARE(w.edValorDevido->text(), QStringLiteral("R$ 5,00"));
+        // Delete in the code field still edits the code.
+        tecla(Qt::Key_Tab);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo_filme"));
+        digitar(QStringLiteral("12"));
+        tecla(Qt::Key_Home);
+        tecla(Qt::Key_Delete);
+        QCOMPARE(w.ed_codigo_filme->text(), QStringLiteral("2"));
+        QCOMPARE(w.ExibeDados->rowCount(), 1);
+        w.ed_codigo_filme->clear();
+
+        QVERIFY(!w.ChecaTermo->isChecked());
+        tecla(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(w.ChecaTermo->isChecked());
+        QCOMPARE(funcaoConfigINILer(QStringLiteral("Outras_Config"), QStringLiteral("TermoCompromisso"), configLocal()),
+            QStringLiteral("true"));
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ed_codigo_filme"));
+        tecla(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(!w.ChecaTermo->isChecked());
+
+        // Each choice in turn: Tab from the due date lands on the choice made, the next Tab on
+        // its first field.
+        const struct {
+            int escolha;
+            const char* campo;
+        } casos[] = {{1, "ed_pagamento"}, {2, "edReceberAgora"}, {0, "edContaLacamento"}};
+        for (const auto& c : casos) {
+            w.opcoes[c.escolha]->click();
+            QTRY_COMPARE(nomeDoFoco(), QString::fromLatin1(c.campo));
+            // Tab walks the date's sections, then leaves it.
+            w.ed_data_devolucacao->setFocus();
+            for (int i = 0; i < 4 && nomeDoFoco() == QStringLiteral("ed_data_devolucacao"); ++i)
+                tecla(Qt::Key_Tab);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("RadioRecebimento%1").arg(c.escolha));
+            tecla(Qt::Key_Tab);
+            QCOMPARE(nomeDoFoco(), QString::fromLatin1(c.campo));
+        }
+        // F5 from a drop-down list confirms.
+        QCOMPARE(nomeDoFoco(), QStringLiteral("edContaLacamento"));
+        tecla(Qt::Key_F5);
+        QVERIFY2(w.confirmada(), qPrintable(b.p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM LOCACOES WHERE LOC_FILME = 1")), 1);
+    }
+
+    // The rental search opens in its list; Tab leaves it and reaches every button, Shift+Tab
+    // comes back.
+    void pesquisaSoltaOTeclado()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        TformLocacaoPesquisar w;
+        QVERIFY(ativar(&w));
+        w.ExibeDados->setFocus();
+        QStringList visitados; // a date takes one Tab per section
+        for (int i = 0; i < 60 && (i == 0 || nomeDoFoco() != QStringLiteral("ExibeDados")); ++i) {
+            visitados << nomeDoFoco();
+            tecla(Qt::Key_Tab);
+        }
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ExibeDados")); // round the window and back
+        for (const char* botao : {"bntFiltrar", "bntPesquisarCodigo", "bntRelatorios", "bntExibirTodos", "bntCancelar",
+                 "bntEditar", "bntNovaLocacao"})
+            QVERIFY2(visitados.contains(QString::fromLatin1(botao)), qPrintable(visitados.join(QLatin1Char(' '))));
+        w.ExibeDados->setFocus();
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Backtab);
+        QCOMPARE(nomeDoFoco(), QStringLiteral("ExibeDados"));
+    }
+
     void limiteDeCreditoETermo()
     {
         Balcao b;

@@ -433,7 +433,9 @@ void TformModuloCaixaLivro::relatorio(RelatorioCaixa r) { mostrarRelatorioCaixa(
 
 bool TformModuloCaixaLivro::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == edClienteNome || o == edFuncionarioNome) && e->type() == QEvent::MouseButtonDblClick) {
+    // The three pickers open their search on a double click, and on Enter for the keyboard.
+    const bool escolha = o == edClienteNome || o == edFuncionarioNome || o == edFornecedorNome;
+    if (escolha && e->type() == QEvent::MouseButtonDblClick) {
         escolherFiltro(static_cast<QLineEdit*>(o));
         return true;
     }
@@ -445,6 +447,10 @@ bool TformModuloCaixaLivro::eventFilter(QObject* o, QEvent* e)
         if (o == ExibeDados && (enter || k == Qt::Key_F3)) {
             if (!m_lista->vazio())
                 editar();
+            return true;
+        }
+        if (enter && escolha) {
+            escolherFiltro(static_cast<QLineEdit*>(o));
             return true;
         }
         if (enter && (o == edConta || o == edFormaPagamento || o == edDocumento || o == edOBS)) {

@@ -111,10 +111,14 @@ bool TformModuloCalcularTroco::eventFilter(QObject* o, QEvent* e)
                 accept();
             return true;
         }
-        if (tecla == Qt::Key_Escape || tecla == Qt::Key_Backspace || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab
-            || tecla == Qt::Key_Left || tecla == Qt::Key_Right || tecla == Qt::Key_Delete)
-            return false;
+        // Pasting could bring in anything the keys refuse; the keys that only move the caret or
+        // select (Home, End, Ctrl+A, Shift+arrows) type nothing and pass.
+        if (k->matches(QKeySequence::Paste))
+            return true;
         const QString t = k->text();
+        if (tecla == Qt::Key_Backspace || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            || t.isEmpty() || !t.at(0).isPrint())
+            return false;
         if (t.size() != 1)
             return true;
         const QChar c = t.at(0);

@@ -22,6 +22,7 @@
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <algorithm>
 #include <QCheckBox>
@@ -87,12 +88,18 @@ void TformLocacao::montar()
     ExibeDados->setSelectionMode(QAbstractItemView::SingleSelection);
     ExibeDados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ExibeDados->verticalHeader()->hide();
-    ExibeDados->setFocusPolicy(Qt::ClickFocus);
     ExibeDados->setTabKeyNavigation(false);
     bntApagarFilme = new QPushButton(QStringLiteral("Retirar o filme selecionado da lista"), this);
     bntApagarFilme->setObjectName(QStringLiteral("bntApagarFilme"));
     bntApagarFilme->setEnabled(false);
     bntApagarFilme->setFocusPolicy(Qt::NoFocus);
+    // The list's pop-up and its Delete key remove the selected film, as the button does.
+    acRetirarFilme = new QAction(bntApagarFilme->text(), ExibeDados);
+    acRetirarFilme->setObjectName(QStringLiteral("acRetirarFilme"));
+    acRetirarFilme->setShortcut(QKeySequence(Qt::Key_Delete));
+    acRetirarFilme->setShortcutContext(Qt::WidgetShortcut);
+    ExibeDados->addAction(acRetirarFilme);
+    ExibeDados->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     ed_codigo_cliente = campoLeitura(this, "ed_codigo_cliente");
     ed_nome_cliente = campoLeitura(this, "ed_nome_cliente");
@@ -125,9 +132,9 @@ void TformLocacao::montar()
     edContaLacamento = fin.conta;
     ed_documento = fin.documento;
 
-    ChecaTermo = new QCheckBox(QStringLiteral("Imprimir Termo?"), this);
+    ChecaTermo = new QCheckBox(QStringLiteral("Imprimir &Termo?"), this);
     ChecaTermo->setObjectName(QStringLiteral("ChecaTermo"));
-    ChecaTermo->setFocusPolicy(Qt::NoFocus);
+    ChecaTermo->setFocusPolicy(Qt::NoFocus); // Alt+T ticks it without leaving the field
     bntConfirmarLocacao = new QPushButton(QStringLiteral("Confirmar Locação [F5]"), this);
     bntConfirmarLocacao->setObjectName(QStringLiteral("bntConfirmarLocacao"));
     bntConfirmarLocacao->setAutoDefault(false);
@@ -182,6 +189,9 @@ void TformLocacao::montar()
     tudo->addLayout(botoes);
     resize(860, 640);
 
+    // Shift+Tab from the code reaches the list (Delete removes a film there); Tab goes on.
+    ExibeDados->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(ExibeDados, ed_codigo_filme);
     setTabOrder(ed_codigo_filme, ed_data_locacao);
     setTabOrder(ed_data_locacao, ed_data_devolucacao);
     setTabOrder(ed_data_devolucacao, opcoes[0]);
@@ -191,6 +201,7 @@ void TformLocacao::montar()
     setTabOrder(edContaLacamento, ed_documento);
     setTabOrder(ed_documento, bntConfirmarLocacao);
     setTabOrder(bntConfirmarLocacao, bntCancelarEdicao);
+    ajustarTabDaEscolha();
     AplicarEventosPadrao(this, true);
 
     connect(ed_codigo_filme, &QLineEdit::textChanged, this, [this] { procurarFilme(); });
@@ -204,9 +215,12 @@ void TformLocacao::montar()
     });
     connect(ImageFilmePesquisa, &QToolButton::clicked, this, &TformLocacao::escolherFilmeDaLista);
     connect(bntApagarFilme, &QPushButton::clicked, this, &TformLocacao::retirarFilme);
+    connect(acRetirarFilme, &QAction::triggered, this, &TformLocacao::retirarFilme);
     // A click and the arrow keys both check an item; the setup runs once the radio group has
     // finished moving the focus, so that it can put the focus where the choice wants it.
     connect(m_grupo, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado)
+            ajustarTabDaEscolha();
         if (marcado)
             QTimer::singleShot(0, this, [this, id] {
                 if (m_grupo->checkedId() == id)
@@ -377,6 +391,17 @@ void TformLocacao::recalcularTotal()
         edReceberAgora->setText(valorSemMoeda(total_locacao));
 }
 
+// Only the choice made is a Tab stop (the arrows move between the three): Tab from the due date
+// lands on it and the next Tab on its first field, whichever choice was made before.
+void TformLocacao::ajustarTabDaEscolha()
+{
+    const int id = std::max(0, m_grupo->checkedId());
+    for (int i = 0; i < 3; ++i)
+        opcoes[i]->setFocusPolicy(i == id ? Qt::StrongFocus : Qt::ClickFocus);
+    setTabOrder(ed_data_devolucacao, opcoes[id]);
+    setTabOrder(opcoes[id], edReceberAgora);
+}
+
 std::optional<FormaRecebimento> TformLocacao::escolha() const
 {
     const int id = m_grupo->checkedId();
@@ -391,6 +416,7 @@ void TformLocacao::limparEscolha()
     for (QRadioButton* r : opcoes)
         r->setChecked(false);
     m_grupo->setExclusive(true);
+    ajustarTabDaEscolha();
     GrupoFinanceiro->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_pagamento),
              static_cast<QWidget*>(edContaLacamento), static_cast<QWidget*>(ed_documento)})

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -53,6 +54,7 @@ public:
     QCheckBox* ChecaTermo;
     QPushButton* bntConfirmarLocacao;
     QPushButton* bntCancelarEdicao;
+    QAction* acRetirarFilme; // the list's pop-up entry, Delete
 
     Dinheiro total_locacao;
     bool cliente_sem_limite = false;
@@ -75,6 +77,7 @@ private:
     void recalcularTotal();
     void escolherForma(int escolha);
     void limparEscolha();
+    void ajustarTabDaEscolha();
     void sairDoRecebido();
     std::optional<FormaRecebimento> escolha() const;
     void imprimirTermo();

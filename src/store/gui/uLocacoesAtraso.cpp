@@ -9,6 +9,7 @@
 #include "store/Reservas.h"
 #include "store/gui/uMensagemLembrete.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ TformLocacoesAtraso::TformLocacoesAtraso(QWidget* pai) : QDialog(pai)
     l->addWidget(grade, 1);
     l->addLayout(barra);
     resize(960, 520);
+    AplicarEventosPadrao(this);
     connect(btnWhatsApp, &QPushButton::clicked, this, &TformLocacoesAtraso::abrirWhatsApp);
     connect(btnCopiar, &QPushButton::clicked, this, &TformLocacoesAtraso::copiarTexto);
     connect(btnMensagem, &QPushButton::clicked, this, &TformLocacoesAtraso::editarMensagem);
