@@ -7,6 +7,7 @@
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
+#include "finance/Pix.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -305,6 +306,12 @@ std::shared_ptr<DocumentoRelatorio> documentoCarne(const QString& caminhoRelativ
     doc->definirVariavel(QStringLiteral("valorporextenso"), primeiro);
     doc->definirVariavelLinha(QStringLiteral("valorporextenso"), [](const FonteDados& f, int linha) -> QVariant {
         return extenso(Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_TOTAL"))));
+    });
+    const ConfigPix pix = lerConfigPix();
+    doc->definirVariavelLinha(QStringLiteral("pix"), [pix](const FonteDados& f, int linha) -> QVariant {
+        return pixDaParcela(pix, Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_TOTAL"))),
+            Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_RECEBIDO"))),
+            txidCarne(f.valor(linha, QStringLiteral("REC_CODIGO")).toInt()));
     });
     if (!doc->preparar(erro))
         return nullptr;

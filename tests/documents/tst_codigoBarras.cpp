@@ -1,10 +1,13 @@
-// Code 128 symbols and film labels read back by an independent decoder (zbar): what a scanner at
-// the counter would read from the printed sheet.
+// Code 128 symbols, film labels and Pix QR codes read back by an independent decoder (zbar): what
+// a scanner at the counter, or a client's bank app, would read from the sheet or the screen.
 #include "base/PastaPrograma.h"
+#include "booklets/Carnes.h"
+#include "booklets/GeradorDados.h"
 #include "documents/gui/TformRelatorios.h"
 #include "documents/relatorio/CodigoBarras.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
+#include "finance/Pix.h"
 #include "store/EtiquetasFilmes.h"
 #include "support/AmbienteTeste.h"
 
@@ -16,8 +19,8 @@
 using namespace zbar; // the C interface, declared in a namespace under C++
 
 namespace {
-// Every Code 128 symbol zbar finds in the image, left to right then top to bottom.
-QStringList decodificar(const QImage& origem)
+// Every symbol of the kind zbar finds in the image, left to right then top to bottom.
+QStringList decodificar(const QImage& origem, zbar_symbol_type_t tipo = ZBAR_CODE128)
 {
     const QImage cinza = origem.convertToFormat(QImage::Format_Grayscale8);
     QByteArray dados;
@@ -26,7 +29,7 @@ QStringList decodificar(const QImage& origem)
         dados.append(reinterpret_cast<const char*>(cinza.constScanLine(y)), cinza.width());
     zbar_image_scanner_t* leitor = zbar_image_scanner_create();
     zbar_image_scanner_set_config(leitor, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(leitor, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
+    zbar_image_scanner_set_config(leitor, tipo, ZBAR_CFG_ENABLE, 1);
     zbar_image_t* img = zbar_image_create();
     zbar_image_set_format(img, zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(img, unsigned(cinza.width()), unsigned(cinza.height()));
@@ -50,6 +53,9 @@ QStringList decodificar(const QImage& origem)
     return out;
 }
 
+const QString kUuid = QStringLiteral("123e4567-e12b-12d1-a456-426655440000");
+
+// The page as the report engine paints it; eight pixels a millimetre is a 200 dpi print.
 QImage pagina(const DocumentoRelatorio& d, int n, double pxPorMm)
 {
     const QSizeF mm = d.tamanhoPagina();
@@ -94,6 +100,85 @@ private slots:
         QVERIFY(!simboloCode128(QString(), &erro));
         QVERIFY(!simboloCode128(QString(300, QLatin1Char('9')), &erro));
         QVERIFY(!erro.isEmpty());
+    }
+
+    void qrLidoDeVolta_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::newRow("no amount") << *payloadPix(DadosPix{kUuid, QStringLiteral("Fulano de Tal"), QStringLiteral("BRASILIA"), {}, {}});
+        QTest::newRow("rental") << *cobrancaPix(ConfigPix{TipoChavePix::Telefone, QStringLiteral("+5511987654321"),
+                                                    QStringLiteral("LOCADORA"), QStringLiteral("SAO PAULO")},
+                                       Dinheiro::deCentavos(1250), txidLocacao(4711));
+        // Every field at its limit: the largest symbol the program draws.
+        QTest::newRow("longest") << *payloadPix(DadosPix{QString(65, QLatin1Char('a')) + QStringLiteral("@locadora.br"),
+            QString(25, QLatin1Char('N')), QString(15, QLatin1Char('C')), Dinheiro::deCentavos(999999999999),
+            QString(25, QLatin1Char('T'))});
+    }
+    // On screen (whole pixels a module) and at the size a booklet coupon prints it (26 mm at 200 dpi).
+    void qrLidoDeVolta()
+    {
+        QFETCH(QString, payload);
+        QString erro;
+        const QImage tela = imagemQR(payload, 340, &erro);
+        QVERIFY2(!tela.isNull(), qPrintable(erro));
+        QVERIFY(tela.width() <= 340 && tela.width() > 200);
+        QCOMPARE(decodificar(tela, ZBAR_QRCODE), QStringList{payload});
+
+        const auto s = simboloQR(payload, &erro);
+        QVERIFY2(s, qPrintable(erro));
+        QImage cupom(26 * 8, 26 * 8, QImage::Format_RGB32);
+        cupom.fill(Qt::white);
+        QPainter p(&cupom);
+        for (const QRectF& b : barrasNaCaixa(*s, QRectF(0, 0, cupom.width(), cupom.height())))
+            p.fillRect(b, Qt::black);
+        p.end();
+        QCOMPARE(decodificar(cupom, ZBAR_QRCODE), QStringList{payload});
+    }
+
+    // Each coupon of a booklet and of the duplicates carries the charge for its own instalment;
+    // with no valid set-up the coupons print without any QR.
+    void carneComPixPorParcela()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
+        QString erro;
+        QVERIFY(abrirGeradorDados(&erro));
+        PagadorGerador pagador;
+        pagador.nome = QStringLiteral("ANA");
+        DadosCarne d;
+        d.quantidade = 3;
+        d.total = Dinheiro::deReais(100);
+        d.primeiroVencimento = QDate(2027, 1, 31);
+        auto parcelas = *gerarParcelasCarne(d, nullptr);
+        QVERIFY2(gravarCarne(pagador, parcelas, &erro), qPrintable(erro));
+
+        for (int modelo : {0, 2}) {
+            const auto semPix = documentoCarne(modeloCarne(modelo), &erro);
+            QVERIFY2(semPix, qPrintable(erro));
+            QCOMPARE(decodificar(pagina(*semPix, 0, 8), ZBAR_QRCODE), QStringList());
+        }
+        QVERIFY(gravarConfigPix(ConfigPix{TipoChavePix::Aleatoria, kUuid, QStringLiteral("VIDEO LEGAL"),
+                                    QStringLiteral("CAMPINAS")}, &erro));
+        for (int modelo : {0, 2}) {
+            const auto doc = documentoCarne(modeloCarne(modelo), &erro);
+            QVERIFY2(doc, qPrintable(erro));
+            const QImage primeira = pagina(*doc, 0, 8);
+            if (const QString pasta = qEnvironmentVariable("VV_CAPTURAS"); !pasta.isEmpty())
+                primeira.save(pasta + QStringLiteral("/carne_pix_%1.png").arg(modelo));
+            const QStringList lidos = decodificar(primeira, ZBAR_QRCODE);
+            QCOMPARE(lidos.size(), 3);
+            const QStringList valores{QStringLiteral("33.35"), QStringLiteral("33.35"), QStringLiteral("33.30")};
+            for (int i = 0; i < 3; ++i) {
+                const auto l = lerPayloadPix(lidos[i], &erro);
+                QVERIFY2(l, qPrintable(erro));
+                QCOMPARE(l->chave(), kUuid);
+                QCOMPARE(l->valor(), valores[i]);
+                QCOMPARE(l->txid(), txidCarne(parcelas[i].codigo));
+                QCOMPARE(l->nome(), QStringLiteral("VIDEO LEGAL"));
+            }
+        }
+        fecharGeradorDados();
     }
 
     // The shipped sheet: three labels a row, the blank places of a used sheet skipped, each

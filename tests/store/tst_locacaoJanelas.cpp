@@ -12,6 +12,9 @@
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "finance/CaixaControle.h"
+#include "finance/GraficosCaixa.h"
+#include "finance/Pix.h"
+#include "finance/gui/uModuloPix.h"
 #include "platform/Ganchos.h"
 #include "security/funcaoSenha.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -30,7 +33,11 @@
 #include "support/PlataformaTeste.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -272,6 +279,81 @@ private slots:
         QCOMPARE(valorQuery(QStringLiteral("SELECT CAIXA_DOCUMENTO FROM CAIXA WHERE CAIXA_RJUROS > 0")).toString(),
             QString(25, QLatin1Char('X')));
         QCOMPARE(b.saldo(), R("113"));
+    }
+
+    // F7 in the rental: refused until the store's Pix is set up, then the QR for the amount received
+    // now, "Copiar" to the clipboard, and the rental books one cash entry with form PIX and the
+    // reference as its document, on its own line in the closing summary and in the charts.
+    void pixNaLocacao()
+    {
+        Balcao b;
+        QVERIFY(b.amb.ok());
+        QVERIFY(ativar(&b.janela));
+        QString payload, referencia;
+        bool alugou = false;
+        roteiro<TformLocacao>([&](TformLocacao* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            digitar(QStringLiteral("12"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(w->ExibeDados->rowCount(), 1);
+            tecla(Qt::Key_F7); // nothing chosen to receive now
+            QVERIFY(b.p.contem(QStringLiteral("Escolha primeiro receber agora")));
+            w->opcoes[1]->click();
+            QTRY_COMPARE(nomeDoFoco(), QStringLiteral("ed_pagamento"));
+            tecla(Qt::Key_F7);
+            QVERIFY(b.p.contem(QStringLiteral("Não é possível mostrar o Pix")));
+            QString erro;
+            QVERIFY(gravarConfigPix(ConfigPix{TipoChavePix::Email, QStringLiteral("caixa@locadora.com.br"),
+                                        QStringLiteral("VIDEO LEGAL"), QStringLiteral("CAMPINAS")}, &erro));
+            roteiro<TformModuloPix>([&](TformModuloPix* pix) {
+                payload = pix->payload();
+                QCOMPARE(pix->copiaCola->toPlainText(), payload);
+                QVERIFY(pix->imagemQR->pixmap().width() >= 250); // readable across the counter
+                if (!qEnvironmentVariable("VV_CAPTURAS").isEmpty()) {
+                    // The rental window with the charge over it, as the clerk sees the counter.
+                    QImage tela = w->grab().toImage();
+                    QPainter p(&tela);
+                    const QImage qr = pix->grab().toImage();
+                    p.drawImage((tela.width() - qr.width()) / 2, (tela.height() - qr.height()) / 2, qr);
+                    p.end();
+                    tela.save(qEnvironmentVariable("VV_CAPTURAS") + QStringLiteral("/locacao_pix.png"));
+                }
+                pix->bntCopiar->click();
+                QCOMPARE(QApplication::clipboard()->text(), payload);
+                pix->bntFechar->click();
+            });
+            tecla(Qt::Key_F7);
+            QVERIFY(!payload.isEmpty());
+            const auto l = lerPayloadPix(payload);
+            QVERIFY(l);
+            QCOMPARE(l->chave(), QStringLiteral("caixa@locadora.com.br"));
+            QCOMPARE(l->valor(), QStringLiteral("3.00"));
+            QVERIFY(l->txid().startsWith(QStringLiteral("LOCC%1T").arg(b.cliente)));
+            referencia = l->txid();
+            QCOMPARE(w->ed_pagamento->currentText(), QStringLiteral("PIX"));
+            QCOMPARE(w->ed_documento->text(), referencia);
+            QApplication::setActiveWindow(w); // offscreen, the closed charge window does not hand it back
+            tecla(Qt::Key_F5);
+            alugou = w->confirmada();
+        });
+        QTest::keyClick(&b.janela, Qt::Key_F2);
+        QVERIFY2(alugou, qPrintable(b.p.textos().join(QStringLiteral(" | "))));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE CAIXA_FPAGAMENTO = 'PIX'")), 1);
+        QCOMPARE(dinheiro(QStringLiteral("SELECT CAIXA_ENTRADA FROM CAIXA WHERE CAIXA_FPAGAMENTO = 'PIX'")), R("3"));
+        QCOMPARE(valorQuery(QStringLiteral("SELECT CAIXA_DOCUMENTO FROM CAIXA WHERE CAIXA_FPAGAMENTO = 'PIX'")).toString(),
+            referencia);
+
+        QString erro;
+        const auto resumo = resumoFechamento(b.periodo, &erro);
+        QVERIFY2(resumo, qPrintable(erro));
+        QVERIFY(resumo->linhas.contains(LinhaFormaPagamento{QStringLiteral("PIX"), R("3"), Dinheiro()}));
+        QVERIFY(textoResumoFechamento(*resumo).contains(QStringLiteral("PIX = R$ 3,00")));
+        QCOMPARE(resumo->dinheiroEsperado(), R("100")); // the drawer holds no Pix money
+        const auto g = graficosCaixa(QDate::currentDate(), QDate::currentDate(), &erro);
+        QVERIFY2(g, qPrintable(erro));
+        const auto pix = std::find_if(g->formas.begin(), g->formas.end(), [](const CaixaForma& f) { return f.forma == QStringLiteral("PIX"); });
+        QVERIFY(pix != g->formas.end());
+        QCOMPARE(pix->valores.entrou(), R("3"));
     }
 
     // A barcode scanner types the code (zeros in front) and Enter. In the rental the film is added

@@ -9,6 +9,7 @@
 #include "documents/funcaoMoedaExtenso.h"
 #include "documents/relatorio/FonteDados.h"
 #include "documents/relatorio/FonteMemoria.h"
+#include "finance/Pix.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -78,6 +79,15 @@ bool carregarDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* rec
     r->definirVariavel(QStringLiteral("valorporextenso"), QLatin1Char('\'') + atual.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
     r->definirVariavelLinha(QStringLiteral("valorporextenso"),
         [campoValor](const FonteDados& f, int linha) -> QVariant { return extenso(f.valor(linha, campoValor)); });
+    if (campoValor == QStringLiteral("REC_VR_TOTAL")) {
+        // Each instalment's coupon: a Pix charge for what is still owed on it.
+        const ConfigPix pix = lerConfigPix();
+        r->definirVariavelLinha(QStringLiteral("pix"), [pix](const FonteDados& f, int linha) -> QVariant {
+            return pixDaParcela(pix, Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_TOTAL"))),
+                Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_RECEBIDO"))),
+                txidParcela(f.valor(linha, QStringLiteral("REC_CODIGO")).toInt()));
+        });
+    }
     return true;
 }
 

@@ -25,7 +25,8 @@ void abrirRelatorioModuloLinhas(const QString& caminhoRelativo, QWidget* pai, co
 // Loads a framework document template whose "Receber" rows each print their own amount in words:
 // "valorporextenso" is worked out from `campoValor` of every printed row (and, as a quoted text,
 // from the current row of `receber` for the rest of the page). False when the template failed
-// (the user was told).
+// (the user was told). Receivables (`campoValor` REC_VR_TOTAL) also get "pix": each instalment's
+// Pix charge, empty while the store's Pix is not set up.
 bool carregarDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor);
 void abrirDocumentoModuloExtenso(const QString& caminhoRelativo, Dataset* receber, const QString& campoValor,
     QWidget* pai = nullptr);

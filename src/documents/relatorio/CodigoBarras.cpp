@@ -2,9 +2,13 @@
 
 #include <zint.h>
 
+#include <QPainter>
+
+#include <algorithm>
 #include <memory>
 
-std::optional<SimboloBarras> simboloCode128(const QString& dados, QString* erro)
+namespace {
+std::optional<SimboloBarras> simbolo(int simbologia, int opcao1, const QString& dados, QString* erro)
 {
     if (dados.isEmpty()) {
         if (erro)
@@ -17,7 +21,9 @@ std::optional<SimboloBarras> simboloCode128(const QString& dados, QString* erro)
             *erro = QStringLiteral("sem memória para o código de barras");
         return std::nullopt;
     }
-    s->symbology = BARCODE_CODE128;
+    s->symbology = simbologia;
+    if (opcao1 > 0)
+        s->option_1 = opcao1;
     s->input_mode = UNICODE_MODE;
     s->show_hrt = 0; // the template prints the text in its own font
     s->output_options |= BARCODE_QUIET_ZONES;
@@ -36,6 +42,18 @@ std::optional<SimboloBarras> simboloCode128(const QString& dados, QString* erro)
         out.barras << QRectF(b->x, b->y, b->width, b->height);
     return out;
 }
+} // namespace
+
+std::optional<SimboloBarras> simboloCode128(const QString& dados, QString* erro)
+{
+    return simbolo(BARCODE_CODE128, 0, dados, erro);
+}
+
+std::optional<SimboloBarras> simboloQR(const QString& dados, QString* erro)
+{
+    // Level M: a phone still reads a coupon with a crease or a smudge.
+    return simbolo(BARCODE_QRCODE, 2, dados, erro);
+}
 
 QVector<QRectF> barrasNaCaixa(const SimboloBarras& s, const QRectF& caixa)
 {
@@ -47,4 +65,29 @@ QVector<QRectF> barrasNaCaixa(const SimboloBarras& s, const QRectF& caixa)
     for (const QRectF& b : s.barras)
         out << QRectF(caixa.left() + b.left() * kx, caixa.top() + b.top() * ky, b.width() * kx, b.height() * ky);
     return out;
+}
+
+QImage imagemQR(const QString& dados, int lado, QString* erro)
+{
+    const auto s = simboloQR(dados, erro);
+    if (!s)
+        return {};
+    // Runs of dark modules come merged along a row, so the row height is the module.
+    double modulo = s->altura;
+    for (const QRectF& b : s->barras)
+        modulo = std::min(modulo, b.height());
+    const int modulos = modulo > 0 ? qRound(s->largura / modulo) : 0;
+    const int px = modulos > 0 ? lado / modulos : 0;
+    if (px == 0) {
+        if (erro)
+            *erro = QStringLiteral("espaço pequeno demais para o QR");
+        return {};
+    }
+    const double k = px / modulo;
+    QImage img(modulos * px, modulos * px, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    for (const QRectF& b : s->barras)
+        p.fillRect(QRect(qRound(b.x() * k), qRound(b.y() * k), qRound(b.width() * k), qRound(b.height() * k)), Qt::black);
+    return img;
 }

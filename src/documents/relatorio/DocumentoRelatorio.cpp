@@ -369,6 +369,7 @@ void DocumentoRelatorio::comandosBanda(const BandaModelo& b, double y, const Con
             break;
         }
         case ElementoModelo::CodigoBarras:
+        case ElementoModelo::CodigoQR:
             comandosBarras(e, r, ctx, base, saida);
             break;
         case ElementoModelo::Linha: {
@@ -402,14 +403,21 @@ void DocumentoRelatorio::comandosBarras(const ElementoModelo& e, const QRectF& r
     const QString dados = avaliarTexto(e.texto, *this, ctx);
     if (dados.isEmpty())
         return;
-    auto it = m_simbolos.constFind(dados);
+    const bool qr = e.tipo == ElementoModelo::CodigoQR;
+    const QString chave = (qr ? QStringLiteral("qr:") : QStringLiteral("c128:")) + dados;
+    auto it = m_simbolos.constFind(chave);
     if (it == m_simbolos.cend()) {
-        auto s = simboloCode128(dados);
-        it = m_simbolos.insert(dados, s ? std::make_shared<const SimboloBarras>(std::move(*s)) : nullptr);
+        auto s = qr ? simboloQR(dados) : simboloCode128(dados);
+        it = m_simbolos.insert(chave, s ? std::make_shared<const SimboloBarras>(std::move(*s)) : nullptr);
     }
     if (!*it)
         return;
-    for (const QRectF& barra : barrasNaCaixa(**it, r)) {
+    QRectF caixa = r;
+    if (qr) { // square modules: the largest square centred in the box
+        const double lado = std::min(r.width(), r.height());
+        caixa = QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado);
+    }
+    for (const QRectF& barra : barrasNaCaixa(**it, caixa)) {
         ComandoPagina c = base(ComandoPagina::Fundo, barra);
         c.cor = Qt::black; // scanners want the darkest bars, whatever the template's text colour
         saida->push_back(c);

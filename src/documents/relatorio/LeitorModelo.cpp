@@ -290,6 +290,8 @@ private:
                 e.tipo = ElementoModelo::Retangulo;
             else if (n == QLatin1String("codigobarras"))
                 e.tipo = ElementoModelo::CodigoBarras;
+            else if (n == QLatin1String("codigoqr"))
+                e.tipo = ElementoModelo::CodigoQR;
             else
                 return falhar(QStringLiteral("elemento desconhecido <%1> na banda").arg(n.toString()));
             const bool coluna = n == QLatin1String("coluna");

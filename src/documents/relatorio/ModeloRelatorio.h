@@ -27,14 +27,14 @@ struct EstiloTexto {
 enum Borda { BordaNenhuma = 0, BordaEsquerda = 1, BordaCima = 2, BordaDireita = 4, BordaBaixo = 8, BordaTodas = 15 };
 
 struct ElementoModelo {
-    enum Tipo { Texto, Imagem, Linha, Retangulo, CodigoBarras };
+    enum Tipo { Texto, Imagem, Linha, Retangulo, CodigoBarras, CodigoQR };
     Tipo tipo = Texto;
     double x = 0, y = 0;
     double l = -1; // width; negative: up to the right margin
     double a = -1; // height; negative: down to the band's bottom
     EstiloTexto estilo;
     TextoModelo texto;    // Texto: what to print; Imagem: an expression giving the picture bytes;
-                          // CodigoBarras: the text the symbol carries
+                          // CodigoBarras, CodigoQR: the text the symbol carries
     QString titulo;       // column title (CSV header, column header band)
     QString arquivo;      // Imagem: picture file in the program folder when the field is empty
     QColor fundo;         // invalid: transparent

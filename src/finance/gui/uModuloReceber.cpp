@@ -751,10 +751,7 @@ void TformModuloReceber::documentoTodos(Documento d)
     const int codigo = m_lista->valor(QStringLiteral("REC_CODIGO")).toInt();
     comCompartilhado(m_tab, consultaLista(m_tab, clausulaLista(m_tab, m_filtro), m_ordem, 0), [this, d, codigo](Dataset* q) {
         q->localizar(QStringLiteral("REC_CODIGO"), codigo);
-        if (d == Documento::Carne)
-            abrirRelatorioModulo(arquivoDocumento(d), this);
-        else
-            abrirDocumentoModuloExtenso(arquivoDocumento(d), q, QStringLiteral("REC_VR_TOTAL"), this);
+        abrirDocumentoModuloExtenso(arquivoDocumento(d), q, QStringLiteral("REC_VR_TOTAL"), this);
     });
 }
 
@@ -771,10 +768,7 @@ void TformModuloReceber::documentoSelecionado(Documento d)
     if (m_lista->vazio())
         return;
     comCompartilhado(m_tab, consultaLista(m_tab, clausulaLista(m_tab, f), m_ordem, 0), [this, d](Dataset* q) {
-        if (d == Documento::Carne)
-            abrirRelatorioModulo(arquivoDocumento(d), this);
-        else
-            abrirDocumentoModuloExtenso(arquivoDocumento(d), q, QStringLiteral("REC_VR_TOTAL"), this);
+        abrirDocumentoModuloExtenso(arquivoDocumento(d), q, QStringLiteral("REC_VR_TOTAL"), this);
     });
 }
 

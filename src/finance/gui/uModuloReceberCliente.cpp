@@ -7,7 +7,9 @@
 #include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
+#include "finance/Pix.h"
 #include "finance/Receber.h"
+#include "finance/gui/AbrirPix.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/ReceberGui.h"
 #include "platform/Plataforma.h"
@@ -198,6 +200,10 @@ void TformModuloReceberCliente::montar()
     // After the shared field behaviour, so that this filter sees Enter before it moves on.
     ed_pagamento->installEventFilter(this);
     ed_documento->installEventFilter(this);
+    if (m_tab.entrada)
+        ligarPix(this, ed_pagamento,
+            [this] { return valorDigitadoPix(edReceberAgora->text()) + valorDigitadoPix(edJurosReceber->text()); },
+            [this] { return txidCliente(QStringLiteral("REC"), m_cliente, QDateTime::currentDateTime()); }, ed_documento);
 
     connect(edReceberAgora, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);
     connect(edJurosReceber, &QLineEdit::textChanged, this, &TformModuloReceberCliente::atualizarBotao);

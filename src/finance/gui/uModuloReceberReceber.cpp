@@ -5,7 +5,9 @@
 #include "documents/gui/AbrirRecibos.h"
 #include "finance/CaixaLivro.h"
 #include "finance/Parcelas.h"
+#include "finance/Pix.h"
 #include "finance/Receber.h"
+#include "finance/gui/AbrirPix.h"
 #include "finance/gui/CaixaGui.h"
 #include "finance/gui/ReceberGui.h"
 #include "platform/Plataforma.h"
@@ -135,6 +137,13 @@ void TformModuloReceberReceber::montar()
     AplicarEventosPadrao(this, true);
     // After the shared field behaviour, so that this filter sees Enter before it moves on.
     fpagamento->installEventFilter(this);
+    if (m_tab.entrada)
+        ligarPix(this, fpagamento,
+            [this] {
+                return valorDigitadoPix(ed_valor_recebido->text())
+                    + (checkJuros->isChecked() ? valorDigitadoPix(ed_juros_recebidos->text()) : Dinheiro());
+            },
+            [this] { return txidParcela(m_codigo); });
 
     connect(checkJuros, &QCheckBox::toggled, this, [this] {
         gravarCheck(checkJuros, chaveJuros(m_tab));

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
+#include "finance/gui/AbrirPix.h"
 #include "platform/Plataforma.h"
 #include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
@@ -116,7 +117,10 @@ TformModuloEmpresa::TformModuloEmpresa(QWidget* pai) : QDialog(pai), m_empresa(f
     auto* topo = new QHBoxLayout;
     topo->addLayout(g, 1);
     topo->addLayout(logo);
+    bntPix = novoBotao(this, "bntPix", "Pix...");
+    connect(bntPix, &QPushButton::clicked, this, [this] { abrirConfigPix(this); });
     auto* barra = new QHBoxLayout;
+    barra->addWidget(bntPix);
     barra->addStretch();
     barra->addWidget(bntCancelar);
     barra->addWidget(bntSalvar);

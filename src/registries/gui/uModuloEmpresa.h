@@ -20,6 +20,7 @@ public:
     QComboBox* ed_estado;
     QLabel *lb_doc_fin, *foto;
     QPushButton *bntSalvar, *bntCancelar;
+    QPushButton* bntPix; // the store's Pix key and receiver, saved on their own
 
     void Salvar();
     void Cancelar();

@@ -5,7 +5,9 @@
 #include "db/funcaoConfig.h"
 #include "finance/CaixaLivro.h"
 #include "finance/LocacaoCaixa.h"
+#include "finance/Pix.h"
 #include "finance/Receber.h"
+#include "finance/gui/AbrirPix.h"
 #include "platform/Plataforma.h"
 #include "store/gui/AbrirReservas.h"
 #include "store/gui/CamposBalcao.h"
@@ -107,6 +109,10 @@ void TformDevolucao::montar()
     edJurosReceber->setObjectName(QStringLiteral("edJurosReceber"));
     edJurosReceber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fin.formulario->insertRow(1, QStringLiteral("Juros/Multas:"), edJurosReceber);
+    // What the client pays now: the amount received and the fines with it.
+    ligarPix(this, ed_pagamento, [this] { return valorDigitadoPix(edReceberAgora->text()) + valorDigitadoPix(edJurosReceber->text()); },
+        [this] { return m_devolver.isEmpty() ? txidCliente(QStringLiteral("LOC"), m_cliente, QDateTime::currentDateTime())
+                                             : txidLocacao(m_devolver.first().codigo); }, ed_documento);
     // Enter does nothing in the money inputs.
     for (QWidget* w : {static_cast<QWidget*>(edReceberAgora), static_cast<QWidget*>(ed_documento),
              static_cast<QWidget*>(edJurosReceber)})

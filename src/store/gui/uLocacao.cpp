@@ -10,7 +10,9 @@
 #include "db/funcaoConfig.h"
 #include "documents/gui/AbrirRelatorios.h"
 #include "finance/CaixaLivro.h"
+#include "finance/Pix.h"
 #include "finance/Receber.h"
+#include "finance/gui/AbrirPix.h"
 #include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "store/Reservas.h"
@@ -131,6 +133,8 @@ void TformLocacao::montar()
     ed_pagamento = fin.pagamento;
     edContaLacamento = fin.conta;
     ed_documento = fin.documento;
+    ligarPix(this, ed_pagamento, [this] { return valorDigitadoPix(edReceberAgora->text()); },
+        [this] { return txidCliente(QStringLiteral("LOC"), m_cliente, QDateTime::currentDateTime()); }, ed_documento);
 
     ChecaTermo = new QCheckBox(QStringLiteral("Imprimir &Termo?"), this);
     ChecaTermo->setObjectName(QStringLiteral("ChecaTermo"));
