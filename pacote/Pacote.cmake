@@ -56,10 +56,11 @@ banco Firebird, embutido (um caixa) ou num servidor da rede (vários caixas).")
 # The shared libraries come from dpkg-shlibdeps; what the program loads or runs by name is
 # listed here: the Firebird and SQLite (temp.db, gerador_dados.db3) drivers and the platform
 # plugins of Qt, the embedded engine, gbak and isql (backup, restore, checks) and unzip (zipped
-# backups).
+# backups); the TIFF writer of report exports is a Qt plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, libqt6sql6-sqlite, qt6-qpa-plugins, firebird3.0-server-core, \
 firebird3.0-utils, unzip")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "alsa-utils, xdg-utils, fonts-dejavu-core, qt6-translations-l10n, \
+qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server, galculator | gnome-calculator | kcalc")
 include(CPack)

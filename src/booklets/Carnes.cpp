@@ -57,6 +57,16 @@ std::optional<QList<Dinheiro>> dividirCarne(const Dinheiro& total, int quantidad
     return r;
 }
 
+QString textoValorParcelaCarne(const Dinheiro& total, int quantidade)
+{
+    const auto v = dividirCarne(total, quantidade);
+    if (!v)
+        return valorParcelaCarne(total, quantidade).moeda();
+    if (v->first() == v->last())
+        return v->first().moeda();
+    return QStringLiteral("1ª %1, última %2").arg(v->first().moeda(), v->last().moeda());
+}
+
 std::optional<FalhaCarne> validarCarne(const QString& nome, const QString& quantidade, const QString& total,
     int intervalo)
 {
@@ -313,6 +323,15 @@ std::shared_ptr<DocumentoRelatorio> documentoCarne(const QString& caminhoRelativ
             Dinheiro::doBanco(f.valor(linha, QStringLiteral("REC_VR_RECEBIDO"))),
             txidCarne(f.valor(linha, QStringLiteral("REC_CODIGO")).toInt()));
     });
+    // Asked for by the form for the promissory note (guarantors) and the duplicate (state
+    // registration); templates read them as variables, so the receivables browser's documents,
+    // whose clients have no guarantors, print the same templates with them empty.
+    const std::pair<const char*, const char*> doPagador[] = {
+        {"avalista1", "CLI_AV1"}, {"avalista2", "CLI_AV2"}, {"inscricao", "CLI_DOC_ID"}};
+    for (const auto& [variavel, campo] : doPagador)
+        doc->definirVariavelLinha(QString::fromLatin1(variavel), [c = QString::fromLatin1(campo)](const FonteDados& f, int linha) {
+            return QVariant(f.valor(linha, c).toString().trimmed());
+        });
     if (!doc->preparar(erro))
         return nullptr;
     return doc;

@@ -28,6 +28,11 @@ std::optional<QList<Dinheiro>> dividirCarne(const Dinheiro& total, int quantidad
 
 inline constexpr int kMaximoParcelasCarne = 120;
 
+// The form's "Valor da Parcela": the coupons' value, or the first and the last coupon's values
+// when the split makes them differ ("1ª R$ 33,35, última R$ 33,30"); when the split refuses,
+// the plain preview.
+QString textoValorParcelaCarne(const Dinheiro& total, int quantidade);
+
 enum class CampoCarne { Nome, Quantidade, Total, Intervalo };
 struct FalhaCarne {
     CampoCarne campo;

@@ -129,3 +129,28 @@ std::optional<bool> receberTemValorRecebido(int codigoReceber, QString* erro)
         },
         erro);
 }
+
+std::optional<ReciboDoReceber> lerReciboDoReceber(int codigoReceber, QString* erro)
+{
+    return lerEmTransacao<ReciboDoReceber>(
+        [codigoReceber](Transacao& t, QString* e) -> std::optional<ReciboDoReceber> {
+            QSqlQuery q(t.db());
+            if (!t.consultar(q,
+                    QStringLiteral("SELECT C.CLI_NOME, C.CLI_DOC_FIN, R.REC_VR_RECEBIDO, R.REC_OBS FROM RECEBER R "
+                                   "LEFT JOIN CLIENTES C ON C.CLI_CODIGO = R.REC_CLIENTE WHERE R.REC_CODIGO = ?"),
+                    {codigoReceber}, e))
+                return std::nullopt;
+            if (!q.isValid()) {
+                if (e)
+                    *e = QStringLiteral("A conta a receber %1 não existe mais.").arg(codigoReceber);
+                return std::nullopt;
+            }
+            return ReciboDoReceber{texto(q, 0), texto(q, 1), Dinheiro::doBanco(q.value(2)), texto(q, 3)};
+        },
+        erro);
+}
+
+QString textoReciboSemRecebimento()
+{
+    return QStringLiteral("Nada foi recebido desta parcela ainda: o recibo declara só o valor recebido.");
+}

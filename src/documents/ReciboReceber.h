@@ -1,6 +1,8 @@
 #pragma once
 // The payment receipt ("RECIBO DE PAGAMENTO") for a thermal printer of W columns, and what it
 // reads from the database: the receivable's client and what that client still owes.
+#include "base/Dinheiro.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -40,3 +42,15 @@ std::optional<DadosReciboReceber> lerDadosReciboReceber(int codigoReceber, const
 std::optional<EmissorRecibo> lerEmpresaRecibo(QString* erro);
 // Whether the receivable has money received (a thermal receipt is offered only then).
 std::optional<bool> receberTemValorRecebido(int codigoReceber, QString* erro);
+
+// What a receipt made from a receivable states: its client, the amount received (never the
+// instalment's total: a receipt is the client's proof of payment, a bill is not) and its notes.
+struct ReciboDoReceber {
+    QString nome;
+    QString docFin;
+    Dinheiro recebido;
+    QString referente;
+};
+std::optional<ReciboDoReceber> lerReciboDoReceber(int codigoReceber, QString* erro);
+// Said when a receipt is asked for an instalment with nothing received.
+QString textoReciboSemRecebimento();

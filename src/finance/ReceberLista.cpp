@@ -111,6 +111,13 @@ ConsultaSql clausulaLista(const TabelaParcelas& tab, const FiltroReceber& f)
     return c;
 }
 
+// What is still open on an instalment: interest received beyond the total never makes it
+// negative, and a client's sum is the sum of these, not total minus received.
+#define ABERTO_RECEBER "MAXVALUE(REC_VR_TOTAL - COALESCE(REC_VR_RECEBIDO, 0), 0)"
+#define ABERTO_PAGAR "MAXVALUE(COALESCE(PAG_VR_TOTAL, 0) - COALESCE(PAG_VR_PAGO, 0), 0)"
+#define VR_ABERTO_RECEBER ABERTO_RECEBER " AS REC_VR_ABERTO"
+#define VR_ABERTO_PAGAR ABERTO_PAGAR " AS PAG_VR_ABERTO"
+
 ConsultaSql consultaLista(const TabelaParcelas& tab, const ConsultaSql& clausula, const OrdemReceber& ordem, int limite)
 {
     // The order comes through ordemLista only; checked again so no other text reaches SQL.
@@ -121,7 +128,7 @@ ConsultaSql consultaLista(const TabelaParcelas& tab, const ConsultaSql& clausula
             "SELECT REC_CODIGO, REC_CONTA, REC_PARCELA, REC_DOCUMENTO, REC_CLIENTE, C.CLI_NOME AS CLIENTENOME, "
             "REC_DT_EMISSAO, REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_DT_RECEBIMENTO, REC_HR_RECEBIMENTO, "
             "REC_VR_CUSTO, REC_VR_TOTAL, REC_VR_RECEBIDO, REC_FUNCIONARIO, F.FUN_NOME AS FUNCIONARIONOME, "
-            "REC_COMISSAO, REC_OBS, REC_IDCONTROLE, C.CLI_DOC_FIN, C.CLI_LOGADOURO, C.CLI_NUMERO, "
+            "REC_COMISSAO, REC_OBS, REC_IDCONTROLE, " VR_ABERTO_RECEBER ", C.CLI_DOC_FIN, C.CLI_LOGADOURO, C.CLI_NUMERO, "
             "C.CLI_COMPLEMENTO, C.CLI_BAIRRO, C.CLI_CEP, C.CLI_CIDADE, C.CLI_ESTADO "
             "FROM RECEBER LEFT JOIN CLIENTES C ON C.CLI_CODIGO = REC_CLIENTE "
             "LEFT JOIN FUNCIONARIOS F ON F.FUN_CODIGO = REC_FUNCIONARIO");
@@ -129,7 +136,7 @@ ConsultaSql consultaLista(const TabelaParcelas& tab, const ConsultaSql& clausula
         c.sql = QStringLiteral(
             "SELECT PAG_CODIGO, PAG_CONTA, PAG_PARCELA, PAG_DOCUMENTO, PAG_FORNECEDOR, F.FOR_NOME AS FORNECEDORNOME, "
             "PAG_DT_EMISSAO, PAG_HR_EMISSAO, PAG_DT_VENCIMENTO, PAG_DT_PAGAMENTO, PAG_HR_PAGAMENTO, "
-            "PAG_VR_CUSTO, PAG_VR_TOTAL, PAG_VR_PAGO, PAG_OBS, F.FOR_DOC_FIN "
+            "PAG_VR_CUSTO, PAG_VR_TOTAL, PAG_VR_PAGO, PAG_OBS, " VR_ABERTO_PAGAR ", F.FOR_DOC_FIN "
             "FROM PAGAR LEFT JOIN FORNECEDORES F ON F.FOR_CODIGO = PAG_FORNECEDOR");
     c.sql += clausula.sql + QStringLiteral(" ORDER BY ") + o.sql();
     c.parametros = clausula.parametros;
@@ -151,6 +158,7 @@ ConsultaSql consultaAgrupada(const TabelaParcelas& tab)
             "CURRENT_DATE AS REC_DT_RECEBIMENTO, CURRENT_TIME AS REC_HR_RECEBIMENTO, "
             "SUM(COALESCE(REC_VR_CUSTO, 0)) AS REC_VR_CUSTO, SUM(REC_VR_TOTAL) AS REC_VR_TOTAL, "
             "SUM(COALESCE(REC_VR_RECEBIDO, 0)) AS REC_VR_RECEBIDO, SUM(COALESCE(REC_COMISSAO, 0)) AS REC_COMISSAO, "
+            "SUM(" ABERTO_RECEBER ") AS REC_VR_ABERTO, "
             "1 AS REC_FUNCIONARIO, "
             // A text blob cannot be aggregated: the last observation as text.
             "MAX(CAST(SUBSTRING(REC_OBS FROM 1 FOR 1000) AS VARCHAR(1000))) AS REC_OBS "
@@ -163,10 +171,16 @@ ConsultaSql consultaAgrupada(const TabelaParcelas& tab)
         "CURRENT_TIME AS PAG_HR_EMISSAO, MIN(PAG_DT_VENCIMENTO) AS PAG_DT_VENCIMENTO, "
         "CURRENT_DATE AS PAG_DT_PAGAMENTO, CURRENT_TIME AS PAG_HR_PAGAMENTO, "
         "SUM(COALESCE(PAG_VR_CUSTO, 0)) AS PAG_VR_CUSTO, SUM(COALESCE(PAG_VR_TOTAL, 0)) AS PAG_VR_TOTAL, "
-        "SUM(COALESCE(PAG_VR_PAGO, 0)) AS PAG_VR_PAGO, "
+        "SUM(COALESCE(PAG_VR_PAGO, 0)) AS PAG_VR_PAGO, SUM(" ABERTO_PAGAR ") AS PAG_VR_ABERTO, "
         "MAX(CAST(SUBSTRING(PAG_OBS FROM 1 FOR 1000) AS VARCHAR(1000))) AS PAG_OBS "
         "FROM PAGAR LEFT JOIN FORNECEDORES F ON F.FOR_CODIGO = PAG_FORNECEDOR "
         "GROUP BY PAG_FORNECEDOR ORDER BY 2, PAG_FORNECEDOR"), {}};
+}
+
+QString sqlRelatorioParcelas(const TabelaParcelas& tab)
+{
+    return tab.entrada ? QStringLiteral("SELECT RECEBER.*, " VR_ABERTO_RECEBER " FROM RECEBER ORDER BY REC_DT_EMISSAO DESC")
+                       : QStringLiteral("SELECT PAGAR.*, " VR_ABERTO_PAGAR " FROM PAGAR ORDER BY PAG_DT_EMISSAO DESC");
 }
 
 QStringList contasLista(const TabelaParcelas& tab, const QString& conexao)

@@ -63,6 +63,9 @@ inline ConsultaSql consultaListaReceber(const ConsultaSql& clausula, const Ordem
 // One row per client (supplier) over the whole table, ordered by the name.
 ConsultaSql consultaAgrupada(const TabelaParcelas& tab);
 inline ConsultaSql consultaReceberAgrupada() { return consultaAgrupada(tabelaReceber()); }
+// Every instalment for the main window's list report, newest first, with what is still open
+// (REC_VR_ABERTO / PAG_VR_ABERTO, never below zero) as the browser's lists carry it.
+QString sqlRelatorioParcelas(const TabelaParcelas& tab);
 // Distinct accounts, ordered (errors give an empty list).
 QStringList contasLista(const TabelaParcelas& tab, const QString& conexao = QString());
 inline QStringList contasReceber(const QString& conexao = QString()) { return contasLista(tabelaReceber(), conexao); }

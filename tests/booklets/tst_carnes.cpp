@@ -90,26 +90,34 @@ private slots:
         QCOMPARE(Round_05(*Dinheiro::doTexto(valor)).texto(), esperado);
     }
 
+    // The form's "Valor da Parcela" shows values the coupons carry: the first and the last when they differ.
     void divisaoSomaOTotal_data()
     {
         QTest::addColumn<QString>("total");
         QTest::addColumn<int>("quantidade");
         QTest::addColumn<QStringList>("parcelas");
-        QTest::newRow("100/3") << "100,00" << 3 << lista({"33,35", "33,35", "33,30"});
-        QTest::newRow("100/7") << "100,00" << 7 << lista({"14,30", "14,30", "14,30", "14,30", "14,30", "14,25", "14,25"});
-        QTest::newRow("10/6") << "10,00" << 6 << lista({"1,70", "1,70", "1,65", "1,65", "1,65", "1,65"});
-        QTest::newRow("centavos avulsos na primeira") << "100,03" << 3 << lista({"33,38", "33,35", "33,30"});
-        QTest::newRow("uma parcela") << "0,57" << 1 << lista({"0,57"});
-        QTest::newRow("exata") << "90,00" << 3 << lista({"30,00", "30,00", "30,00"});
+        QTest::addColumn<QString>("previa");
+        QTest::newRow("100/3") << "100,00" << 3 << lista({"33,35", "33,35", "33,30"}) << "1ª R$ 33,35, última R$ 33,30";
+        QTest::newRow("100/7") << "100,00" << 7 << lista({"14,30", "14,30", "14,30", "14,30", "14,30", "14,25", "14,25"})
+                               << "1ª R$ 14,30, última R$ 14,25";
+        QTest::newRow("10/6") << "10,00" << 6 << lista({"1,70", "1,70", "1,65", "1,65", "1,65", "1,65"})
+                              << "1ª R$ 1,70, última R$ 1,65";
+        QTest::newRow("centavos avulsos na primeira") << "100,03" << 3 << lista({"33,38", "33,35", "33,30"})
+                                                      << "1ª R$ 33,38, última R$ 33,30";
+        QTest::newRow("0,57 em 2") << "0,57" << 2 << lista({"0,32", "0,25"}) << "1ª R$ 0,32, última R$ 0,25";
+        QTest::newRow("uma parcela") << "0,57" << 1 << lista({"0,57"}) << "R$ 0,57";
+        QTest::newRow("exata") << "90,00" << 3 << lista({"30,00", "30,00", "30,00"}) << "R$ 30,00";
     }
     void divisaoSomaOTotal()
     {
         QFETCH(QString, total);
         QFETCH(int, quantidade);
         QFETCH(QStringList, parcelas);
+        QFETCH(QString, previa);
         const auto r = dividirCarne(*Dinheiro::doTexto(total), quantidade);
         QVERIFY(r);
         QCOMPARE(textos(*r), parcelas);
+        QCOMPARE(textoValorParcelaCarne(*Dinheiro::doTexto(total), quantidade), previa);
         Dinheiro soma;
         for (const Dinheiro& v : *r)
             soma += v;
@@ -258,7 +266,10 @@ private slots:
         QVERIFY(abrirGeradorDados(&erro));
         PagadorGerador pagador;
         pagador.nome = QStringLiteral("ANA");
+        pagador.docFin = QStringLiteral("11144477735");
         pagador.av1 = QStringLiteral("JOSÉ 111.444.777-35");
+        pagador.av2 = QStringLiteral("MARIA 222.333.444-05");
+        pagador.docId = QStringLiteral("123.456.789");
         auto p = *gerarParcelasCarne(carne(3, "100"), nullptr);
         QVERIFY(gravarCarne(pagador, p, &erro));
 
@@ -266,13 +277,21 @@ private slots:
             const auto doc = documentoCarne(modeloCarne(modelo), &erro);
             QVERIFY2(doc, qPrintable(erro));
             QCOMPARE(doc->linhasImpressas(), 3);
-            if (modelo == 0)
-                continue; // the booklet coupon prints no words
-            QStringList palavras;
+            QStringList palavras, todos;
             for (int pg = 0; pg < doc->paginas(); ++pg)
-                for (const ComandoPagina& c : doc->comandosPagina(pg))
+                for (const ComandoPagina& c : doc->comandosPagina(pg)) {
+                    todos << c.texto;
                     if (c.texto.contains(QStringLiteral("reais")))
                         palavras << c.texto;
+                }
+            // What the form asked for each model is printed, the payer's CPF as the records show it.
+            const QString texto = todos.join(QLatin1Char('|'));
+            QVERIFY2(texto.contains(QStringLiteral("111.444.777-35")), qPrintable(texto));
+            QCOMPARE(texto.count(QStringLiteral("Avalista: JOSÉ 111.444.777-35")), modelo == 1 ? 3 : 0);
+            QCOMPARE(texto.count(QStringLiteral("Avalista: MARIA 222.333.444-05")), modelo == 1 ? 3 : 0);
+            QCOMPARE(texto.count(QStringLiteral("IE: 123.456.789")), modelo == 2 ? 3 : 0);
+            if (modelo == 0)
+                continue; // the booklet coupon prints no words
             QCOMPARE(palavras.size(), 3);
             QVERIFY(palavras[0].contains(QStringLiteral("trinta e três reais e trinta e cinco centavos")));
             QVERIFY(palavras[2].contains(QStringLiteral("trinta e três reais e trinta centavos")));

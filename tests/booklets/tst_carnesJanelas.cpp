@@ -132,7 +132,7 @@ private slots:
 
         j.ed_parcelas->selectAll();
         digitar(QStringLiteral("3"));
-        QCOMPARE(j.ed_valor_parcela->text(), QStringLiteral("R$ 33,35"));
+        QCOMPARE(j.ed_valor_parcela->text(), QStringLiteral("1ª R$ 33,35, última R$ 33,30"));
         j.Intervalo->setCurrentIndex(6);
         QCOMPARE(ini("Intervalo"), QStringLiteral("6"));
         j.checkEditar->setChecked(true);

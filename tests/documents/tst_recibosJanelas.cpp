@@ -6,6 +6,7 @@
 #include "base/funcaoConfigINI.h"
 #include "booklets/GeradorDados.h"
 #include "db/funcaoQuery.h"
+#include "documents/ReciboReceber.h"
 #include "documents/TextoTermico.h"
 #include "documents/gui/AbrirRecibos.h"
 #include "documents/gui/TformVisualizarRelatorio.h"
@@ -249,26 +250,56 @@ private slots:
     {
         AmbienteTeste amb;
         QVERIFY(amb.ok());
+        PlataformaTeste& p = amb.plataforma;
         instalarArquivosPrograma(amb.pasta());
-        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_DOC_FIN) VALUES (7, 'MARIA', '11222333000181')")));
-        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO RECEBER (REC_CODIGO, REC_CONTA, REC_CLIENTE, REC_DT_EMISSAO, "
-                                                  "REC_HR_EMISSAO, REC_VR_TOTAL, REC_OBS) VALUES "
-                                                  "(3, 'A', 7, CURRENT_DATE, CURRENT_TIME, 45.5, 'PARCELA 1/3')")));
+        // An old record keeps its CPF with the points: still a CPF.
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME, CLI_DOC_FIN) VALUES (7, 'MARIA', '111.444.777-35')")));
+        const QString parcela = QStringLiteral("INSERT INTO RECEBER (REC_CODIGO, REC_CONTA, REC_CLIENTE, REC_DT_EMISSAO, "
+                                               "REC_HR_EMISSAO, REC_VR_TOTAL, REC_VR_RECEBIDO, REC_OBS) VALUES "
+                                               "(?, 'A', 7, CURRENT_DATE, CURRENT_TIME, ?, ?, 'PARCELA 1/3')");
+        QVERIFY(funcaoExecutaQuery(parcela, {3, 100, 45.5}));
+        QVERIFY(funcaoExecutaQuery(parcela, {4, 33.35, QVariant()}));
         bool conferido = false;
         quandoAbrir<TformModuloRecibo>([&conferido](TformModuloRecibo* j) {
             conferido = j->dadosCarregados && j->ed_nome->currentText() == QStringLiteral("MARIA")
-                && j->ed_doc_fin->text() == QStringLiteral("11.222.333/0001-81") && j->ed_valor->text() == QStringLiteral("45,50")
+                && j->ed_doc_fin->text() == QStringLiteral("111.444.777-35") && j->lbDocFin->text() == QStringLiteral("CPF")
+                && j->ed_valor->text() == QStringLiteral("45,50")
                 && j->ed_extenso->text() == QStringLiteral("quarenta e cinco reais e cinquenta centavos")
                 && j->ed_referente->text() == QStringLiteral("PARCELA 1/3") && j->ed_numero->text() == QStringLiteral("1");
             quandoAbrir<TformVisualizarRelatorio>([](TformVisualizarRelatorio* v) { v->reject(); });
             j->confirmar();
             j->reject();
         });
+        // The receipt states what was received, not the instalment's 100,00.
         abrirReciboA4DoReceber(nullptr, 3);
         QVERIFY(conferido);
+        QVERIFY(p.mensagens.isEmpty());
         // A pre-filled receipt adds its own payer row.
         QCOMPARE(gerador(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt(), 1);
         QCOMPARE(gerador(QStringLiteral("SELECT RECIBO_VALOR FROM RECIBOS")).toDouble(), 45.5);
+
+        // Just received by the receiving dialog: that amount.
+        quandoAbrir<TformModuloRecibo>([](TformModuloRecibo* j) {
+            QCOMPARE(j->ed_valor->text(), QStringLiteral("12,00"));
+            j->reject();
+        });
+        abrirReciboA4DoReceber(nullptr, 3, Dinheiro::deCentavos(1200));
+
+        // Nothing received: no receipt of either kind, a plain message each time.
+        abrirReciboA4DoReceber(nullptr, 4);
+        QVERIFY(!imprimirReciboRecebido(nullptr, 4, QStringLiteral("receber")));
+        QCOMPARE(p.textos(), QStringList(2, textoReciboSemRecebimento()));
+        QCOMPARE(p.mensagens[0].icone, Icone::Aviso);
+        QVERIFY(p.impressos.isEmpty());
+        QCOMPARE(gerador(QStringLiteral("SELECT COUNT(*) FROM RECIBOS")).toInt(), 1);
+
+        // The thermal one of instalment 3: "Valor Pago" is the 45,50 received.
+        QVERIFY(gravarImpressoraTermica(QStringLiteral("receber"), 0, QStringLiteral("Termica Balcao")));
+        QVERIFY(funcaoConfigINIGravar(QStringLiteral("ImpressoraTermicaPadrao"), QStringLiteral("auto"), QStringLiteral("true"), configIni()));
+        QVERIFY(imprimirReciboRecebido(nullptr, 3, QStringLiteral("receber")));
+        QCOMPARE(p.impressos.size(), 1);
+        QVERIFY(p.impressos[0].texto.contains(QStringLiteral("Valor Pago: R$ 45,50")));
+        QVERIFY(!p.impressos[0].texto.contains(QStringLiteral("100,00")));
     }
 };
 

@@ -3,6 +3,7 @@
 // error reports and the preview window.
 #include "base/PastaPrograma.h"
 #include "base/Programa.h"
+#include "base/Dinheiro.h"
 #include "base/funcaoMoeda.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
@@ -16,6 +17,7 @@
 #include "documents/relatorio/ExportarRelatorio.h"
 #include "documents/relatorio/FonteMemoria.h"
 #include "documents/relatorio/LeitorModelo.h"
+#include "finance/ReceberLista.h"
 #include "store/EtiquetasFilmes.h"
 #include "registries/Clientes.h"
 #include "support/AmbienteTeste.h"
@@ -479,6 +481,9 @@ private slots:
             QVERIFY2(funcaoExecutaQuery(QString::fromUtf8(c), {}, &erro), qPrintable(erro));
         }
         TformBanco* h = amb.criarHolders();
+        // The instalment lists read what is still open, as the main window's entries ask for it.
+        h->qReceber->setSql(sqlRelatorioParcelas(tabelaReceber()));
+        h->qPagar->setSql(sqlRelatorioParcelas(tabelaPagar()));
         for (Dataset* d : {h->qClientesGrupo, h->qClientes, h->qFornecedores, h->qFuncionarios, h->qCaixa, h->qReceber, h->qPagar,
                  h->qFuncionariosPagamentos, h->qEmpresa})
             QVERIFY2(d->abrir(), qPrintable(d->ultimoErro()));
@@ -685,6 +690,177 @@ private slots:
         QVERIFY(!QFile::exists(arquivo + QStringLiteral(".parcial")));
     }
 
+    // A money value is never cut, whatever its column's width: the preview's texts, the PDF read
+    // back, the plain text and the spreadsheet all carry the stored value whole.
+    void dinheiroNuncaCortado_data()
+    {
+        QTest::addColumn<double>("largura");
+        for (const double l : {12.0, 18.0, 24.0, 40.0})
+            QTest::addRow("%gmm", l) << l;
+    }
+
+    void dinheiroNuncaCortado()
+    {
+        QFETCH(double, largura);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("pdftotext ou unzip não instalado");
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        auto m = std::make_shared<ModeloRelatorio>();
+        QString erro;
+        QVERIFY2(lerModeloRelatorio(QStringLiteral(R"(<relatorio tamanho="8"><detalhe dataset="X" altura="5.2">
+  <coluna titulo="Valor" l="%1" alinhamento="direita">[X.V|moeda]</coluna>
+  <coluna titulo="Nome" l="30">[X.N]</coluna></detalhe></relatorio>)").arg(largura).toUtf8(),
+                     m.get(), &erro),
+            qPrintable(erro));
+        const QList<std::pair<double, QString>> valores{{99999.99, QStringLiteral("R$ 99.999,99")},
+            {123456.78, QStringLiteral("R$ 123.456,78")}, {1001249.85, QStringLiteral("R$ 1.001.249,85")},
+            {9999999999999.99, QStringLiteral("R$ 9.999.999.999.999,99")}};
+        auto fonte = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("V"), QStringLiteral("N")});
+        for (const auto& [v, t] : valores)
+            fonte->adicionar({v, QStringLiteral("ANA")});
+        DocumentoRelatorio d(m);
+        d.definirFonte(QStringLiteral("X"), fonte);
+        QVERIFY(d.preparar(&erro));
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("valores"));
+
+        const QStringList preview = textos(d, TipoBanda::Detalhe);
+        QVERIFY(exportarPdf(d, base + QStringLiteral(".pdf")).ok);
+        QProcess pdf;
+        pdf.start(QStringLiteral("pdftotext"), {base + QStringLiteral(".pdf"), QStringLiteral("-")});
+        QVERIFY(pdf.waitForFinished(30000));
+        // A value too wide even at the smallest size wraps at its points: joined again, it is whole.
+        const QString textoPdf = QString::fromUtf8(pdf.readAllStandardOutput()).remove(QStringLiteral("ANA"))
+                                     .remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY(!textoPdf.contains(QChar(0x2026)));
+        QVERIFY(exportarTexto(d, base + QStringLiteral(".txt")).ok);
+        const QString texto = lerTexto(base + QStringLiteral(".txt"));
+        QVERIFY(exportarXlsx(d, base + QStringLiteral(".xlsx")).ok);
+        const QString folha = membroZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+        for (int i = 0; i < valores.size(); ++i) {
+            const QString& esperado = valores[i].second;
+            QVERIFY2(preview.contains(esperado), qPrintable(preview.join(QLatin1Char('|'))));
+            QVERIFY2(textoPdf.contains(QString(esperado).remove(QLatin1Char(' '))), qPrintable(textoPdf));
+            QVERIFY2(texto.contains(QRegularExpression(QStringLiteral("(^| )") + QRegularExpression::escape(esperado)
+                         + QStringLiteral(" +ANA"), QRegularExpression::MultilineOption)),
+                qPrintable(texto));
+            const QRegularExpressionMatch c =
+                QRegularExpression(QStringLiteral("<c r=\"A%1\"[^>]*><v>([^<]*)</v>").arg(i + 2)).match(folha);
+            QVERIFY2(c.hasMatch(), qPrintable(folha));
+            QCOMPARE(Dinheiro::deDouble(c.captured(1).toDouble()).arredondadoCentavos().moeda(), esperado);
+        }
+    }
+
+    // The other formats a store asks for, read back: the spreadsheet (ODS), XML and dBase rows
+    // keep the values whole, each page becomes a picture, and "E-mail" hands the PDF to the
+    // desktop's mail program.
+    void outrosFormatosDeExportacao()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip não instalado");
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        PlataformaTeste& p = amb.plataforma;
+        auto m = std::make_shared<ModeloRelatorio>();
+        QString erro;
+        QVERIFY2(lerModeloRelatorio(R"(<relatorio titulo="Contas/Março"><detalhe dataset="X">
+  <coluna titulo="Cliente Nome" l="50">[X.N]</coluna><coluna titulo="Valor" l="40">[X.V|moeda]</coluna>
+  <coluna titulo="Vencimento" l="25">[X.D|data]</coluna></detalhe></relatorio>)",
+                     m.get(), &erro),
+            qPrintable(erro));
+        auto fonte = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("D")});
+        fonte->adicionar({QStringLiteral("JOÃO & FILHOS"), 9999999999999.99, QDate(2026, 3, 5)});
+        fonte->adicionar({QStringLiteral("ANA"), 123456.78, QDate(2026, 4, 30)});
+        auto d = std::make_shared<DocumentoRelatorio>(m);
+        d->definirFonte(QStringLiteral("X"), fonte);
+        QVERIFY(d->preparar(&erro));
+        QTemporaryDir dir;
+
+        const QString ods = dir.filePath(QStringLiteral("contas.ods"));
+        QVERIFY(exportarOds(*d, ods).ok);
+        QFile bruto(ods);
+        QVERIFY(bruto.open(QIODevice::ReadOnly));
+        QVERIFY(bruto.read(100).contains("mimetypeapplication/vnd.oasis.opendocument.spreadsheet")); // first, uncompressed
+        const QString conteudo = membroZip(ods, QStringLiteral("content.xml"));
+        for (const QString& t : {QStringLiteral("office:value=\"9999999999999.99\""), QStringLiteral("office:value=\"123456.78\""),
+                 QStringLiteral("office:date-value=\"2026-03-05\""), QStringLiteral("JOÃO &amp; FILHOS"),
+                 QStringLiteral("R$ 9.999.999.999.999,99"), QStringLiteral("Cliente Nome")})
+            QVERIFY2(conteudo.contains(t), qPrintable(t));
+
+        const QString xml = dir.filePath(QStringLiteral("contas.xml"));
+        QVERIFY(exportarXml(*d, xml).ok);
+        const QString textoXml = lerTexto(xml);
+        QVERIFY2(textoXml.contains(QStringLiteral("<campo titulo=\"Valor\" valor=\"9999999999999.99\">R$ 9.999.999.999.999,99</campo>")),
+            qPrintable(textoXml));
+        QVERIFY(textoXml.contains(QStringLiteral("<campo titulo=\"Vencimento\" valor=\"2026-04-30\">30/04/2026</campo>")));
+
+        const QString dbf = dir.filePath(QStringLiteral("contas.dbf"));
+        QVERIFY(exportarDbf(*d, dbf).ok);
+        QFile tabela(dbf);
+        QVERIFY(tabela.open(QIODevice::ReadOnly));
+        const QByteArray bytes = tabela.readAll();
+        QCOMPARE(bytes.at(4), char(2)); // two records
+        for (const QByteArray& t : {QByteArray("CLIENTE_NO"), QByteArray("9999999999999.99"), QByteArray("123456.78"),
+                 QByteArray("20260305"), QByteArray("JO\xC3O & FILHOS")})
+            QVERIFY2(bytes.contains(t), t.constData());
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*parcial*")}).isEmpty());
+
+        for (const FormatoExportacao f : {FormatoExportacao::Jpeg, FormatoExportacao::Tiff, FormatoExportacao::Bmp, FormatoExportacao::Gif}) {
+            const QString arquivo = dir.filePath(QStringLiteral("pagina.") + extensaoExportacao(f));
+            const ResultadoExportacao r = exportar(f, *d, arquivo);
+            QVERIFY2(r.ok, qPrintable(r.erro));
+            const QImage img(arquivo);
+            QVERIFY2(!img.isNull(), qPrintable(arquivo));
+            QCOMPARE(img.width(), int(std::lround(210 * 150 / 25.4)));
+        }
+
+        TformVisualizarRelatorio janela(d);
+        QVERIFY(janela.enviarPorEmail());
+        QCOMPARE(p.comandos.size(), 1);
+        QVERIFY2(p.comandos[0].startsWith(QStringLiteral("xdg-email --subject Contas/Março --attach ")), qPrintable(p.comandos[0]));
+        const QString anexo = p.comandos[0].section(QStringLiteral("--attach "), 1);
+        QVERIFY2(anexo.endsWith(QStringLiteral("/Contas Março.pdf")), qPrintable(anexo));
+        QFile pdf(anexo);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        pdf.close();
+        QDir(QFileInfo(anexo).absolutePath()).removeRecursively();
+        QVERIFY(p.mensagens.isEmpty());
+    }
+
+    // A sentence in a box tall enough for several lines wraps even when the template forgot to
+    // ask; a phone in a narrow column prints whole.
+    void frasesQuebramETelefonesSaemInteiros()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext não instalado");
+        AmbienteTeste amb(AmbienteTeste::Banco::Nenhum);
+        auto m = std::make_shared<ModeloRelatorio>();
+        QString erro;
+        const QString frase = QStringLiteral("Declaro ter recebido em perfeito estado os filmes abaixo e me comprometo a "
+                                             "devolver todos até a data indicada, ciente de que o atraso gera multa por dia.");
+        QVERIFY2(lerModeloRelatorio(QStringLiteral(R"(<relatorio tamanho="9"><titulo altura="20">
+  <texto x="0" y="0" l="90" a="14">%1</texto></titulo>
+  <detalhe dataset="X" altura="5.2"><coluna titulo="Nome" l="40">[X.N]</coluna>
+  <coluna titulo="Celular" l="24">[TELEFONE(X.F)]</coluna></detalhe></relatorio>)").arg(frase).toUtf8(),
+                     m.get(), &erro),
+            qPrintable(erro));
+        auto fonte = std::make_shared<FonteMemoria>(QStringList{QStringLiteral("N"), QStringLiteral("F")});
+        fonte->adicionar({QStringLiteral("ANA"), QStringLiteral("11987654321")});
+        DocumentoRelatorio d(m);
+        d.definirFonte(QStringLiteral("X"), fonte);
+        QVERIFY(d.preparar(&erro));
+        QTemporaryDir dir;
+        QVERIFY(exportarPdf(d, dir.filePath(QStringLiteral("termo.pdf"))).ok);
+        QProcess pdf;
+        pdf.start(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("termo.pdf")), QStringLiteral("-")});
+        QVERIFY(pdf.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(pdf.readAllStandardOutput()).simplified();
+        QVERIFY2(texto.contains(frase), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("(11) 987654321")), qPrintable(texto));
+        QVERIFY(!texto.contains(QChar(0x2026)));
+    }
+
     void expressoes_data()
     {
         QTest::addColumn<QString>("texto");
@@ -700,6 +876,12 @@ private slots:
         QTest::newRow("colchete literal") << "[[x] [X.C|inteiro]" << "[x] 42";
         QTest::newRow("maiusculas") << "[MAIUSCULAS(X.T)]" << "O'HARA";
         QTest::newRow("variavel") << "[valorporextenso]!" << "dez reais!";
+        QTest::newRow("cpf em digitos") << "[DOCUMENTO('11144477735')]" << "111.444.777-35";
+        QTest::newRow("cpf antigo com pontos") << "CPF: [DOCUMENTO('111.444.777-35')]" << "CPF: 111.444.777-35";
+        QTest::newRow("cnpj") << "[DOCUMENTO('11222333000181')]" << "11.222.333/0001-81";
+        QTest::newRow("documento que nao e numero") << "[DOCUMENTO('ISENTO')]" << "ISENTO";
+        QTest::newRow("celular") << "[TELEFONE('11987654321')]" << "(11) 987654321";
+        QTest::newRow("telefone como formato") << "['1133334444'|telefone]" << "(11) 33334444";
     }
 
     void expressoes()

@@ -231,6 +231,42 @@ private slots:
         QVERIFY(!q.next());
     }
 
+    // What is open never goes below zero: an instalment settled with interest is open 0,00, and
+    // a client's grouped line adds what each instalment still owes (not total minus received).
+    void emAbertoNuncaNegativo()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        instalarArquivosPrograma(amb.pasta());
+        const int ana = cliente(QStringLiteral("ANA"));
+        parcela(ana, 100, 100.59, QDate(2026, 3, 1));
+        parcela(ana, 100, QVariant(), QDate(2026, 4, 1));
+        TformBanco* h = amb.criarHolders();
+        const auto imprimir = [h](const ConsultaSql& c) {
+            h->qReceber->setSql(c.sql, c.parametros);
+            if (!h->qReceber->abrir() || !formModuloRelatorios()->carregar(QStringLiteral("relatorios\\modulo\\ContasReceber.fr3")))
+                return QStringList();
+            auto doc = formModuloRelatorios()->preparar();
+            QStringList t;
+            for (int p = 0; doc && p < doc->paginas(); ++p)
+                for (const ComandoPagina& cmd : doc->comandosPagina(p))
+                    if (cmd.tipo == ComandoPagina::Texto)
+                        t << cmd.texto;
+            return t;
+        };
+        const QStringList lista =
+            imprimir(consultaListaReceber(clausulaReceber({}), ordemReceber(QStringLiteral("REC_CODIGO"), {}), 0));
+        QVERIFY2(!lista.join(QLatin1Char('|')).contains(QStringLiteral("-0,59")), qPrintable(lista.join(QLatin1Char('|'))));
+        QVERIFY(lista.contains(QStringLiteral("R$ 0,00")));
+        QVERIFY(lista.contains(QStringLiteral("R$ 100,59"))); // received, interest included
+        QCOMPARE(lista.count(QStringLiteral("R$ 100,00")), 4);  // two totals, one open, the open sum
+        const QStringList agrupada = imprimir(consultaReceberAgrupada());
+        QVERIFY2(!agrupada.join(QLatin1Char('|')).contains(QStringLiteral("99,41")), qPrintable(agrupada.join(QLatin1Char('|'))));
+        QCOMPARE(agrupada.count(QStringLiteral("R$ 100,00")), 2); // the client's line and the sum
+        formModuloRelatorios()->limpar();
+        QVERIFY(amb.plataforma.mensagens.isEmpty());
+    }
+
     // A list of duplicates prints each instalment's own amount in words; the plain variable
     // (outside the rows) is the current row's.
     void cadaDocumentoComSeuExtenso()

@@ -10,6 +10,7 @@
 #include "booklets/gui/AbrirGerador.h"
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
+#include "finance/ReceberLista.h"
 #include "finance/gui/AbrirCaixa.h"
 #include "finance/gui/AbrirFuncionariosPagar.h"
 #include "finance/gui/AbrirPagar.h"
@@ -194,11 +195,11 @@ QList<EntradaDespacho> tabelaDespacho()
         entrada(rel, "RelContasPagar", "Contas a Pagar...").permissao({QStringLiteral("ConsultarContasPagar")}, L::A).aviso(L::B)
             .abre(relMod("relatorios\\modulo\\ContasPagar.fr3",
                 {q("qFornecedores", "SELECT * FROM FORNECEDORES ORDER BY FOR_CODIGO"),
-                    q("qPagar", "SELECT * FROM PAGAR ORDER BY PAG_DT_EMISSAO DESC")})),
+                    QPair<QString, QString>(QStringLiteral("qPagar"), sqlRelatorioParcelas(tabelaPagar()))})),
         entrada(rel, "RelContasReceber", "Contas a Receber...").permissao({QStringLiteral("ConsultarContasReceber")}, L::A).aviso(L::B)
             .abre(relMod("relatorios\\modulo\\ContasReceber.fr3",
                 {q("qClientes", "SELECT * FROM CLIENTES ORDER BY CLI_CODIGO"),
-                    q("qReceber", "SELECT * FROM RECEBER ORDER BY REC_DT_EMISSAO DESC")})),
+                    QPair<QString, QString>(QStringLiteral("qReceber"), sqlRelatorioParcelas(tabelaReceber()))})),
         entrada(rel, "RelFuncionariosPagamentos", "Funcionários Pagamentos...").escondida().aviso(L::B)
             .abre(relMod("relatorios\\modulo\\FuncionariosPagamentos.fr3",
                 {q("qFuncionarios", "SELECT * FROM FUNCIONARIOS ORDER BY FUN_CODIGO"),

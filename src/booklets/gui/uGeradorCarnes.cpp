@@ -272,7 +272,7 @@ void TformGeradorCarnes::atualizarValorParcela()
     const int n = q.toInt();
     if (!total || n <= 0)
         return;
-    ed_valor_parcela->setText(valorParcelaCarne(*total, n).moeda());
+    ed_valor_parcela->setText(textoValorParcelaCarne(*total, n));
 }
 
 void TformGeradorCarnes::lerPagador()

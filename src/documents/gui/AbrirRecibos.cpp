@@ -2,14 +2,12 @@
 
 #include "base/EnderecoFabricante.h"
 #include "base/Programa.h"
-#include "db/Transacao.h"
 #include "documents/ReciboReceber.h"
 #include "documents/funcaoMoedaExtenso.h"
 #include "documents/gui/uImpressaoTermica.h"
 #include "documents/gui/uModuloRecibo.h"
 #include "platform/Plataforma.h"
 
-#include <QSqlQuery>
 
 bool imprimirReciboReceber(QWidget* pai, int codigoReceber, const QString& formaPagamento, const QString& valorPago,
     const QString& origem)
@@ -59,30 +57,43 @@ void abrirReciboA4(QWidget* pai, const std::optional<ReciboA4Dados>& dados)
     janela.exec();
 }
 
-void abrirReciboA4DoReceber(QWidget* pai, int codigoReceber)
+namespace {
+std::optional<ReciboDoReceber> reciboDoReceber(int codigoReceber)
 {
     QString erro;
-    const auto dados = lerEmTransacao<ReciboA4Dados>(
-        [codigoReceber](Transacao& t, QString* e) -> std::optional<ReciboA4Dados> {
-            QSqlQuery q(t.db());
-            if (!t.consultar(q,
-                    QStringLiteral("SELECT C.CLI_NOME, C.CLI_DOC_FIN, R.REC_VR_TOTAL, R.REC_OBS FROM RECEBER R "
-                                   "LEFT JOIN CLIENTES C ON C.CLI_CODIGO = R.REC_CLIENTE WHERE R.REC_CODIGO = ?"),
-                    {codigoReceber}, e))
-                return std::nullopt;
-            if (!q.isValid()) {
-                if (e)
-                    *e = QStringLiteral("A conta a receber %1 não existe mais.").arg(codigoReceber);
-                return std::nullopt;
-            }
-            return ReciboA4Dados{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
-                Dinheiro::doBanco(q.value(2)), q.value(3).toString().trimmed()};
-        },
-        &erro);
-    if (!dados) {
+    auto r = lerReciboDoReceber(codigoReceber, &erro);
+    if (!r) {
         mensagem(Icone::Erro, programa().legendaMensagem(),
             textoErroTecnico(QStringLiteral("Não foi possível preparar o recibo."), erro));
-        return;
+        return std::nullopt;
     }
-    abrirReciboA4(pai, dados);
+    return r;
+}
+
+bool recusarSemRecebimento(const Dinheiro& valor)
+{
+    if (valor > Dinheiro())
+        return false;
+    mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoReciboSemRecebimento());
+    return true;
+}
+} // namespace
+
+bool imprimirReciboRecebido(QWidget* pai, int codigoReceber, const QString& origem)
+{
+    const auto r = reciboDoReceber(codigoReceber);
+    if (!r || recusarSemRecebimento(r->recebido))
+        return false;
+    return imprimirReciboReceber(pai, codigoReceber, QStringLiteral("DINHEIRO"), r->recebido.moeda(), origem);
+}
+
+void abrirReciboA4DoReceber(QWidget* pai, int codigoReceber, const std::optional<Dinheiro>& valor)
+{
+    const auto r = reciboDoReceber(codigoReceber);
+    if (!r)
+        return;
+    const Dinheiro v = valor.value_or(r->recebido);
+    if (recusarSemRecebimento(v))
+        return;
+    abrirReciboA4(pai, ReciboA4Dados{r->nome, r->docFin, v, r->referente});
 }

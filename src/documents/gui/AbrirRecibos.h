@@ -12,6 +12,9 @@ class QWidget;
 // it was printed; false when the clerk closed the window or the data could not be read (said).
 bool imprimirReciboReceber(QWidget* pai, int codigoReceber, const QString& formaPagamento, const QString& valorPago,
     const QString& origem);
+// The payment receipt of what receivable `codigoReceber` has received so far (the browser's
+// entry): refused with a message when nothing was received.
+bool imprimirReciboRecebido(QWidget* pai, int codigoReceber, const QString& origem);
 // A ready-made text (the cash closing summary) on the thermal printer of `origem`.
 bool imprimirTextoTermico(QWidget* pai, const QString& texto, const QString& origem);
 
@@ -24,5 +27,7 @@ struct ReciboA4Dados {
 };
 // The A4 receipt dialog, empty (the generator's "Gerar Recibo") or pre-filled.
 void abrirReciboA4(QWidget* pai, const std::optional<ReciboA4Dados>& dados = std::nullopt);
-// Pre-filled from a receivable: its client's name and document, its total and its notes.
-void abrirReciboA4DoReceber(QWidget* pai, int codigoReceber);
+// Pre-filled from a receivable: its client's name and document, its notes and the amount
+// received (`valor` when the caller has just received it; otherwise what the instalment has
+// received so far). Nothing received: refused with a message.
+void abrirReciboA4DoReceber(QWidget* pai, int codigoReceber, const std::optional<Dinheiro>& valor = std::nullopt);

@@ -7,6 +7,8 @@
 #include "widgets/ArquivoExportacao.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -124,15 +127,25 @@ TformVisualizarRelatorio::TformVisualizarRelatorio(std::shared_ptr<DocumentoRela
     exportar->setText(QStringLiteral("Exportar"));
     exportar->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(exportar);
+    // XLS and RTF are not offered: the XLSX workbook and the ODT document open wherever those would.
+    exportar->setToolTip(QStringLiteral("Exportar o relatório para um arquivo. No lugar de XLS use a planilha XLSX "
+                                        "(ou ODS); no lugar de RTF, o documento ODT: os editores de planilha e de texto "
+                                        "abrem os dois."));
     const std::pair<const char*, FormatoExportacao> formatos[] = {{"PDF...", FormatoExportacao::Pdf},
         {"HTML...", FormatoExportacao::Html}, {"CSV (separado por ;)...", FormatoExportacao::Csv},
-        {"Planilha do Excel (XLSX)...", FormatoExportacao::Xlsx},
-        {"Texto simples...", FormatoExportacao::Texto}, {"OpenDocument (ODT)...", FormatoExportacao::Odt},
-        {"Imagens PNG...", FormatoExportacao::Png}};
+        {"Planilha do Excel (XLSX, no lugar de XLS)...", FormatoExportacao::Xlsx},
+        {"Planilha OpenDocument (ODS)...", FormatoExportacao::Ods},
+        {"Texto simples...", FormatoExportacao::Texto}, {"OpenDocument (ODT, no lugar de RTF)...", FormatoExportacao::Odt},
+        {"XML...", FormatoExportacao::Xml}, {"Tabela dBase (DBF)...", FormatoExportacao::Dbf},
+        {"Imagens PNG...", FormatoExportacao::Png}, {"Imagens JPEG...", FormatoExportacao::Jpeg},
+        {"Imagens TIFF...", FormatoExportacao::Tiff}, {"Imagens BMP...", FormatoExportacao::Bmp},
+        {"Imagens GIF...", FormatoExportacao::Gif}};
     for (const auto& [rotulo, formato] : formatos) {
         const FormatoExportacao f = formato;
         connect(menu->addAction(QString::fromUtf8(rotulo)), &QAction::triggered, this, [this, f] { exportarPara(f); });
     }
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("E-mail (PDF anexado)...")), &QAction::triggered, this, [this] { enviarPorEmail(); });
     exportar->setMenu(menu);
     barra->addWidget(exportar);
     barra->addSeparator();
@@ -428,6 +441,42 @@ bool TformVisualizarRelatorio::exportarPara(FormatoExportacao formato)
     m_status->setText(r.arquivos.size() > 1
             ? QStringLiteral("Relatório exportado em %1 arquivos (%2 ...).").arg(r.arquivos.size()).arg(r.arquivos.first())
             : QStringLiteral("Relatório exportado para %1.").arg(r.arquivos.first()));
+    return true;
+}
+
+bool TformVisualizarRelatorio::enviarPorEmail()
+{
+    // A folder per message: the attachment keeps the report's name and outlives this window
+    // (the mail program reads it when the message is sent).
+    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("vantri-relatorios/%1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))));
+    QString nome = m_doc->titulo();
+    nome.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
+    nome = nome.simplified();
+    const QString arquivo = QDir(pasta).filePath((nome.isEmpty() ? QStringLiteral("relatorio") : nome) + QStringLiteral(".pdf"));
+    if (!QDir().mkpath(pasta)) {
+        mensagem(Icone::Erro, programa().legendaMensagem(),
+            QStringLiteral("Não foi possível criar a pasta \"%1\" para o anexo.").arg(pasta));
+        return false;
+    }
+    const ResultadoExportacao r = exportarComProgresso(FormatoExportacao::Pdf, *m_doc, arquivo);
+    if (r.cancelado) {
+        m_status->setText(r.erro);
+        return false;
+    }
+    if (!r.ok) {
+        mensagem(Icone::Erro, programa().legendaMensagem(), r.erro);
+        return false;
+    }
+    if (!plataforma().sistema->iniciarDestacado(QStringLiteral("xdg-email"),
+            {QStringLiteral("--subject"), m_doc->titulo(), QStringLiteral("--attach"), arquivo})) {
+        mensagem(Icone::Aviso, programa().legendaMensagem(),
+            QStringLiteral("Não foi possível abrir o programa de e-mail (xdg-email). O relatório foi salvo em \"%1\" "
+                           "para ser anexado à mão.")
+                .arg(arquivo));
+        return false;
+    }
+    m_status->setText(QStringLiteral("Relatório anexado a uma nova mensagem: %1.").arg(arquivo));
     return true;
 }
 

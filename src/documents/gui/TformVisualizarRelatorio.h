@@ -31,6 +31,9 @@ public:
     void ajustarPagina();
     // Asks for the file (platform dialog), exports with a progress indicator; false when cancelled or failed.
     bool exportarPara(FormatoExportacao formato);
+    // "E-mail...": the report as a PDF in a folder of its own, attached to a new message of the
+    // desktop's mail program (xdg-email). False, said, when the PDF or the mail program failed.
+    bool enviarPorEmail();
     void imprimir();
     void configurarPagina();
     // Finds the next occurrence of the text in the find box (case and accents aside), shows its

@@ -124,7 +124,8 @@ TformModuloRecibo::TformModuloRecibo(QWidget* parent, const std::optional<Preenc
     ed_modelo->setCurrentIndex(modelo == 1 ? 1 : 0);
 
     ed_nome->setEditText(m_pagador.nome);
-    ed_doc_fin->setText(m_pagador.docFin);
+    // Old records keep the document with its points: read as the digits it holds.
+    ed_doc_fin->setText(funcaoSoNumeros(m_pagador.docFin));
     if (!m_pagador.docFin.isEmpty())
         m_documento->sair(false);
     if (!m_recibo.valor.zero())

@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "base/funcaoRemoverAcentos.h"
 #include "documents/relatorio/CodigoBarras.h"
+#include "documents/relatorio/FormatarValor.h"
 
 #include <QCollator>
 #include <QDate>
@@ -13,6 +14,100 @@
 #include <QTime>
 #include <algorithm>
 #include <optional>
+
+namespace {
+// The smallest a text may shrink to before it wraps: half its size.
+double tamanhoMinimo(const QFont& f) { return f.pointSizeF() * 0.5; }
+
+// A number cut in lines only after a blank, a point, a slash or a hyphen, so that joining the
+// lines gives the number back; a piece wider than the line stays whole.
+QStringList linhasNumero(const QString& t, const QFontMetricsF& fm, double largura)
+{
+    QStringList pedacos;
+    QString atual;
+    for (const QChar c : t) {
+        atual += c;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-')) {
+            pedacos << atual;
+            atual.clear();
+        }
+    }
+    if (!atual.isEmpty())
+        pedacos << atual;
+    QStringList linhas;
+    QString linha;
+    for (const QString& p : pedacos) {
+        if (!linha.isEmpty() && fm.horizontalAdvance(linha + p) > largura) {
+            linhas << linha.trimmed();
+            linha.clear();
+        }
+        linha += p;
+    }
+    if (!linha.isEmpty())
+        linhas << linha.trimmed();
+    return linhas;
+}
+
+// Texts are drawn whole where it matters: a number that does not fit shrinks down to a floor and
+// then wraps at its separators, growing out of its box rather than losing a digit; a sentence
+// in a box tall enough for more than one line wraps (shrinking if it must); only other single
+// lines (a long name in a narrow column) end in "...".
+void desenharTexto(QPainter& p, const QFont& fonte, const QFontMetricsF& fm, const QString& texto, const QRectF& dentro,
+    const QRectF& caixa, Qt::Alignment alinhamento, bool quebrar)
+{
+    QString t = texto;
+    const bool numero = textoNumerico(t);
+    if (!quebrar && t.contains(QLatin1Char('\n')))
+        t = t.simplified();
+    const double largura = fm.horizontalAdvance(t);
+    if (!quebrar && largura <= dentro.width()) {
+        p.drawText(dentro, int(alinhamento) | Qt::TextSingleLine, t);
+        return;
+    }
+    const double minimo = tamanhoMinimo(fonte);
+    if (numero) {
+        QFont menor = fonte;
+        const double cabe = qMin(fonte.pointSizeF(), fonte.pointSizeF() * dentro.width() / largura * 0.98);
+        if (cabe >= minimo) {
+            menor.setPointSizeF(cabe);
+            p.setFont(menor);
+            p.drawText(dentro, int(alinhamento) | Qt::TextSingleLine, t);
+        } else {
+            menor.setPointSizeF(minimo);
+            p.setFont(menor);
+            const QFontMetricsF fmMenor(menor, p.device());
+            const QStringList linhas = linhasNumero(t, fmMenor, dentro.width());
+            QRectF r = dentro;
+            const double altura = linhas.size() * fmMenor.lineSpacing();
+            if (altura > r.height())
+                r.adjust(0, -(altura - r.height()) / 2, 0, (altura - r.height()) / 2);
+            const Qt::Alignment h = alinhamento & Qt::AlignHorizontal_Mask;
+            p.drawText(r, int(h) | Qt::AlignVCenter, linhas.join(QLatin1Char('\n')));
+        }
+        p.setFont(fonte);
+        return;
+    }
+    const bool variasLinhas = quebrar || dentro.height() >= 1.8 * fm.lineSpacing();
+    if (!variasLinhas) {
+        p.drawText(dentro, int(alinhamento) | Qt::TextSingleLine, fm.elidedText(t, Qt::ElideRight, dentro.width()));
+        return;
+    }
+    // Shrinks in steps until the wrapped text fits the box, or the floor is reached.
+    const int opcoes = int(alinhamento) | Qt::TextWordWrap;
+    QFont menor = fonte;
+    for (double tam = fonte.pointSizeF(); tam >= minimo; tam *= 0.92) {
+        menor.setPointSizeF(tam);
+        const QRectF precisa = QFontMetricsF(menor, p.device()).boundingRect(dentro, opcoes, t);
+        if (precisa.height() <= dentro.height() + 0.5)
+            break;
+    }
+    p.save();
+    p.setFont(menor);
+    p.setClipRect(caixa);
+    p.drawText(dentro, opcoes, t);
+    p.restore();
+}
+} // namespace
 
 DocumentoRelatorio::DocumentoRelatorio(std::shared_ptr<const ModeloRelatorio> modelo) : m_modelo(std::move(modelo)) {}
 
@@ -542,19 +637,7 @@ void DocumentoRelatorio::pintarPagina(QPainter& p, int pagina, const QRectF& alv
                 p.setPen(c.estilo->cor);
                 const double recuo = c.estilo->recuo * s;
                 const QRectF dentro = R.adjusted(recuo, 0, -recuo, 0);
-                if (c.estilo->quebrar) {
-                    p.save();
-                    p.setClipRect(R);
-                    p.drawText(dentro, int(c.estilo->alinhamento) | Qt::TextWordWrap, c.texto);
-                    p.restore();
-                } else {
-                    QString t = c.texto;
-                    if (t.contains(QLatin1Char('\n')))
-                        t = t.simplified();
-                    if (f.metricas.horizontalAdvance(t) > dentro.width())
-                        t = f.metricas.elidedText(t, Qt::ElideRight, dentro.width());
-                    p.drawText(dentro, int(c.estilo->alinhamento) | Qt::TextSingleLine, t);
-                }
+                desenharTexto(p, f.fonte, f.metricas, c.texto, dentro, R, c.estilo->alinhamento, c.estilo->quebrar);
             }
             bordas(R, c.bordas, c.cor, c.espessura);
             break;
@@ -627,7 +710,7 @@ QVector<CelulaDetalhe> DocumentoRelatorio::celulasDetalhe(int posicao) const
         CelulaDetalhe c;
         c.texto = avaliarTexto(e->texto, *this, ctx);
         const QVector<ParteTexto>& partes = e->texto.partes;
-        if (partes.size() == 1 && partes[0].expr && !partes[0].formato.maiusculas) {
+        if (partes.size() == 1 && partes[0].expr && !partes[0].formato.soTexto()) {
             const ParteTexto& p = partes[0];
             if (p.formatoExplicito) {
                 c.valor = avaliar(*p.expr, *this, ctx);

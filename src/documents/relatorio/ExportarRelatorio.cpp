@@ -2,11 +2,14 @@
 
 #include "base/Programa.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
+#include "documents/relatorio/FormatarValor.h"
+#include "documents/relatorio/GravarGif.h"
 #include "platform/Progresso.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -16,6 +19,7 @@
 #include <QTextDocumentWriter>
 #include <QTextStream>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -285,18 +289,27 @@ ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& ar
         }
         if (i > 0)
             out << "\f\n";
-        for (const auto& [chave, celulas] : linhasDaPagina(d.comandosPagina(i))) {
+        for (auto& [chave, celulas] : linhasDaPagina(d.comandosPagina(i))) {
             Q_UNUSED(chave);
+            std::stable_sort(celulas.begin(), celulas.end(), [](const Celula& a, const Celula& b) { return a.x < b.x; });
             QString linha(largura, QLatin1Char(' '));
+            int livre = 0; // first column after the text already written
             for (const Celula& c : celulas) {
                 const int col = qBound(0, int(std::lround((c.x - esq) / mmPorChar)), largura - 1);
                 // One blank column is kept between neighbouring cells.
                 const int w = qMax(1, qMin(int(c.l / mmPorChar) - 1, largura - col));
-                QString t = c.texto.left(w);
+                // A number is written whole: it spreads to the left over blanks, then pushes the
+                // rest of the line to the right; other texts are cut to their column.
+                const bool inteiro = textoNumerico(c.texto);
+                const QString t = inteiro ? c.texto : c.texto.left(w);
                 const Qt::Alignment h = c.al & Qt::AlignHorizontal_Mask;
                 const int folga = w - int(t.size());
                 const int desloc = h == Qt::AlignRight ? folga : (h == Qt::AlignHCenter ? folga / 2 : 0);
-                linha.replace(col + desloc, t.size(), t);
+                int inicio = qMax(col + desloc, livre > 0 ? livre + 1 : 0);
+                if (inicio + t.size() > linha.size())
+                    linha.resize(inicio + t.size(), QLatin1Char(' '));
+                linha.replace(inicio, t.size(), t);
+                livre = inicio + int(t.size());
             }
             QString l = linha;
             while (l.endsWith(QLatin1Char(' ')))
@@ -406,12 +419,33 @@ ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arqu
 
 ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arquivo, int dpi, const ProgressoExportacao& p)
 {
+    return exportarImagens(FormatoExportacao::Png, d, arquivo, dpi, p);
+}
+
+bool exportacaoPorPagina(FormatoExportacao f)
+{
+    return f == FormatoExportacao::Png || f == FormatoExportacao::Jpeg || f == FormatoExportacao::Tiff
+        || f == FormatoExportacao::Bmp || f == FormatoExportacao::Gif;
+}
+
+ResultadoExportacao exportarImagens(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo, int dpi,
+    const ProgressoExportacao& p)
+{
+    if (!exportacaoPorPagina(f))
+        return falha(QStringLiteral("Formato desconhecido."));
+    const QString extensao = QLatin1Char('.') + extensaoExportacao(f);
+    const QByteArray formatoQt = f == FormatoExportacao::Jpeg ? "JPEG"
+        : f == FormatoExportacao::Tiff                        ? "TIFF"
+        : f == FormatoExportacao::Bmp                         ? "BMP"
+                                                              : "PNG";
     const QSizeF tam = d.tamanhoPagina();
     const double pxPorMm = dpi / 25.4;
     const QSize px(int(std::lround(tam.width() * pxPorMm)), int(std::lround(tam.height() * pxPorMm)));
     QString base = arquivo;
-    if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        base.chop(4);
+    if (base.endsWith(extensao, Qt::CaseInsensitive))
+        base.chop(extensao.size());
+    if (f == FormatoExportacao::Tiff && base.endsWith(QLatin1String(".tiff"), Qt::CaseInsensitive))
+        base.chop(5);
     // Every page is drawn under a temporary name first and the set is put in place at the end:
     // a stop halfway leaves neither a short set of pages nor a mix with an older export.
     QStringList nomes, temporarios;
@@ -430,12 +464,23 @@ ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arqu
         QPainter painter(&img);
         d.pintarPagina(painter, i, QRectF(QPointF(0, 0), QSizeF(px)));
         painter.end();
-        const QString nome = d.paginas() == 1 ? base + QStringLiteral(".png")
-                                              : QStringLiteral("%1_%2.png").arg(base).arg(i + 1, 3, 10, QLatin1Char('0'));
+        const QString nome = d.paginas() == 1 ? base + extensao
+                                              : QStringLiteral("%1_%2%3").arg(base).arg(i + 1, 3, 10, QLatin1Char('0')).arg(extensao);
         nomes << nome;
         temporarios << nome + QStringLiteral(".parcial");
-        if (!img.save(temporarios.last(), "PNG"))
-            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nome)));
+        QString motivo;
+        bool gravou = false;
+        if (f == FormatoExportacao::Gif)
+            gravou = gravarGif(img, temporarios.last(), &motivo);
+        else {
+            QImageWriter w(temporarios.last(), formatoQt);
+            if (f == FormatoExportacao::Jpeg)
+                w.setQuality(92); // text stays sharp
+            gravou = w.write(img);
+            motivo = w.errorString();
+        }
+        if (!gravou)
+            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(nome, motivo)));
     }
     for (int i = 0; i < nomes.size(); ++i) {
         QFile::remove(nomes[i]);
@@ -465,8 +510,18 @@ ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, c
         return exportarTexto(d, arquivo, p);
     case FormatoExportacao::Odt:
         return exportarOdt(d, arquivo, p);
+    case FormatoExportacao::Ods:
+        return exportarOds(d, arquivo, p);
+    case FormatoExportacao::Xml:
+        return exportarXml(d, arquivo, p);
+    case FormatoExportacao::Dbf:
+        return exportarDbf(d, arquivo, p);
     case FormatoExportacao::Png:
-        return exportarPng(d, arquivo, 150, p);
+    case FormatoExportacao::Jpeg:
+    case FormatoExportacao::Tiff:
+    case FormatoExportacao::Bmp:
+    case FormatoExportacao::Gif:
+        return exportarImagens(f, d, arquivo, 150, p);
     }
     return falha(QStringLiteral("Formato desconhecido."));
 }
@@ -476,7 +531,9 @@ ResultadoExportacao exportarComProgresso(FormatoExportacao f, const DocumentoRel
     TarefaLonga tarefa(QStringLiteral("Exportação do relatório"));
     const QString nome = QFileInfo(arquivo).fileName();
     // The spreadsheet counts rows, the others pages.
-    const QString unidade = f == FormatoExportacao::Xlsx ? QStringLiteral("linha") : QStringLiteral("página");
+    const bool linhas = f == FormatoExportacao::Xlsx || f == FormatoExportacao::Ods || f == FormatoExportacao::Xml
+        || f == FormatoExportacao::Dbf;
+    const QString unidade = linhas ? QStringLiteral("linha") : QStringLiteral("página");
     return exportar(f, d, arquivo, [&](int feito, int total) {
         const QString texto = feito < total
             ? QStringLiteral("Exportando \"%1\": %2 %3 de %4...").arg(nome, unidade).arg(feito + 1).arg(total)
@@ -502,6 +559,20 @@ QString filtroExportacao(FormatoExportacao f)
         return QStringLiteral("Texto OpenDocument (*.odt)");
     case FormatoExportacao::Png:
         return QStringLiteral("Imagens PNG das páginas (*.png)");
+    case FormatoExportacao::Ods:
+        return QStringLiteral("Planilha OpenDocument (*.ods)");
+    case FormatoExportacao::Xml:
+        return QStringLiteral("Dados em XML (*.xml)");
+    case FormatoExportacao::Dbf:
+        return QStringLiteral("Tabela dBase (*.dbf)");
+    case FormatoExportacao::Jpeg:
+        return QStringLiteral("Imagens JPEG das páginas (*.jpg *.jpeg)");
+    case FormatoExportacao::Tiff:
+        return QStringLiteral("Imagens TIFF das páginas (*.tif *.tiff)");
+    case FormatoExportacao::Bmp:
+        return QStringLiteral("Imagens BMP das páginas (*.bmp)");
+    case FormatoExportacao::Gif:
+        return QStringLiteral("Imagens GIF das páginas (*.gif)");
     }
     return QString();
 }
@@ -523,6 +594,20 @@ QString extensaoExportacao(FormatoExportacao f)
         return QStringLiteral("odt");
     case FormatoExportacao::Png:
         return QStringLiteral("png");
+    case FormatoExportacao::Ods:
+        return QStringLiteral("ods");
+    case FormatoExportacao::Xml:
+        return QStringLiteral("xml");
+    case FormatoExportacao::Dbf:
+        return QStringLiteral("dbf");
+    case FormatoExportacao::Jpeg:
+        return QStringLiteral("jpg");
+    case FormatoExportacao::Tiff:
+        return QStringLiteral("tif");
+    case FormatoExportacao::Bmp:
+        return QStringLiteral("bmp");
+    case FormatoExportacao::Gif:
+        return QStringLiteral("gif");
     }
     return QString();
 }

@@ -9,7 +9,9 @@ class DocumentoRelatorio;
 
 using ProgressoExportacao = std::function<bool(int feito, int total)>;
 
-enum class FormatoExportacao { Pdf, Html, Csv, Xlsx, Texto, Odt, Png };
+// XLS and RTF are not written: the XLSX workbook and the ODT document stand for them (every
+// office suite opens both). Ods, Xml and Dbf carry the detail rows, like Csv and Xlsx.
+enum class FormatoExportacao { Pdf, Html, Csv, Xlsx, Texto, Odt, Png, Ods, Xml, Dbf, Jpeg, Tiff, Bmp, Gif };
 
 struct ResultadoExportacao {
     bool ok = false;
@@ -30,6 +32,17 @@ ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arqu
 // One PNG per page: arquivo.png for a single page, arquivo_001.png, arquivo_002.png ... otherwise.
 ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arquivo, int dpi = 150,
     const ProgressoExportacao& p = {});
+// The same in another picture format (Jpeg, Tiff, Bmp, Gif; Png).
+ResultadoExportacao exportarImagens(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo, int dpi = 150,
+    const ProgressoExportacao& p = {});
+// The printed rows as an OpenDocument spreadsheet (money, numbers and dates as values).
+ResultadoExportacao exportarOds(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// The printed rows as XML: <relatorio titulo><linha><campo titulo valor>texto</campo>...
+ResultadoExportacao exportarXml(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// The printed rows as a dBase table (Windows-1252 texts, money and numbers with two decimals).
+ResultadoExportacao exportarDbf(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
+// Whether the format writes one file per page.
+bool exportacaoPorPagina(FormatoExportacao f);
 ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo,
     const ProgressoExportacao& p = {});
 

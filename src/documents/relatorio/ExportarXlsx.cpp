@@ -1,6 +1,7 @@
 // The spreadsheet export, written with libxlsxwriter.
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "documents/relatorio/ExportarRelatorio.h"
+#include "documents/relatorio/FormatarValor.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,23 +31,6 @@ QByteArray nomePlanilha(const QString& titulo)
     n.replace(proibidos, QStringLiteral(" "));
     n = n.simplified().left(31);
     return (n.isEmpty() ? QStringLiteral("Relatório") : n).toUtf8();
-}
-
-bool numerico(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
 }
 
 class Planilha {
@@ -114,7 +98,7 @@ public:
             break;
         }
         case Formato::Nenhum:
-            if (numerico(v))
+            if (valorNumerico(v))
                 return worksheet_write_number(m_folha, linha, coluna, v.toDouble(), nullptr);
             break;
         }

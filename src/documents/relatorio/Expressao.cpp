@@ -187,7 +187,7 @@ private:
                 avancar();
                 static const QStringList conhecidas = {QStringLiteral("SOMA"), QStringLiteral("CONTAGEM"),
                     QStringLiteral("MEDIA"), QStringLiteral("MINIMO"), QStringLiteral("MAXIMO"), QStringLiteral("SE"),
-                    QStringLiteral("MAIUSCULAS")};
+                    QStringLiteral("MAIUSCULAS"), QStringLiteral("DOCUMENTO"), QStringLiteral("TELEFONE")};
                 if (!conhecidas.contains(n->texto))
                     erro = QStringLiteral("função desconhecida: %1").arg(nome);
                 return n;
@@ -321,6 +321,10 @@ QVariant avaliar(const No& no, const AmbienteExpressao& amb, const ContextoLinha
         }
         if (no.texto == QLatin1String("MAIUSCULAS"))
             return no.args.isEmpty() ? QVariant() : QVariant(formatarValor(avaliar(*no.args[0], amb, ctx), Formato::Nenhum).toUpper());
+        if (no.texto == QLatin1String("DOCUMENTO") || no.texto == QLatin1String("TELEFONE"))
+            return no.args.isEmpty() ? QVariant()
+                                     : QVariant(formatarRegistro(formatarValor(avaliar(*no.args[0], amb, ctx), Formato::Nenhum),
+                                           no.texto == QLatin1String("DOCUMENTO") ? FormatoTexto::Documento : FormatoTexto::Telefone));
         return agregar(no, amb, ctx);
     }
     case No::Binario: {
@@ -367,7 +371,8 @@ Formato formatoInferido(const No& no, const AmbienteExpressao& amb)
     case No::Negativo:
         return formatoInferido(*no.args[0], amb);
     case No::Funcao:
-        if (no.texto == QLatin1String("CONTAGEM") || no.texto == QLatin1String("MAIUSCULAS"))
+        if (no.texto == QLatin1String("CONTAGEM") || no.texto == QLatin1String("MAIUSCULAS")
+            || no.texto == QLatin1String("DOCUMENTO") || no.texto == QLatin1String("TELEFONE"))
             return Formato::Nenhum;
         if (no.texto == QLatin1String("SE"))
             return no.args.size() > 1 ? formatoInferido(*no.args[1], amb) : Formato::Nenhum;

@@ -429,8 +429,7 @@ void TformModuloReceber::montarMenus()
     connect(acReciboTermico, &QAction::triggered, this, [this] {
         if (m_lista->vazio())
             return;
-        imprimirReciboReceber(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt(), QStringLiteral("DINHEIRO"),
-            Dinheiro::doBanco(m_lista->valor(QStringLiteral("REC_VR_TOTAL"))).moeda(), QStringLiteral("receber"));
+        imprimirReciboRecebido(this, m_lista->valor(QStringLiteral("REC_CODIGO")).toInt(), QStringLiteral("receber"));
     });
     connect(acReciboA4, &QAction::triggered, this, [this] {
         if (!m_lista->vazio())
@@ -453,7 +452,7 @@ void TformModuloReceber::montarMenus()
         const bool recebeu = !m_lista->vazio()
             && Dinheiro::doBanco(m_lista->valor(QStringLiteral("REC_VR_RECEBIDO"))) > Dinheiro();
         acReciboTermico->setEnabled(recebeu);
-        acReciboA4->setEnabled(!m_lista->vazio());
+        acReciboA4->setEnabled(recebeu);
     });
 
     menuRelatorios = new QMenu(this);

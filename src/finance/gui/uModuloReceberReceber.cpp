@@ -292,7 +292,7 @@ void TformModuloReceberReceber::confirmar()
     if (m_tab.entrada && checkRecibo->isChecked())
         imprimirReciboReceber(this, m_codigo, r.formaPagamento, textoCaixa(ed_valor_recebido), QStringLiteral("receber"));
     else if (m_tab.entrada && checkReciboA4->isChecked())
-        abrirReciboA4DoReceber(this, m_codigo);
+        abrirReciboA4DoReceber(this, m_codigo, r.valor + r.juros);
     fechar = true;
     accept();
 }
