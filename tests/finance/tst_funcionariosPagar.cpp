@@ -229,8 +229,10 @@ private slots:
                                   << "ATENÇÃO: Valor parece inválido." << "";
         QTest::newRow("1200") << "ANA" << "1.000,00" << "150" << "50" << ok << "" << "1200,00";
         QTest::newRow("só comissão") << "ANA" << "" << "0,01" << "" << ok << "" << "0,01";
-        // Each amount to the cent as typed; the total adds what is shown (0,03, not 0,02).
-        QTest::newRow("centavos") << "ANA" << "0,005" << "0,005" << "0,005" << ok << "" << "0,03";
+        // Money has two decimals: a third is refused, never rounded behind the clerk's back.
+        QTest::newRow("tres casas") << "ANA" << "0,005" << "0,005" << "0,005" << int(CampoPagamento::Salario)
+                                    << "ATENÇÃO: Valor parece inválido." << "";
+        QTest::newRow("milhar") << "ANA" << "1.500" << "0,05" << "" << ok << "" << "1500,05";
     }
     void camposDoFormulario()
     {

@@ -188,6 +188,39 @@ private slots:
         QCOMPARE(p.mensagens.last().texto, QStringLiteral("Esta conta já foi recebida. Se tiver algum dado errado edite-a!"));
     }
 
+    // The receiving window reads "1.500" as 1.500,00 and takes no third decimal.
+    void receberDigitandoMilhar()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        prepararLoja(b);
+        QVERIFY(funcaoExecutaQuery(QStringLiteral(
+            "INSERT INTO RECEBER (REC_CODIGO, REC_CONTA, REC_PARCELA, REC_DOCUMENTO, REC_CLIENTE, REC_DT_EMISSAO, "
+            "REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL, REC_VR_RECEBIDO) VALUES (GEN_ID(GEN_RECEBER_ID, 1), "
+            "'VENDAS', '1/1', '*', 12, CURRENT_DATE, CURRENT_TIME, CURRENT_DATE, 2000, 0)")));
+        const int codigo = valor("SELECT REC_CODIGO FROM RECEBER").toInt();
+        bool viu = false;
+        quandoAbrir<TformModuloReceberReceber>([&](TformModuloReceberReceber* r) {
+            viu = true;
+            const auto garantia = qScopeGuard([r] { if (r->isVisible()) r->reject(); });
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_valor_recebido"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("1.500,255"));
+            QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("1.500,25"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("1.500"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(r->ed_valor_recebido->text(), QStringLiteral("1500,00"));
+            r->fpagamento->setCurrentText(QStringLiteral("DINHEIRO"));
+            p.respostas.enqueue(true);
+            r->bntConfirmar->click();
+        });
+        QVERIFY(abrirReceberReceber(nullptr, codigo));
+        QVERIFY2(viu, qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT REC_VR_RECEBIDO FROM RECEBER")), R("1500"));
+        QCOMPARE(Dinheiro::doBanco(valor("SELECT CAIXA_ENTRADA FROM CAIXA")), R("1500"));
+    }
+
     void clienteRecebeEmUmaVez()
     {
         AmbienteTeste b;

@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(nomes(consultaClientes(campo("DT. CADASTRO"), QStringLiteral("2026-13-45"), std::nullopt, -1, false)), QStringList{});
         QCOMPARE(nomes(consultaClientes(campo("SALÁRIO"), QStringLiteral("MUITO"), std::nullopt, -1, false)), QStringList{});
         // The other kinds.
-        QCOMPARE(nomes(consultaClientes(campo("SALÁRIO"), QStringLiteral("1500.5"), std::nullopt, -1, false)), QStringList{QStringLiteral("ANA D'AVILA")});
+        // Amounts read as every money field reads them: "." groups thousands.
+        QCOMPARE(nomes(consultaClientes(campo("SALÁRIO"), QStringLiteral("1.500,5"), std::nullopt, -1, false)), QStringList{QStringLiteral("ANA D'AVILA")});
         QCOMPARE(nomes(consultaClientes(campo("DT. CADASTRO"), QStringLiteral("2026-01-02"), std::nullopt, -1, false)), QStringList{QStringLiteral("ANA D'AVILA")});
         QCOMPARE(nomes(consultaClientes(campo("CPF/CNPJ"), QStringLiteral("12345678909"), std::nullopt, -1, false)), QStringList{QStringLiteral("ANA D'AVILA")});
         QCOMPARE(nomes(consultaClientes(campo("TELEFONE"), QStringLiteral("6133445566"), std::nullopt, -1, false)), QStringList{QStringLiteral("BETO SILVA")});

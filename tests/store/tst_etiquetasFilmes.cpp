@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <limits>
 
 namespace {
 // MATRIX (1, two copies), ALIEN (12, three copies), DUNA (5, none on record).
@@ -78,6 +79,9 @@ private slots:
         QCOMPARE(textoCodigoBarrasFilme(1234567), QStringLiteral("01234567"));
         // What a scanner types back reads as the same code.
         QCOMPARE(textoCodigoBarrasFilme(12).toInt(), 12);
+        // No code, however long, makes a label longer than the counter's code field.
+        QCOMPARE(textoCodigoBarrasFilme(123456789), QStringLiteral("0123456789"));
+        QVERIFY(textoCodigoBarrasFilme(std::numeric_limits<int>::max()).size() <= kDigitosCodigoBarrasFilme);
     }
 
     void etiquetasDemais()

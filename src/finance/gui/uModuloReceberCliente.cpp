@@ -301,7 +301,7 @@ void TformModuloReceberCliente::receber()
     const auto juros = edJurosReceber->isEnabled() ? Dinheiro::digitado(edJurosReceber->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         aviso(QStringLiteral("O valor informado não é válido!"));
-        edReceberAgora->setFocus();
+        (valor ? edJurosReceber : edReceberAgora)->setFocus();
         return;
     }
     valor_recebido = valor->arredondadoCentavos();

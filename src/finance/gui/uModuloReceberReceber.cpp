@@ -248,7 +248,7 @@ void TformModuloReceberReceber::confirmar()
     auto juros = checkJuros->isChecked() ? Dinheiro::digitado(ed_juros_recebidos->text()) : std::optional(Dinheiro());
     if (!valor || !juros) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), QStringLiteral("O valor informado não é válido!"));
-        ed_valor_recebido->setFocus();
+        (valor ? ed_juros_recebidos : ed_valor_recebido)->setFocus();
         return;
     }
     valor = valor->arredondadoCentavos();
