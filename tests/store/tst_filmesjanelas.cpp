@@ -3,9 +3,12 @@
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/TformBanco.h"
 #include "db/TformBancoExclusivo.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
+#include "platform/Ganchos.h"
+#include "store/Reservas.h"
 #include "store/FilmeCapa.h"
 #include "store/gui/AbrirFilmes.h"
 #include "store/gui/uFilmesCadastro.h"
@@ -643,6 +646,29 @@ private slots:
         tecla(Qt::Key_Escape);
         QVERIFY(!j.isVisible());
         QVERIFY(!f->ativo());
+    }
+
+    // "Reservar..." in the list's menu: the client picked in the client search queues for MATRIX
+    // (its one copy is out) and the list shows one client waiting.
+    void reservarPeloMenu()
+    {
+        Pesquisa s;
+        QVERIFY(s.pronta());
+        ganchos().escolherCliente = [&s](QWidget*) {
+            formBanco()->qClientes->setSql(QStringLiteral("SELECT * FROM CLIENTES WHERE CLI_CODIGO = ?"), {s.l.cliente});
+            return formBanco()->qClientes->abrir() && !formBanco()->qClientes->vazio();
+        };
+        QVERIFY(s.l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 1));
+        const int linha = s.l.filmes->linhaAtual();
+        QVERIFY(s.j.ExibeDados->model()->index(linha, 9).data().toString().isEmpty());
+        s.j.Reservar();
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT RES_CLIENTE FROM RESERVAS WHERE RES_FILME = 1 AND RES_STATUS = 0")),
+            QString::number(s.l.cliente));
+        QVERIFY2(s.l.p.contem(QStringLiteral("Clientes na fila deste filme: 1.")), qPrintable(s.l.p.textos().join(u'|')));
+        QCOMPARE(s.j.ExibeDados->model()->index(linha, 9).data().toString(), QStringLiteral("1"));
+        // Twice is refused.
+        s.j.Reservar();
+        QVERIFY(s.l.p.contem(textoJaNaFila()));
     }
 };
 

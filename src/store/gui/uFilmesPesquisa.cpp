@@ -7,6 +7,7 @@
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "documents/gui/AbrirRelatorios.h"
+#include "platform/Ganchos.h"
 #include "platform/Plataforma.h"
 #include "registries/gui/AbrirClientes.h"
 #include "security/funcaoVerificarPermissao.h"
@@ -404,7 +405,8 @@ void TformFilmesPesquisa::Reservar()
     const QVariant codigo = m_filmes->valor(QStringLiteral("FILME_CODIGO"));
     if (!verificarPermissaoOuAvisar(QStringLiteral("RealizarReservas"), programa().legendaMensagem()))
         return;
-    const bool escolhido = escolherCliente(this);
+    // The same picker the main window's entries use (a test sets its own).
+    const bool escolhido = ganchos().escolherCliente ? ganchos().escolherCliente(this) : escolherCliente(this);
     activateWindow();
     if (!escolhido || !formBanco() || formBanco()->qClientes->vazio())
         return;
