@@ -1,7 +1,12 @@
 // Pix "copia e cola" texts built, read back field by field, and the store's set-up checks.
 #include "finance/Pix.h"
+#include "finance/gui/uModuloPix.h"
 #include "support/AmbienteTeste.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <optional>
 
@@ -256,6 +261,33 @@ private slots:
         QCOMPARE(lida.chave, c.chave);
         QCOMPARE(lida.nome, c.nome);
         QCOMPARE(lida.cidade, c.cidade);
+    }
+
+    // The set-up window: the reduced name and city as they will print, a plain refusal that
+    // saves nothing, then a good set-up saved in its normalised form.
+    void janelaDeConfiguracao()
+    {
+        AmbienteTeste amb;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        TformModuloConfigPix j;
+        j.ed_tipo->setCurrentIndex(int(TipoChavePix::Telefone));
+        j.ed_chave->setText(QStringLiteral("9876-5432"));
+        j.ed_nome->setText(QStringLiteral("Vídeo Locadora São João da Boa Vista"));
+        j.ed_cidade->setText(QStringLiteral("São João da Boa Vista"));
+        QCOMPARE(j.lb_resultado->text(), QStringLiteral("VIDEO LOCADORA SAO JOAO D - SAO JOAO DA BOA"));
+        j.bntSalvar->click();
+        QVERIFY(amb.plataforma.contem(QStringLiteral("A chave Pix não é válida para o tipo TELEFONE.")));
+        QVERIFY(lerConfigPix().chave.isEmpty());
+        QVERIFY(j.result() != QDialog::Accepted);
+
+        j.ed_chave->setText(QStringLiteral("(19) 98765-4321"));
+        j.bntSalvar->click();
+        QCOMPARE(j.result(), int(QDialog::Accepted));
+        const ConfigPix c = lerConfigPix();
+        QCOMPARE(int(c.tipo), int(TipoChavePix::Telefone));
+        QCOMPARE(c.chave, QStringLiteral("+5519987654321"));
+        QCOMPARE(c.nome, QStringLiteral("VIDEO LOCADORA SAO JOAO D"));
+        QCOMPARE(c.cidade, QStringLiteral("SAO JOAO DA BOA"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "finance/Parcelas.h"
+#include "finance/Pix.h"
 #include "finance/Receber.h"
 #include "finance/gui/uModuloReceberEditar.h"
 #include "platform/Ganchos.h"
@@ -16,6 +17,7 @@
 #include "finance/gui/uModuloReceberCliente.h"
 #include "finance/gui/uModuloReceberParcelas.h"
 #include "finance/gui/uModuloReceberReceber.h"
+#include "finance/gui/uModuloPix.h"
 #include "documents/gui/uImpressaoTermica.h"
 #include "support/AmbienteTeste.h"
 #include "support/JanelaTeste.h"
@@ -271,6 +273,64 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 1);
         janela.close(); // something was received: no question
         QVERIFY(!janela.isVisible());
+    }
+
+    // F7 in both receiving windows: the charge for what is received now (with the interest), the
+    // instalment's reference, or the client's when several are paid; the cash entry keeps it.
+    void pixAoReceber()
+    {
+        AmbienteTeste b;
+        PlataformaTeste& p = b.plataforma;
+        prepararLoja(b);
+        for (const char* t : {"30", "50"})
+            QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO RECEBER (REC_CONTA, REC_PARCELA, REC_CLIENTE, REC_DT_EMISSAO, "
+                                                      "REC_HR_EMISSAO, REC_DT_VENCIMENTO, REC_VR_TOTAL, REC_VR_RECEBIDO) VALUES "
+                                                      "('VENDAS', '1/1', 12, CURRENT_DATE, CURRENT_TIME, CURRENT_DATE, ?, 0)"),
+                {QString::fromLatin1(t)}));
+        QString erro;
+        QVERIFY(gravarConfigPix(ConfigPix{TipoChavePix::CNPJ, QStringLiteral("11222333000181"), QStringLiteral("LOCADORA"),
+                                    QStringLiteral("CAMPINAS")}, &erro));
+        const int primeira = valor("SELECT MIN(REC_CODIGO) FROM RECEBER").toInt();
+        const auto leitura = [](const QString& payload) { return lerPayloadPix(payload).value_or(LeituraPix()); };
+
+        LeituraPix lida;
+        quandoAbrir<TformModuloReceberReceber>([&](TformModuloReceberReceber* r) {
+            const auto garantia = qScopeGuard([r] { if (r->isVisible()) r->reject(); });
+            r->ed_juros_recebidos->setText(QStringLiteral("1,50"));
+            quandoAbrir<TformModuloPix>([&](TformModuloPix* pix) {
+                lida = leitura(pix->payload());
+                pix->bntFechar->click();
+            });
+            tecla(Qt::Key_F7);
+            QCOMPARE(r->fpagamento->currentText(), QStringLiteral("PIX"));
+        });
+        QVERIFY(!abrirReceberReceber(nullptr, primeira));
+        QCOMPARE(lida.valor(), QStringLiteral("31.50"));
+        QCOMPARE(lida.txid(), txidParcela(primeira));
+        QCOMPARE(lida.chave(), QStringLiteral("11222333000181"));
+
+        TformModuloReceberCliente janela;
+        QVERIFY(janela.preparar(12));
+        QVERIFY(ativar(&janela));
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        digitar(QStringLiteral("60"));
+        tecla(Qt::Key_Return);
+        quandoAbrir<TformModuloPix>([&](TformModuloPix* pix) {
+            lida = leitura(pix->payload());
+            pix->bntFechar->click();
+        });
+        tecla(Qt::Key_F7);
+        QCOMPARE(lida.valor(), QStringLiteral("60.00"));
+        QVERIFY(lida.txid().startsWith(QStringLiteral("RECC12T")));
+        QCOMPARE(janela.ed_pagamento->currentText(), QStringLiteral("PIX"));
+        QCOMPARE(janela.ed_documento->text(), lida.txid());
+        janela.edContaLacamento->setCurrentText(QStringLiteral("VENDAS"));
+        p.respostas.enqueue(true);
+        janela.bntReceber->click();
+        QVERIFY2(p.contem(QStringLiteral("Operação concluída com sucesso!")), qPrintable(p.textos().join(QLatin1Char('|'))));
+        QCOMPARE(valor("SELECT CAIXA_FPAGAMENTO FROM CAIXA").toString(), QStringLiteral("PIX"));
+        QCOMPARE(valor("SELECT CAIXA_DOCUMENTO FROM CAIXA").toString(), lida.txid());
+        janela.close();
     }
 
     void editorNovoECorrecaoSemTocarNoRecebido()

@@ -14,6 +14,7 @@
 #include "documents/gui/TformVisualizarRelatorio.h"
 #include "documents/relatorio/DocumentoRelatorio.h"
 #include "finance/CaixaLivro.h"
+#include "finance/Pix.h"
 #include "finance/ReceberLista.h"
 #include "finance/gui/uModuloReceber.h"
 #include "platform/Ganchos.h"
@@ -404,13 +405,20 @@ private slots:
         janela.exibirTodos();
         QCOMPARE(janela.lista()->quantidade(), 3);
         QVERIFY(janela.lista()->localizar(QStringLiteral("REC_CODIGO"), futura));
+        // With the store's Pix set up, the coupon carries its QR (dark modules drawn on the page).
+        QVERIFY(gravarConfigPix(ConfigPix{TipoChavePix::CPF, QStringLiteral("12345678909"), QStringLiteral("LOJA"),
+                                    QStringLiteral("RIO")}, nullptr));
         bool previa = false;
-        quandoAbrir<TformVisualizarRelatorio>([&previa](TformVisualizarRelatorio* v) {
+        int modulos = 0;
+        quandoAbrir<TformVisualizarRelatorio>([&previa, &modulos](TformVisualizarRelatorio* v) {
             previa = true;
+            for (const ComandoPagina& c : v->documento()->comandosPagina(0))
+                modulos += c.tipo == ComandoPagina::Fundo && c.cor == QColor(Qt::black);
             v->reject();
         });
         janela.documentoSelecionado(TformModuloReceber::Documento::Carne);
         QVERIFY(previa);
+        QVERIFY2(modulos > 100, qPrintable(QString::number(modulos)));
         QCOMPARE(janela.lista()->quantidade(), 1);
         QCOMPARE(janela.lista()->valor(QStringLiteral("REC_CODIGO")).toInt(), futura);
         // The shared query is back as it was.

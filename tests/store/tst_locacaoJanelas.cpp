@@ -354,6 +354,31 @@ private slots:
         const auto pix = std::find_if(g->formas.begin(), g->formas.end(), [](const CaixaForma& f) { return f.forma == QStringLiteral("PIX"); });
         QVERIFY(pix != g->formas.end());
         QCOMPARE(pix->valores.entrou(), R("3"));
+
+        // The return: what is received now with the fine, referenced by the rental coming back.
+        const int duna = valorQuery(QStringLiteral("SELECT LOC_CODIGO FROM LOCACOES WHERE LOC_FILME = 3")).toInt();
+        payload.clear();
+        roteiro<TformDevolucao>([&](TformDevolucao* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QCOMPARE(w->ExibeDados->item(0, 2)->text(), QStringLiteral("DUNA"));
+            tecla(Qt::Key_F2);
+            QCOMPARE(w->edJurosReceber->text(), QStringLiteral("1,00"));
+            w->edReceberAgora->setFocus();
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digitar(QStringLiteral("4"));
+            roteiro<TformModuloPix>([&](TformModuloPix* janelaPix) {
+                payload = janelaPix->payload();
+                janelaPix->bntFechar->click();
+            });
+            tecla(Qt::Key_F7);
+            const auto l = lerPayloadPix(payload);
+            QVERIFY(l);
+            QCOMPARE(l->valor(), QStringLiteral("5.00"));
+            QCOMPARE(l->txid(), txidLocacao(duna));
+            QCOMPARE(w->ed_documento->text(), txidLocacao(duna));
+        });
+        b.d->executar(QStringLiteral("MenuDevolucao"));
+        QVERIFY(!payload.isEmpty());
     }
 
     // A barcode scanner types the code (zeros in front) and Enter. In the rental the film is added
