@@ -40,6 +40,7 @@
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uLocacao.h"
 #include "store/gui/uLocacaoPesquisar.h"
+#include "widgets/CargaPorPartes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +56,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -271,6 +273,7 @@ void locarCinco(int cliente, int base, const char* oQue)
 
 struct Memoria {
     qint64 antes = 0, depois = 0, pico = 0;
+    qint64 depoisEdicao = 0; // after "Relatórios" and reopening at an edited client
 };
 
 Memoria medirClientes(const QString& dados)
@@ -310,6 +313,29 @@ Memoria medirClientes(const QString& dados)
             medir([&] { lerDireto(c); }, 3));
         m.depois = residenteKiB();
         m.pico = picoResidenteKiB();
+    }
+    // "Relatórios" shows its menu over the rows on screen; saving an edit that sorts the client
+    // past them reopens the list at it (the window's step, on the shared dataset).
+    {
+        TformModuloClientesPesquisa j;
+        j.show();
+        QCoreApplication::processEvents();
+        const double menu = medir([&] {
+            QTimer::singleShot(0, [] {
+                if (QWidget* w = QApplication::activePopupWidget())
+                    w->close();
+            });
+            j.Relatorios();
+        }, 3);
+        anotar(QStringLiteral("pesquisa de clientes: Relatórios até o menu"), dados, menu, -1);
+        const QVariant ultimo = valorQuery(QStringLiteral("SELECT FIRST 1 CLI_CODIGO FROM CLIENTES ORDER BY CLI_NOME DESC"));
+        CargaPorPartes carga(formBanco()->qClientes, nullptr, nullptr);
+        const double reabrir = medir([&] {
+            carga.abrir(consultaClientesPorNome());
+            carga.abrirNaLinha(QStringLiteral("CLI_CODIGO"), ultimo);
+        }, 3);
+        anotar(QStringLiteral("pesquisa de clientes: reabrir no cliente editado que foi para o fim da lista"), dados, reabrir, -1);
+        m.depoisEdicao = residenteKiB();
     }
     // The pick for a rental: the search in picking mode, a number typed, Enter, F3.
     QList<double> tempos;
@@ -982,8 +1008,9 @@ int main(int argc, char** argv)
     imprimirAbertura(aberturaVazia, aberturaLoja, tamanhos.descricao());
     imprimirTabela(QStringLiteral("Balcão, caixa, contas a receber e relatórios com %1:").arg(tamanhos.descricao()), balcao);
     std::printf("\nMemória residente do processo de medição: %s antes de abrir a pesquisa de clientes, %s depois de abrir e "
-                "pesquisar (pico do processo até ali: %s).\n",
-        qPrintable(textoMiB(memoria.antes)), qPrintable(textoMiB(memoria.depois)), qPrintable(textoMiB(memoria.pico)));
+                "pesquisar (pico do processo até ali: %s), %s depois de Relatórios e de reabrir num cliente editado.\n",
+        qPrintable(textoMiB(memoria.antes)), qPrintable(textoMiB(memoria.depois)), qPrintable(textoMiB(memoria.pico)),
+        qPrintable(textoMiB(memoria.depoisEdicao)));
     imprimirTabela(QStringLiteral("Pesquisa de filmes em bancos só com filmes:"), linhas);
     return 0;
 }

@@ -282,6 +282,7 @@ bool Dataset::abrir()
     QBitArray lidos(m_campos.size(), true);
     for (int i = n; i < m_campos.size(); ++i)
         lidos.clearBit(i);
+    bool interrompida = false;
     while (q.next()) {
         Linha l;
         l.v.resize(m_campos.size());
@@ -289,6 +290,10 @@ bool Dataset::abrir()
             l.v[i] = normalizar(q.value(i), i);
         l.blobLido = lidos;
         m_linhas.push_back(std::move(l));
+        if (m_aoLerLinhas && m_linhas.size() % 500 == 0 && !m_aoLerLinhas(int(m_linhas.size()))) {
+            interrompida = true;
+            break;
+        }
     }
     m_estado = Navegando;
     m_camposInexistentes.clear();
@@ -303,8 +308,15 @@ bool Dataset::abrir()
     emit aberto();
     emit estadoMudou();
     emit linhaAtualMudou(m_atual);
+    if (interrompida) {
+        // Part of the rows is held; the caller decides what to show instead.
+        m_erro = textoLeituraInterrompida();
+        return false;
+    }
     return true;
 }
+
+QString Dataset::textoLeituraInterrompida() { return QStringLiteral("Leitura interrompida."); }
 
 void Dataset::fechar()
 {

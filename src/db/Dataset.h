@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class QAbstractTableModel;
@@ -38,6 +39,10 @@ public:
     void setSomenteLeitura(bool s) { m_somenteLeitura = s; }
 
     bool abrir();
+    // Called every few hundred rows while abrir() reads, with the rows read so far; false stops
+    // the reading (abrir() then fails with textoLeituraInterrompida()). Empty: not called.
+    void setAoLerLinhas(std::function<bool(int lidas)> f) { m_aoLerLinhas = std::move(f); }
+    static QString textoLeituraInterrompida();
     void fechar();
     bool reabrir();              // runs the query again, keeping the current row by key
     bool ativo() const { return m_estado != Inativo; }
@@ -154,6 +159,7 @@ private:
     QHash<QString, QString> m_rotulos;
     mutable QHash<QString, QHash<QString, int>> m_indices;
     DatasetModelo* m_modelo = nullptr;
+    std::function<bool(int)> m_aoLerLinhas;
 };
 
 // Clears what datasets remember about tables (after the schema changed).

@@ -31,6 +31,7 @@ const DefinicaoPesquisa& definicaoPesquisaFornecedores()
         r.campoPadrao = 1;
         for (const CampoPesquisa& c : r.campos)
             r.ordenacoes << qMakePair(c.legenda, c.coluna);
+        r.ordenacaoPadrao = 0; // CÓDIGO: a search is never in the server's whim of an order
         r.colunasDigitos = QStringList{QStringLiteral("FOR_CODIGO"), QStringLiteral("FOR_DOC_FIN"), QStringLiteral("FOR_TELEFONE"),
             QStringLiteral("FOR_FAX"), QStringLiteral("FOR_CELULAR"), QStringLiteral("FOR_CEP")};
         // The client search spells it LOGADOURO; settings chosen with that spelling still work.

@@ -6,6 +6,7 @@
 #include "db/Dataset.h"
 #include "db/TformBanco.h"
 #include "db/funcaoQuery.h"
+#include "widgets/CargaPorPartes.h"
 #include "registries/gui/AbrirClientes.h"
 #include "registries/gui/uModuloClientesCadastro.h"
 #include "registries/gui/uModuloClientesGrupos.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
@@ -177,6 +179,70 @@ private slots:
         QCOMPARE(q.value(2).toDate(), QDate(2000, 2, 29));
     }
 
+    // A register longer than the first screenful: "Relatórios" shows its menu over the rows on
+    // screen; a list of the search reads them all with progress and can be cancelled; an edit
+    // that sorts the client far away reopens the list at it, not by reading every row.
+    void listaLongaRelatoriosEEdicao()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        QVERIFY(banco().transaction());
+        {
+            QSqlQuery q(banco());
+            QVERIFY(q.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 1700) DO BEGIN "
+                                          "INSERT INTO CLIENTES (CLI_NOME) VALUES ('CLIENTE ' || :I); I = I + 1; END END")));
+        }
+        QVERIFY(banco().commit());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_NOME) VALUES ('AAA PRIMEIRO')")));
+        TformModuloClientesPesquisa j;
+        QVERIFY(ativar(&j));
+        Dataset* clientes = formBanco()->qClientes;
+        const int primeira = CargaPorPartes::kPrimeiraLeva;
+        QCOMPARE(clientes->quantidade(), primeira);
+
+        int linhasNoMenu = -1;
+        quandoAbrir<QMenu>([&](QMenu* m) {
+            linhasNoMenu = clientes->quantidade();
+            m->close();
+        });
+        j.bntRelatorios->click();
+        QCOMPARE(linhasNoMenu, primeira);
+
+        QAction* lista = j.PopRelatorios->actions().value(0);
+        QCOMPARE(lista->text(), QStringLiteral("Lista Simplificada..."));
+        l.p.progresso.cancelarNoPasso = 2;
+        lista->trigger();
+        QVERIFY(!l.p.contem(QStringLiteral("ClientesLista")));
+        QCOMPARE(clientes->quantidade(), primeira);
+        QVERIFY(!l.p.progresso.passosDe(QStringLiteral("Preparando o relatório")).isEmpty());
+        QVERIFY(l.p.progresso.atendido);
+
+        l.p.progresso.limpar();
+        l.p.progresso.cancelarNoPasso = 0;
+        lista->trigger();
+        QVERIFY(l.p.contem(QStringLiteral("ClientesLista")));
+        const auto passos = l.p.progresso.passosDe(QStringLiteral("Preparando o relatório"));
+        QVERIFY(!passos.isEmpty());
+        QCOMPARE(passos.last().total, 701);
+        QVERIFY(passos.last().cancelavel);
+        QCOMPARE(clientes->quantidade(), primeira); // the first rows again after the report
+        l.p.limpar();
+
+        QVERIFY(clientes->localizar(QStringLiteral("CLI_NOME"), QStringLiteral("AAA PRIMEIRO")));
+        const int codigo = clientes->valor(QStringLiteral("CLI_CODIGO")).toInt();
+        quandoAbrir<TformModuloClientesCadastro>([](TformModuloClientesCadastro* c) {
+            c->ed_nome->setFocus();
+            c->ed_nome->selectAll();
+            digitar(QStringLiteral("ZZZ ULTIMO"));
+            tecla(Qt::Key_F5);
+        });
+        j.Editar();
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_NOME FROM CLIENTES WHERE CLI_CODIGO = ?"), {codigo}),
+            QStringLiteral("ZZZ ULTIMO"));
+        QCOMPARE(clientes->valor(QStringLiteral("CLI_CODIGO")).toInt(), codigo);
+        QVERIFY2(clientes->quantidade() < 701, qPrintable(QString::number(clientes->quantidade())));
+    }
+
     void grupoSoMudaComSim()
     {
         Loja l;
@@ -225,6 +291,49 @@ private slots:
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_GRUPO FROM CLIENTES")), QString::number(l.vip));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_APELIDO FROM CLIENTES")), QString(50, QLatin1Char('N')));
         QCOMPARE(funcaoPegaConfig(QStringLiteral("formModuloClientesCadastroMesmoNome")), QStringLiteral("true"));
+    }
+
+    // The record dialogs show every field at the size it needs (the client's photo whole), and
+    // the company's e-mail is typed and stored in lower case.
+    void dialogosInteirosEEmailDaEmpresa()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        const auto inteiro = [](QDialog* d, QWidget* foto) {
+            const QSize precisa = d->layout()->totalSizeHint();
+            QVERIFY2(d->width() >= precisa.width() && d->height() >= precisa.height(),
+                qPrintable(QStringLiteral("%1: %2x%3 < %4x%5").arg(d->objectName()).arg(d->width()).arg(d->height())
+                               .arg(precisa.width()).arg(precisa.height())));
+            QCOMPARE(foto->visibleRegion().boundingRect(), foto->rect());
+        };
+        {
+            TformModuloClientesPesquisa j;
+            QVERIFY(ativar(&j));
+            bool visto = false;
+            quandoAbrir<TformModuloClientesCadastro>([&](TformModuloClientesCadastro* c) {
+                visto = true;
+                inteiro(c, c->foto);
+                c->reject();
+            });
+            tecla(Qt::Key_F2);
+            QVERIFY(visto);
+        }
+        TformModuloEmpresa e;
+        QVERIFY(ativar(&e));
+        inteiro(&e, e.foto);
+        e.ed_email->setFocus();
+        digitar(QStringLiteral("Loja@Exemplo.COM"));
+        QCOMPARE(e.ed_email->text(), QStringLiteral("loja@exemplo.com"));
+        const std::pair<QLineEdit*, const char*> campos[] = {{e.ed_razao_social, "LOCADORA"}, {e.ed_nome_fantasia, "ESTRELA"},
+            {e.ed_telefone, "11333344444"}, {e.ed_logadouro, "RUA A"}, {e.ed_numero, "1"}, {e.ed_bairro, "CENTRO"},
+            {e.ed_cep, "01000000"}, {e.ed_cidade, "SAO PAULO"}, {e.ed_pais, "BRASIL"}};
+        for (const auto& [campo, texto] : campos)
+            campo->setText(QString::fromLatin1(texto));
+        e.ed_doc_fin->setText(QStringLiteral("11.222.333/0001-81"));
+        e.ed_estado->setCurrentText(QStringLiteral("SP"));
+        e.ed_email->setText(QStringLiteral("Contato@Loja.COM")); // pasted: stored in lower case all the same
+        e.bntSalvar->click();
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT EMP_EMAIL FROM EMPRESA")), QStringLiteral("contato@loja.com"));
     }
 
     void empresaCancelarNaoGrava()

@@ -31,6 +31,7 @@ private slots:
         QVERIFY(ativar(&j));
         QCOMPARE(j.windowTitle(), QStringLiteral(".:: Fornecedores - Pesquisa ::."));
         QCOMPARE(j.ComboCampo->currentText(), QStringLiteral("RAZÃO SOCIAL/NOME"));
+        QCOMPARE(j.ComboOrdenar->currentText(), QStringLiteral("CÓDIGO")); // never left to the server's order
 
         bool conferido = false;
         quandoAbrir<TformModuloFornecedoresCadastro>([&](TformModuloFornecedoresCadastro* c) {

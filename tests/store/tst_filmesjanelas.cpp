@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -468,6 +469,7 @@ private slots:
         QCOMPARE(l.p.textos(), (QStringList{QStringLiteral("Tem certeza que deseja excluir este filme?"),
                                    QStringLiteral("Filme excluído com sucesso!")}));
         QCOMPARE(l.filmes->quantidade(), 3);
+        QTRY_COMPARE(s.j.rotuloQuantidade->text(), QStringLiteral("3 filmes"));
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM FILMES WHERE FILME_CODIGO = 12")), QStringLiteral("0"));
     }
 
@@ -499,10 +501,12 @@ private slots:
             c->ed_preco->setCurrentIndex(0);
             c->bntSalvarCadastro->click();
         });
+        QTRY_COMPARE(j.rotuloQuantidade->text(), QStringLiteral("4 filmes"));
         j.bntCadastrar->click();
         QVERIFY(ativar(&j));
         QCOMPARE(l.filmes->quantidade(), 5);
         QCOMPARE(l.filmes->valor(QStringLiteral("FILME_CODIGO")).toInt(), 30);
+        QTRY_COMPARE(j.rotuloQuantidade->text(), QStringLiteral("5 filmes")); // the count follows the new film
         QCOMPARE(l.p.textos(), QStringList{QStringLiteral("Filme salvo com sucesso!")});
     }
 
@@ -599,6 +603,22 @@ private slots:
         });
         QVERIFY(escolherFilme(nullptr));
         QCOMPARE(l.filmes->texto(QStringLiteral("FILME_TITULO")), QStringLiteral("1000 LOUCOS"));
+    }
+
+    // Codes of eight or nine digits are shown whole in the code column, not "12345…".
+    void codigoLongoCabeNaColuna()
+    {
+        Pesquisa s;
+        QVERIFY(s.l.amb.ok());
+        QVERIFY(inserirFilme({123456789, QStringLiteral("CODIGO LONGO")}));
+        QVERIFY(s.pronta());
+        QCOMPARE(s.l.filmes->colunas().value(0), QStringLiteral("FILME_CODIGO"));
+        QVERIFY(s.l.filmes->localizar(QStringLiteral("FILME_CODIGO"), 123456789));
+        const QString texto = s.l.filmes->textoExibicao(QStringLiteral("FILME_CODIGO"));
+        QCOMPARE(texto, QStringLiteral("123456789"));
+        // The text plus the cell's margins on both sides.
+        const int margem = 2 * (s.j.ExibeDados->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s.j.ExibeDados) + 1);
+        QVERIFY(s.j.ExibeDados->columnWidth(0) >= s.j.ExibeDados->fontMetrics().horizontalAdvance(texto) + margem);
     }
 
     // A catalogue longer than the first screenful: the list shows the first rows, reads on when

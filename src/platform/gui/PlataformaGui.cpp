@@ -17,6 +17,28 @@
 #include <QPushButton>
 
 namespace {
+const QString kArquivoPdf = QStringLiteral("Arquivo PDF: ");
+} // namespace
+
+QString destinoDaImpressora(const QPrinter& impressora)
+{
+    if (impressora.outputFormat() == QPrinter::PdfFormat)
+        return kArquivoPdf + impressora.outputFileName();
+    return impressora.printerName();
+}
+
+void apontarImpressora(QPrinter& impressora, const QString& destino)
+{
+    if (destino.startsWith(kArquivoPdf)) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(destino.mid(kArquivoPdf.size()));
+        return;
+    }
+    impressora.setOutputFormat(QPrinter::NativeFormat);
+    impressora.setPrinterName(destino.isEmpty() ? QPrinterInfo::defaultPrinterName() : destino);
+}
+
+namespace {
 QWidget* janelaAtiva()
 {
     QWidget* w = QApplication::activeModalWidget();
@@ -132,11 +154,11 @@ public:
     {
         QPrinter impressora;
         if (!atual.isEmpty())
-            impressora.setPrinterName(atual);
+            apontarImpressora(impressora, atual);
         QPrintDialog dlg(&impressora, janelaAtiva());
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
-        return impressora.printerName();
+        return destinoDaImpressora(impressora);
     }
     std::optional<QFont> escolherFonte(const QFont& atual, int menor, int maior) override
     {
@@ -151,14 +173,15 @@ public:
     bool imprimirTexto(const QString& nome, const QFont& fonte, const QString& texto, QString* erro) override
     {
         const QString alvo = nome.isEmpty() ? QPrinterInfo::defaultPrinterName() : nome;
-        if (alvo.isEmpty() || QPrinterInfo::printerInfo(alvo).isNull()) {
+        const bool arquivo = alvo.startsWith(kArquivoPdf);
+        if (!arquivo && (alvo.isEmpty() || QPrinterInfo::printerInfo(alvo).isNull())) {
             if (erro)
                 *erro = alvo.isEmpty() ? QStringLiteral("Nenhuma impressora instalada.")
                                        : QStringLiteral("A impressora \"%1\" não está disponível.").arg(alvo);
             return false;
         }
         QPrinter impressora;
-        impressora.setPrinterName(alvo);
+        apontarImpressora(impressora, alvo);
         impressora.setDocName(QStringLiteral("Recibo"));
         impressora.setFullPage(false);
         QPainter p;

@@ -48,6 +48,10 @@ QComboBox* novaLista(QWidget* pai, const char* nome, const QStringList& itens, b
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setEditable(editavel);
+    // The longest choice (a profession of 100 letters) does not set the field's width; the open
+    // list still shows every choice whole.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(10);
     c->addItems(itens);
     c->setCurrentIndex(-1);
     if (editavel)

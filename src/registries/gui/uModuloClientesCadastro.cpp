@@ -16,6 +16,7 @@
 #include "widgets/funcaoCamposPadrao.h"
 #include "registries/gui/uModuloClientesGrupos.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/TamanhoFixo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +87,7 @@ TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTa
              static_cast<QWidget*>(ed_bairro), static_cast<QWidget*>(ed_cep), static_cast<QWidget*>(ed_pais),
              static_cast<QWidget*>(ed_salario), static_cast<QWidget*>(ed_limite), static_cast<QWidget*>(foto)})
         w->installEventFilter(this);
-    setFixedSize(770, 555);
+    tamanhoFixoQueCabe(this, QSize(770, 555));
 }
 
 void TformModuloClientesCadastro::montarPrincipal(QWidget* p)

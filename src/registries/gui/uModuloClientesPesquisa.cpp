@@ -172,12 +172,12 @@ QString TformModuloClientesPesquisa::erroExcluir() const { return QStringLiteral
 
 void TformModuloClientesPesquisa::ListaSimplificada()
 {
-    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesLista.fr3"), this);
+    relatorioDaPesquisa([this] { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesLista.fr3"), this); });
 }
 
 void TformModuloClientesPesquisa::ListaSimplificadaEndereco()
 {
-    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesListaEndereco.fr3"), this);
+    relatorioDaPesquisa([this] { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\ClientesListaEndereco.fr3"), this); });
 }
 
 void TformModuloClientesPesquisa::ListaContasReceber()
@@ -187,7 +187,8 @@ void TformModuloClientesPesquisa::ListaContasReceber()
         m_receber->setSomenteLeitura(true);
     }
     const QString modelo = QStringLiteral("relatorios\\modulo\\ClientesReceber.fr3");
-    const ConsultaSql c = consultaClientesReceber({m_dados->sql(), m_dados->parametros()},
+    // Its own query over the whole search: the rows on screen are not read again.
+    const ConsultaSql c = consultaClientesReceber(consultaDaPesquisa(),
         camposDoModelo(modelo, QStringLiteral("fastClientesReceber")));
     m_receber->setSql(c.sql, c.parametros);
     if (!m_receber->abrir()) {

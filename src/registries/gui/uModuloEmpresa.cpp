@@ -5,6 +5,7 @@
 #include "db/TformBanco.h"
 #include "finance/gui/AbrirPix.h"
 #include "platform/Plataforma.h"
+#include "registries/gui/CadastroRegistro.h"
 #include "registries/gui/EscolherFoto.h"
 #include "registries/Clientes.h"
 #include "registries/Empresa.h"
@@ -12,6 +13,7 @@
 #include "widgets/CampoDocumento.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/EstiloEdicao.h"
+#include "widgets/TamanhoFixo.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -52,7 +54,8 @@ TformModuloEmpresa::TformModuloEmpresa(QWidget* pai) : QDialog(pai), m_empresa(f
         e->setObjectName(QString::fromLatin1(nome));
         if (max > 0)
             e->setMaxLength(max);
-        maiusculas(e);
+        if (qstrcmp(col, "EMP_EMAIL") != 0)
+            maiusculas(e);
         auto* box = new QVBoxLayout;
         box->setSpacing(1);
         box->addWidget(*rotulo ? new QLabel(QString::fromUtf8(rotulo), this) : lb_doc_fin);
@@ -74,6 +77,8 @@ TformModuloEmpresa::TformModuloEmpresa(QWidget* pai) : QDialog(pai), m_empresa(f
     DBEdit6 = edit("DBEdit6", "EMP_FAX", "Fax", 0, 1, true);
     DBEdit7 = edit("DBEdit7", "EMP_CELULAR", "Celular", 0, 1, true);
     ed_email = edit("ed_email", "EMP_EMAIL", "E-mail", 100, 3);
+    // Addresses in lower case, as the records keep them.
+    emailMinusculas(ed_email);
     ed_logadouro = edit("ed_logadouro", "EMP_LOGADOURO", "Logradouro", 100, 2);
     ed_numero = edit("ed_numero", "EMP_NUMERO", "Número", 15, 1);
     DBEdit11 = edit("DBEdit11", "EMP_COMPLEMENTO", "Complemento", 50, 1);
@@ -138,7 +143,7 @@ TformModuloEmpresa::TformModuloEmpresa(QWidget* pai) : QDialog(pai), m_empresa(f
         c.controle->setPalette(p);
     }
     AplicarEventosPadrao(this, false);
-    setFixedSize(793, 359);
+    tamanhoFixoQueCabe(this, QSize(793, 359));
 }
 
 void TformModuloEmpresa::showEvent(QShowEvent* e)
@@ -178,7 +183,9 @@ void TformModuloEmpresa::Salvar()
         QString v;
         if (auto* le = qobject_cast<QLineEdit*>(c.controle))
             v = c.coluna == QStringLiteral("EMP_DOC_FIN") ? m_documento->digitos()
-                : c.digitos ? funcaoSoNumeros(le->text()) : le->text().trimmed();
+                : c.digitos                               ? funcaoSoNumeros(le->text())
+                : le == ed_email                          ? le->text().trimmed().toLower()
+                                                          : le->text().trimmed();
         else if (auto* cb = qobject_cast<QComboBox*>(c.controle))
             v = cb->currentText();
         valores.insert(c.coluna, v);

@@ -11,6 +11,7 @@
 #include "widgets/CampoDocumento.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/TamanhoFixo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,7 @@ TformModuloFornecedoresCadastro::TformModuloFornecedoresCadastro(QWidget* pai)
     AplicarEventosPadrao(this, true);
     for (QWidget* w : std::initializer_list<QWidget*>{ed_nome, ed_fantasia, ed_estado, ed_cidade, ed_bairro, ed_cep, ed_pais})
         w->installEventFilter(this);
-    setFixedSize(770, 470);
+    tamanhoFixoQueCabe(this, QSize(770, 470));
 }
 
 void TformModuloFornecedoresCadastro::montar()

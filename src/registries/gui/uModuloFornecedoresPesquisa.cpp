@@ -69,7 +69,7 @@ ResultadoExclusao TformModuloFornecedoresPesquisa::excluir(int codigo, QString* 
 void TformModuloFornecedoresPesquisa::ListaSimplificada()
 {
     // The list prints qFornecedores as the search left it: its rows, in its order.
-    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\FornecedoresLista.fr3"), this);
+    relatorioDaPesquisa([this] { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\FornecedoresLista.fr3"), this); });
 }
 
 TformModuloFornecedoresPesquisa::~TformModuloFornecedoresPesquisa()

@@ -73,7 +73,7 @@ ResultadoExclusao TformModuloFuncionariosPesquisa::excluir(int codigo, QString* 
 
 void TformModuloFuncionariosPesquisa::ListaSimplificada()
 {
-    abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\FuncionariosLista.fr3"), this);
+    relatorioDaPesquisa([this] { abrirRelatorioModulo(QStringLiteral("relatorios\\modulo\\FuncionariosLista.fr3"), this); });
 }
 
 TformModuloFuncionariosPesquisa::~TformModuloFuncionariosPesquisa() { desligarFilhos(this); }

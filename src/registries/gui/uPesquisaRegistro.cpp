@@ -235,7 +235,17 @@ void TformPesquisaRegistro::abrir(const ConsultaSql& c)
     }
 }
 
-void TformPesquisaRegistro::carregarTodos() { m_carga->carregarTodos(); }
+bool TformPesquisaRegistro::relatorioDaPesquisa(const std::function<void()>& imprimir)
+{
+    if (!m_carga->carregarTodosComProgresso(QStringLiteral("Preparando o relatório")))
+        return false;
+    imprimir();
+    // A list of every row holds a lot of memory: the first rows come back once it is printed.
+    m_carga->voltarAoInicio();
+    return true;
+}
+
+ConsultaSql TformPesquisaRegistro::consultaDaPesquisa() const { return m_carga->consulta(); }
 
 void TformPesquisaRegistro::reabrirNoRegistro()
 {
@@ -243,8 +253,8 @@ void TformPesquisaRegistro::reabrirNoRegistro()
     m_dados->reabrir();
     if (codigo.isNull() || (!m_dados->vazio() && m_dados->valor(m_configuracao.colunaCodigo) == codigo))
         return;
-    carregarTodos();
-    m_dados->localizar(m_configuracao.colunaCodigo, codigo);
+    // Sorted past the rows held: open the list at it rather than reading every row before it.
+    m_carga->abrirNaLinha(m_configuracao.colunaCodigo, codigo);
 }
 
 ConsultaSql TformPesquisaRegistro::consultaComTexto(int campo, const QString& texto, int ordenar, bool descendente) const
@@ -381,10 +391,9 @@ void TformPesquisaRegistro::Apagar()
 
 void TformPesquisaRegistro::Relatorios()
 {
-    carregarTodos();
+    // At once: only a report that prints the search reads its rows, and then with progress.
     const bool mouseNoBotao = bntRelatorios->rect().contains(bntRelatorios->mapFromGlobal(QCursor::pos()));
     PopRelatorios->exec(mouseNoBotao ? QCursor::pos() : bntRelatorios->mapToGlobal(QPoint(0, bntRelatorios->height())));
-    m_carga->voltarAoInicio();
 }
 
 void TformPesquisaRegistro::keyPressEvent(QKeyEvent* e)

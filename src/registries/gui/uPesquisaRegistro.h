@@ -9,6 +9,7 @@
 #include "registries/CondicaoPesquisa.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class CargaPorPartes;
@@ -103,8 +104,11 @@ protected:
     // Shows the first rows of the search at once and more as the list is scrolled to its end:
     // a register of 100,000 clients opens as fast as one of a hundred.
     void abrir(const ConsultaSql& c);
-    // Every row of the current search (reports print what the search found, not the first screen).
-    void carregarTodos();
+    // Reports print what the search found, not the first screen: every row is read (with progress
+    // and "Cancelar"), `imprimir` runs, then the first rows come back. False when cancelled.
+    bool relatorioDaPesquisa(const std::function<void()>& imprimir);
+    // The current search without the limit of the rows shown.
+    ConsultaSql consultaDaPesquisa() const;
     QString legenda() const { return QStringLiteral("Mensagem"); }
     static QString textoSemResultado();
 

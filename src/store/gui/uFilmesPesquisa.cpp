@@ -145,6 +145,8 @@ TformFilmesPesquisa::TformFilmesPesquisa(bool editarFilmes, QWidget* pai)
     const int larguras[] = {60, 45, 60, 120, 70, 330, 110, 50, 160};
     for (int i = 0; i < int(std::size(larguras)); ++i)
         ExibeDados->setColumnWidth(i, larguras[i]);
+    // The code column holds the longest code whole (nine digits), whatever the font.
+    ExibeDados->setColumnWidth(0, std::max(larguras[0], ExibeDados->fontMetrics().horizontalAdvance(QString(9, QLatin1Char('0'))) + 16));
     ExibeDados->horizontalHeader()->setStretchLastSection(true);
 
     connect(ComboCampo, &QComboBox::currentIndexChanged, this, &TformFilmesPesquisa::campoMudou);
@@ -306,9 +308,10 @@ void TformFilmesPesquisa::Cadastrar()
     const bool salvo = janela.fechar;
     activateWindow();
     // The refreshed list keeps the new film current.
-    if (salvo)
+    if (salvo) {
         reabrirNoFilme(m_filmes->valor(QStringLiteral("FILME_CODIGO")));
-    else {
+        m_carga->recontar();
+    } else {
         m_filmes->reabrir();
         m_filmes->ultimo();
     }
@@ -363,6 +366,7 @@ void TformFilmesPesquisa::Apagar()
         break;
     }
     m_filmes->reabrir();
+    m_carga->recontar();
     mensagem(Icone::Informacao, legenda(), QStringLiteral("Filme excluído com sucesso!"));
 }
 
