@@ -266,7 +266,7 @@ private slots:
             tecla(Qt::Key_Return);
             tecla(Qt::Key_A, Qt::ControlModifier);
             digitar(QStringLiteral("1,5"));
-            QCOMPARE(j->bntPagar->text(), QStringLiteral("Pagar (R$ 61,50)"));
+            QCOMPARE(j->bntPagar->text(), QStringLiteral("&Pagar (R$ 61,50)"));
             tecla(Qt::Key_Return);
             j->ed_pagamento->setCurrentText(QString());
             tecla(Qt::Key_Return);

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(nomeDoFoco(), QStringLiteral("edReceberAgora"));
         tecla(Qt::Key_A, Qt::ControlModifier);
         digitar(QStringLiteral("60"));
-        QCOMPARE(janela.bntReceber->text(), QStringLiteral("Receber (R$ 60,00)"));
+        QCOMPARE(janela.bntReceber->text(), QStringLiteral("&Receber (R$ 60,00)"));
         tecla(Qt::Key_Return);
         QCOMPARE(janela.edReceberAgora->text(), QStringLiteral("R$ 60,00"));
         tecla(Qt::Key_Return); // no interest

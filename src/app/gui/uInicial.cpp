@@ -13,6 +13,7 @@
 #include "db/funcaoReiniciarPrograma.h"
 #include "finance/funcaoCaixaSaldo.h"
 #include "platform/EncerramentoPorSinal.h"
+#include "widgets/Aceleradores.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -27,6 +28,8 @@ TformInicial::TformInicial(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("formInicial"));
     setWindowTitle(legendaInicial());
     resize(1024, 700);
+    // Every window opened from here on gets its Alt+letters.
+    instalarAceleradores();
 
     m_despachante = new Despachante(this);
     m_despachante->fechar = [this] { close(); };
@@ -100,6 +103,7 @@ void TformInicial::montarMenu()
         const QString nome = e.nome;
         connect(a, &QAction::triggered, this, [this, nome] { m_despachante->executar(nome); });
     }
+    atribuirAceleradores(this);
     atualizarDisponiveis();
 }
 
@@ -181,7 +185,11 @@ void TformInicial::atualizarVisibilidadeAcessoRapido()
     formPrincipal_MENU_BOTOES->setVisible(acessoRapidoVisivel());
 }
 
-void TformInicial::carregarBotoes() { formPrincipal_MENU_BOTOES->carregarBotoes(programa().funcionarioCodigo); }
+void TformInicial::carregarBotoes()
+{
+    formPrincipal_MENU_BOTOES->carregarBotoes(programa().funcionarioCodigo);
+    atribuirAceleradores(this);
+}
 
 void TformInicial::encerrarSemPerguntas()
 {

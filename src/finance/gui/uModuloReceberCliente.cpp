@@ -151,7 +151,7 @@ void TformModuloReceberCliente::montar()
     ed_obs = new QLineEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
     ed_obs->setMaxLength(255);
-    bntReceber = m_tab.entrada ? novoBotao(this, "bntReceber", "Receber (R$ 0,00)") : novoBotao(this, "bntPagar", "Pagar (R$ 0,00)");
+    bntReceber = m_tab.entrada ? novoBotao(this, "bntReceber", "&Receber (R$ 0,00)") : novoBotao(this, "bntPagar", "&Pagar (R$ 0,00)");
     bntFechar = novoBotao(this, "bntFechar", "Fechar");
     checkRecibo = new QCheckBox(QStringLiteral("Imprimir Recibo?"), this);
     checkRecibo->setObjectName(QStringLiteral("checkRecibo"));
@@ -234,7 +234,8 @@ void TformModuloReceberCliente::atualizarBotao()
 {
     const Dinheiro v = Dinheiro::digitado(edReceberAgora->text()).value_or(Dinheiro());
     const Dinheiro j = Dinheiro::digitado(edJurosReceber->text()).value_or(Dinheiro());
-    bntReceber->setText((m_tab.entrada ? QStringLiteral("Receber (R$ ") : QStringLiteral("Pagar (R$ ")) + (v + j).texto()
+    // The caption changes with the amount: its Alt letter is written here so that it stays.
+    bntReceber->setText((m_tab.entrada ? QStringLiteral("&Receber (R$ ") : QStringLiteral("&Pagar (R$ ")) + (v + j).texto()
         + QLatin1Char(')'));
 }
 
