@@ -748,9 +748,8 @@ void medirReservas(int periodo)
         QSqlDatabase d = banco();
         d.transaction();
         for (int f : filmes) {
-            lerDireto(d, QStringLiteral("SELECT R.RES_CODIGO, C.CLI_NOME FROM RESERVAS R LEFT JOIN CLIENTES C ON "
-                                        "C.CLI_CODIGO = R.RES_CLIENTE WHERE R.RES_FILME = ? AND R.RES_STATUS = 1 AND "
-                                        "R.RES_CLIENTE <> ? ORDER BY R.RES_DATA"),
+            lerDireto(d, QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE RES_FILME = ? AND RES_STATUS = 1 AND "
+                                        "RES_CLIENTE <> ?"),
                 {f, cliente});
             QSqlQuery q(d);
             q.prepare(QStringLiteral("UPDATE RESERVAS SET RES_STATUS = 2 WHERE RES_CLIENTE = ? AND RES_FILME = ? AND "

@@ -405,20 +405,29 @@ std::optional<int> copiasOcupadas(int filme, int cliente, QString* erro, const Q
 bool conferirCopiasReservadas(Transacao& t, int filme, int qtd, const QString& titulo, int cliente, int pedidos,
     QString* erro)
 {
-    const auto abertas = abertasDoFilme(t, filme, erro);
-    if (!abertas)
+    // Both counts in one statement: this runs for every film of every rental.
+    QSqlQuery q(t.db());
+    if (!t.consultar(q,
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM LOCACOES WHERE LOC_FILME = ? AND LOC_STATUS = 0), "
+                           "(SELECT COUNT(*) FROM RESERVAS WHERE RES_FILME = ? AND RES_STATUS = ? AND RES_CLIENTE <> ?) "
+                           "FROM RDB$DATABASE"),
+            {filme, filme, kSeparada, cliente}, erro))
         return false;
-    if (*abertas + pedidos > qtd) {
+    const int abertas = q.value(0).toInt(), deOutros = q.value(1).toInt();
+    q.finish();
+    if (abertas + pedidos > qtd) {
         preencher(erro, textoTodosLocados() + QStringLiteral("\n\n") + titulo);
         return false;
     }
-    const auto deOutros = lerReservas(t,
-        QStringLiteral("WHERE R.RES_FILME = ? AND R.RES_STATUS = ? AND R.RES_CLIENTE <> ? ORDER BY R.RES_DATA, R.RES_CODIGO"),
-        {filme, kSeparada, cliente}, erro);
-    if (!deOutros)
-        return false;
-    if (*abertas + int(deOutros->size()) + pedidos > qtd) {
-        const Reserva& r = deOutros->first();
+    if (abertas + deOutros + pedidos > qtd) {
+        // Named only when refusing: the oldest hold of another client.
+        const auto separadas = lerReservas(t,
+            QStringLiteral("WHERE R.RES_FILME = ? AND R.RES_STATUS = ? AND R.RES_CLIENTE <> ? ORDER BY R.RES_DATA, "
+                           "R.RES_CODIGO ROWS 1"),
+            {filme, kSeparada, cliente}, erro);
+        if (!separadas || separadas->isEmpty())
+            return false;
+        const Reserva& r = separadas->first();
         preencher(erro, textoExemplarReservado() + QStringLiteral("\n\n") + titulo + QStringLiteral("\n\n")
                 + QStringLiteral("Reserva nº %1 de %2, separada até %3.").arg(r.codigo).arg(r.clienteNome, data(r.separadaAte)));
         return false;
