@@ -2,7 +2,7 @@
 // the driver (the engine's own cost), printed as the README's Markdown tables. The data come
 // from the kept files of GeradorLoja (generated on the first run); every measurement runs on a
 // fresh copy of them.
-//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [--programa EXE] [sizes, as gerar_loja]
+//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [--programa EXE] [--so-clientes] [sizes, as gerar_loja]
 //   bench_loja --relatorios   each report template step by step on 10,000 rows
 #include "GeradorLoja.h"
 #include "Medicao.h"
@@ -787,7 +787,9 @@ int main(int argc, char** argv)
     const QCommandLineOption programaExe(QStringLiteral("programa"),
         QStringLiteral("O programa cuja abertura é medida (o desta compilação, se omitido)."), QStringLiteral("ARQUIVO"),
         QStringLiteral(VV_PROGRAMA));
-    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe});
+    const QCommandLineOption soClientes(QStringLiteral("so-clientes"),
+        QStringLiteral("Só a pesquisa de clientes da loja (abrir, pesquisar, Relatórios, reabrir numa edição) e a memória."));
+    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe, soClientes});
     adicionarOpcoesTamanhos(opcoes);
     opcoes.process(app);
     vezes = qMax(1, opcoes.value(nVezes).toInt());
@@ -798,6 +800,28 @@ int main(int argc, char** argv)
     if (opcoes.isSet(relatorios))
         return detalharRelatorios() ? 0 : 1;
     QString erro;
+    if (opcoes.isSet(soClientes)) {
+        const QString loja = garantirLoja(tamanhos, &erro);
+        QTemporaryDir pasta;
+        if (loja.isEmpty() || !abrirCopiaLoja(loja, pasta.path(), &erro)) {
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+            return 1;
+        }
+        Memoria m;
+        {
+            TformBanco holder;
+            conectarBanco(&erro);
+            programa().funcionarioCodigo = 1;
+            m = medirClientes(QStringLiteral("%1 clientes com foto").arg(textoNumero(tamanhos.clientes)));
+        }
+        fecharConexoes();
+        imprimirTabela(QStringLiteral("Pesquisa de clientes com %1:").arg(tamanhos.descricao()), linhas);
+        std::printf("\nMemória residente: %s antes, %s depois de abrir e pesquisar (pico: %s), %s depois de Relatórios e "
+                    "de reabrir num cliente editado.\n",
+            qPrintable(textoMiB(m.antes)), qPrintable(textoMiB(m.depois)), qPrintable(textoMiB(m.pico)),
+            qPrintable(textoMiB(m.depoisEdicao)));
+        return 0;
+    }
     QList<int> tamanhosFilmes{5000, 50000};
     if (opcoes.isSet(grande))
         tamanhosFilmes << 500000;
