@@ -2,7 +2,7 @@
 // the driver (the engine's own cost), printed as the README's Markdown tables. The data come
 // from the kept files of GeradorLoja (generated on the first run); every measurement runs on a
 // fresh copy of them.
-//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [--programa EXE] [sizes, as gerar_loja]
+//   QT_QPA_PLATFORM=offscreen bench_loja [--grande] [--vezes N] [--programa EXE] [--so-clientes] [sizes, as gerar_loja]
 //   bench_loja --relatorios   each report template step by step on 10,000 rows
 #include "GeradorLoja.h"
 #include "Medicao.h"
@@ -917,7 +917,9 @@ int main(int argc, char** argv)
         QStringLiteral(VV_PROGRAMA));
     const QCommandLineOption soReservas(QStringLiteral("reservas"),
         QStringLiteral("Só a locação e a devolução com 10.000 reservas, na loja."));
-    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe, soReservas});
+    const QCommandLineOption soClientes(QStringLiteral("so-clientes"),
+        QStringLiteral("Só a pesquisa de clientes da loja (abrir, pesquisar, Relatórios, reabrir numa edição) e a memória."));
+    opcoes.addOptions({grande, nVezes, relatorios, semAbertura, programaExe, soReservas, soClientes});
     adicionarOpcoesTamanhos(opcoes);
     opcoes.process(app);
     vezes = qMax(1, opcoes.value(nVezes).toInt());
@@ -945,6 +947,28 @@ int main(int argc, char** argv)
         }
         fecharConexoes();
         imprimirTabela(QStringLiteral("Reservas com %1:").arg(tamanhos.descricao()), linhas);
+        return 0;
+    }
+    if (opcoes.isSet(soClientes)) {
+        const QString loja = garantirLoja(tamanhos, &erro);
+        QTemporaryDir pasta;
+        if (loja.isEmpty() || !abrirCopiaLoja(loja, pasta.path(), &erro)) {
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+            return 1;
+        }
+        Memoria m;
+        {
+            TformBanco holder;
+            conectarBanco(&erro);
+            programa().funcionarioCodigo = 1;
+            m = medirClientes(QStringLiteral("%1 clientes com foto").arg(textoNumero(tamanhos.clientes)));
+        }
+        fecharConexoes();
+        imprimirTabela(QStringLiteral("Pesquisa de clientes com %1:").arg(tamanhos.descricao()), linhas);
+        std::printf("\nMemória residente: %s antes, %s depois de abrir e pesquisar (pico: %s), %s depois de Relatórios e "
+                    "de reabrir num cliente editado.\n",
+            qPrintable(textoMiB(m.antes)), qPrintable(textoMiB(m.depois)), qPrintable(textoMiB(m.pico)),
+            qPrintable(textoMiB(m.depoisEdicao)));
         return 0;
     }
     QList<int> tamanhosFilmes{5000, 50000};
