@@ -16,6 +16,7 @@
 #include "widgets/funcaoCamposPadrao.h"
 #include "registries/gui/uModuloClientesGrupos.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/TextosCabem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,7 @@ TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTa
     lo->addWidget(new QLabel(QStringLiteral("Observações:"), obs));
     ed_obs = new QPlainTextEdit(obs);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
+    marcarRotulo(ed_obs, QStringLiteral("Observações"));
     lo->addWidget(ed_obs);
     paginas->addTab(obs, QStringLiteral("Observações [F3]"));
     connect(ed_obs, &QPlainTextEdit::textChanged, this, [this] {
@@ -365,6 +367,8 @@ bool TformModuloClientesCadastro::validarAntesDeGravar()
         ed_nome->setFocus();
         return false;
     }
+    if (!textosCabemOuAvisar(camposDeTexto(this), legenda()))
+        return false;
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
     paginas->setCurrentIndex(0);
@@ -410,7 +414,9 @@ void TformModuloClientesCadastro::SalvarNovo()
         return;
     if (checaApelidoMesmoNome->isChecked() && m_clientes->nulo(QStringLiteral("CLI_APELIDO")))
         m_clientes->setValor(QStringLiteral("CLI_APELIDO"), apelidoDoNome(m_clientes->texto(QStringLiteral("CLI_NOME"))));
-    gravar(QStringLiteral("Erro ao salvar cadastro"));
+    // A failed save keeps the record on screen, as typed.
+    if (!gravar(QStringLiteral("Erro ao salvar cadastro")))
+        return;
     ed_nome->setFocus();
     if (!m_clientes->inserir()) {
         mensagem(Icone::Erro, legenda(),
