@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 const char* const kRotulo = "vvRotulo";
@@ -36,8 +37,13 @@ int larguraDe(const CampoTexto& c)
 void mostrarPagina(QWidget* w)
 {
     for (QWidget* filho = w, *pai = w->parentWidget(); pai; filho = pai, pai = pai->parentWidget())
-        if (auto* pilha = qobject_cast<QStackedWidget*>(pai))
-            pilha->setCurrentWidget(filho);
+        if (auto* pilha = qobject_cast<QStackedWidget*>(pai)) {
+            // A tab widget's pages: through the tab widget, so its tab bar follows.
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+                abas->setCurrentWidget(filho);
+            else
+                pilha->setCurrentWidget(filho);
+        }
 }
 } // namespace
 
