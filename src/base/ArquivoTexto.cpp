@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 const QStringList& nomesCodificacoes()
 {
     static const QStringList n{QStringLiteral("UTF-8"), QStringLiteral("ANSI"), QStringLiteral("ASCII"),
@@ -199,8 +201,10 @@ QStringList linhasDoTexto(const QString& texto)
     return r;
 }
 
-bool lerArquivoTexto(const QString& caminho, Codificacao c, QStringList* linhas, QString* erro)
+bool lerArquivoTexto(const QString& caminho, Codificacao c, QStringList* linhas, QString* erro, bool* naoTexto)
 {
+    if (naoTexto)
+        *naoTexto = false;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         if (erro)
@@ -213,8 +217,24 @@ bool lerArquivoTexto(const QString& caminho, Codificacao c, QStringList* linhas,
             *erro = f.errorString();
         return false;
     }
+    const QString texto = decodificarTexto(bytes, c);
+    // A picture or a program read as text would become lines of garbage: control characters
+    // (a NUL above all) never appear in a typed list.
+    const bool controle = std::any_of(texto.cbegin(), texto.cend(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r' && u != u'\f' && u != 0x1A;
+    });
+    if (controle) {
+        if (naoTexto)
+            *naoTexto = true;
+        if (erro)
+            *erro = QStringLiteral("O arquivo não é um texto em %1 (tem caracteres de controle, como os de uma imagem ou "
+                                   "de um programa). Escolha um arquivo de texto ou outra codificação.")
+                        .arg(nomesCodificacoes().value(int(c)));
+        return false;
+    }
     if (linhas)
-        *linhas = linhasDoTexto(decodificarTexto(bytes, c));
+        *linhas = linhasDoTexto(texto);
     return true;
 }
 

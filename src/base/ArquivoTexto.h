@@ -23,6 +23,7 @@ QByteArray codificarTexto(const QString& texto, Codificacao c);
 // The lines of a text: CR LF, LF or CR end a line; a last line break adds no empty line.
 QStringList linhasDoTexto(const QString& texto);
 
-// False with *erro (the system's text) when the file cannot be read or written.
-bool lerArquivoTexto(const QString& caminho, Codificacao c, QStringList* linhas, QString* erro);
+// False with *erro (the system's text) when the file cannot be read or written; a file that is not
+// text in that encoding (control characters, a NUL) is refused too, with *naoTexto set.
+bool lerArquivoTexto(const QString& caminho, Codificacao c, QStringList* linhas, QString* erro, bool* naoTexto = nullptr);
 bool gravarArquivoTexto(const QString& caminho, Codificacao c, const QStringList& linhas, QString* erro);

@@ -86,7 +86,7 @@ bool auditarMudanca(Transacao& t, const QString& operacao, const QString& tabela
 const QStringList& operacoesAuditoria()
 {
     static const QStringList l{QStringLiteral("ABERTURA DE CAIXA"), QStringLiteral("CANCELAMENTO"),
-        QStringLiteral("EDIÇÃO DO SALDO"), QStringLiteral("EXCLUSÃO"), QStringLiteral("FECHAMENTO DE CAIXA"),
+        QStringLiteral("EDIÇÃO"), QStringLiteral("EDIÇÃO DO SALDO"), QStringLiteral("EXCLUSÃO"), QStringLiteral("FECHAMENTO DE CAIXA"),
         QStringLiteral("PERMISSÃO")};
     return l;
 }

@@ -529,8 +529,11 @@ bool Dataset::inserir()
 {
     if (m_estado == Inativo || m_somenteLeitura)
         return false;
-    if (emEdicao())
-        cancelar();
+    // A pending row is what someone typed: only its owner saves or cancels it.
+    if (emEdicao()) {
+        m_erro = QStringLiteral("Há um registro em edição em %1: grave-o ou cancele-o antes de incluir outro.").arg(m_nome);
+        return false;
+    }
     m_buffer = Linha{};
     m_buffer.v.resize(m_campos.size());
     m_buffer.blobLido = QBitArray(m_campos.size(), true);

@@ -73,7 +73,7 @@ public:
 
     Estado estado() const { return m_estado; }
     bool emEdicao() const { return m_estado == Inserindo || m_estado == Editando; }
-    bool inserir();
+    bool inserir(); // false while a row is pending (never cancelled here)
     bool editar();
     bool gravar();
     void cancelar();

@@ -3,6 +3,9 @@
 // that has no row creates it.
 #include <QString>
 
+// How long a value may be: templates (the overdue reminder) run to hundreds of characters.
+inline constexpr int kTamanhoValorConfig = 2000;
+
 QString funcaoPegaConfig(const QString& chave);
 bool funcaoAtualizaConfig(const QString& valor, const QString& chave);
 // Reads a key only when its row exists (the search windows' own defaults); never creates it.

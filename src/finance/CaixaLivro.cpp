@@ -6,6 +6,7 @@
 #include "db/Conexao.h"
 #include "db/Auditoria.h"
 #include "db/Transacao.h"
+#include "db/TravarLinha.h"
 #include "db/funcaoPadraoLike.h"
 
 #include <QDateTime>
@@ -139,7 +140,7 @@ std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString
             return std::nullopt;
         saldo = Dinheiro::doBanco(*v);
     }
-    if (!travarFornecedor(t, l.fornecedor, erro))
+    if (!travarFornecedor(t, l.fornecedor, erro) || (l.cliente > 0 && !travarLinha(t, QStringLiteral("CLIENTES"), l.cliente, erro)))
         return std::nullopt;
     const auto cod = t.valor(QStringLiteral("SELECT GEN_ID(GEN_CAIXA_ID, 1) FROM RDB$DATABASE"), {}, erro);
     if (!cod)
@@ -166,7 +167,8 @@ std::optional<int> lancarNoCaixa(Transacao& t, const LancamentoCaixa& l, QString
 bool editarLancamentoCaixa(Transacao& t, int codigo, const LancamentoCaixa& l, QString* erro)
 {
     const std::optional<Guardado> antes = travarLancamento(t, codigo, erro);
-    if (!antes || (l.fornecedor != antes->fornecedor && !travarFornecedor(t, l.fornecedor, erro)))
+    if (!antes || (l.fornecedor != antes->fornecedor && !travarFornecedor(t, l.fornecedor, erro))
+        || (l.cliente > 0 && !travarLinha(t, QStringLiteral("CLIENTES"), l.cliente, erro)))
         return false;
     QString e;
     const std::optional<int> aberto = caixaPeriodoAberto(t, &e);

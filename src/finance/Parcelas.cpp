@@ -1,6 +1,7 @@
 #include "finance/Parcelas.h"
 
 #include "base/HoraSegundos.h"
+#include "db/Auditoria.h"
 #include "db/Conexao.h"
 #include "db/Transacao.h"
 #include "db/ValoresDistintos.h"
@@ -327,9 +328,12 @@ bool atualizarParcela(Transacao& t, const TabelaParcelas& tab, int codigo, const
         sets << c + QStringLiteral(" = ?");
     QVariantList v = valoresEscritos(tab, p);
     v << codigo;
-    return t.executar(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tab.tabela, sets.join(QStringLiteral(", ")), tab.codigo), v,
-        erro);
+    // A corrected debt leaves no trace in the cash book: the trail keeps what it was.
+    return auditarMudanca(t, QStringLiteral("EDIÇÃO"), tab.tabela, codigo, [&] {
+        return t.executar(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tab.tabela, sets.join(QStringLiteral(", ")), tab.codigo),
+            v, erro);
+    }, erro);
 }
 
 std::optional<ParcelaGravada> lerParcela(const TabelaParcelas& tab, int codigo, QString* erro, const QString& conexao)

@@ -139,6 +139,11 @@ bool perguntaNaoPadrao(const QString& legenda, const QString& texto)
     return plataforma().mensagens->perguntarNaoPadrao(legenda, texto);
 }
 
+bool perguntaArriscada(Consequencia, const QString& legenda, const QString& texto, Icone icone)
+{
+    return plataforma().mensagens->perguntarCom(legenda, texto, icone, false);
+}
+
 // Stand-ins without their own encoding choice take the first encoding offered.
 std::optional<ArquivoTextoEscolhido> IDialogos::abrirArquivoTexto(const QString& titulo, const QString& filtro,
     const QStringList& codificacoes)

@@ -20,10 +20,24 @@ public:
     virtual void mostrar(Icone icone, const QString& legenda, const QString& texto) = 0;
     // Yes/No question; true for "Sim".
     virtual bool perguntar(const QString& legenda, const QString& texto) = 0;
-    // The same with "Não" as the default button, for questions where Enter must not start
-    // something big.
-    virtual bool perguntarNaoPadrao(const QString& legenda, const QString& texto) { return perguntar(legenda, texto); }
+    // The same with its icon and default button chosen: stand-ins without their own version ask
+    // the plain question.
+    virtual bool perguntarCom(const QString& legenda, const QString& texto, Icone icone, bool simPadrao)
+    {
+        (void)icone;
+        (void)simPadrao;
+        return perguntar(legenda, texto);
+    }
+    // "Não" as the default button, for questions where Enter must not start something big.
+    bool perguntarNaoPadrao(const QString& legenda, const QString& texto)
+    {
+        return perguntarCom(legenda, texto, Icone::Pergunta, false);
+    }
 };
+
+// What answering "Sim" does. A question whose "Sim" moves money, deletes or closes always
+// defaults to "Não" (perguntaArriscada), so that an Enter pressed out of habit starts nothing.
+enum class Consequencia { MoveDinheiro, Exclui, Fecha, DescartaDigitado };
 
 // A text file and the encoding chosen with it in the dialog.
 struct ArquivoTextoEscolhido {
@@ -121,5 +135,7 @@ ResultadoComando executarProcesso(const QString& programa, const QStringList& ar
 void mensagem(Icone icone, const QString& legenda, const QString& texto);
 bool pergunta(const QString& legenda, const QString& texto);
 bool perguntaNaoPadrao(const QString& legenda, const QString& texto);
+// A question whose "Sim" does `c`: "Não" is the default button, whatever the caller shows.
+bool perguntaArriscada(Consequencia c, const QString& legenda, const QString& texto, Icone icone = Icone::Pergunta);
 // The technical-error text: first line, two line breaks, "Dados técnicos do erro: " and the quoted error.
 QString textoErroTecnico(const QString& primeiraLinha, const QString& erro, bool espacoAposAspas = false);

@@ -359,16 +359,20 @@ bool salvarCliente(const std::function<bool(QString*)>& gravar, std::optional<in
 
 std::optional<MotivoBloqueio> bloqueioExclusaoCliente(Transacao& t, int codigo, QString* erro)
 {
-    const auto receber = existeLinha(t.db(), QStringLiteral("SELECT FIRST 1 1 FROM RECEBER WHERE REC_CLIENTE = ?"), {codigo}, erro);
-    if (!receber)
-        return std::nullopt;
-    if (*receber)
-        return MotivoBloqueio::Receber;
-    const auto locacoes = existeLinha(t.db(),
-        QStringLiteral("SELECT FIRST 1 1 FROM LOCACOES WHERE LOC_CLIENTE = ? AND LOC_STATUS = 0"), {codigo}, erro);
-    if (!locacoes)
-        return std::nullopt;
-    return *locacoes ? MotivoBloqueio::Locacoes : MotivoBloqueio::Nenhum;
+    // Returned rentals and cash entries are history too: they keep their client.
+    static const std::pair<const char*, MotivoBloqueio> usos[] = {
+        {"SELECT FIRST 1 1 FROM RECEBER WHERE REC_CLIENTE = ?", MotivoBloqueio::Receber},
+        {"SELECT FIRST 1 1 FROM LOCACOES WHERE LOC_CLIENTE = ?", MotivoBloqueio::Locacoes},
+        {"SELECT FIRST 1 1 FROM CAIXA WHERE CAIXA_CLIENTE = ?", MotivoBloqueio::Caixa},
+    };
+    for (const auto& [sql, motivo] : usos) {
+        const auto usado = existeLinha(t.db(), QString::fromLatin1(sql), {codigo}, erro);
+        if (!usado)
+            return std::nullopt;
+        if (*usado)
+            return motivo;
+    }
+    return MotivoBloqueio::Nenhum;
 }
 
 std::optional<MotivoBloqueio> bloqueioExclusaoCliente(int codigo, QString* erro)

@@ -68,14 +68,14 @@ std::optional<bool> nomeExiste(const QString& nome, QString* erro = nullptr);
 bool salvarCliente(const std::function<bool(QString*)>& gravar, std::optional<int> grupo, QString* erro);
 
 // ---- delete
-enum class MotivoBloqueio { Nenhum, Receber, Locacoes };
+enum class MotivoBloqueio { Nenhum, Receber, Locacoes, Caixa };
 struct ResultadoExclusaoCliente {
     ResultadoExclusao resultado = ResultadoExclusao::Erro;
     MotivoBloqueio motivo = MotivoBloqueio::Nenhum;
 };
-// Why the client cannot be deleted (receivables, then films still out); nothing on a failure.
+// Why the client cannot be deleted (receivables, rentals, cash entries); nothing on a failure.
 std::optional<MotivoBloqueio> bloqueioExclusaoCliente(Transacao& t, int codigo, QString* erro);
 std::optional<MotivoBloqueio> bloqueioExclusaoCliente(int codigo, QString* erro);
-// Locks the client row, checks receivables and open rentals and deletes, in one transaction.
+// Locks the client row, checks what names it and deletes, in one transaction.
 ResultadoExclusaoCliente excluirCliente(int codigo, QString* erro);
 // Writers of receivables and rentals lock their client first: travarLinha(t, "CLIENTES", code).

@@ -1,5 +1,7 @@
 #include "registries/ImportarLista.h"
 
+#include "base/funcaoRemoverAcentos.h"
+#include "db/TextoGravado.h"
 #include "db/Transacao.h"
 #include "platform/Progresso.h"
 #include "registries/Clientes.h"
@@ -24,7 +26,24 @@ std::optional<TabelaImportacao> tabelaImportacao(const QString& tabela)
 
 QString nomeImportado(const QString& linha) { return linha.trimmed().left(kTamanhoNomeImportado).toUpper(); }
 
+std::optional<QString> linhaRecusada(const QStringList& linhas)
+{
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString nome = nomeImportado(linhas[i]);
+        const QString fora = caracteresForaDoBanco(nome);
+        if (!fora.isEmpty())
+            return QStringLiteral("A linha %1 (%2) tem caracteres que não podem ser gravados: %3\n\nTroque-os ou apague-os e "
+                                  "tente de novo. Nenhum cadastro foi gravado.")
+                .arg(i + 1)
+                .arg(nome, fora);
+    }
+    return std::nullopt;
+}
+
 namespace {
+// The store's collation sees "JOAO" and "JOÃO" as one name: so does the import.
+QString chaveNome(const QString& nome) { return funcaoRemoverAcentos(nome.trimmed()).toUpper(); }
+
 // What fits the nickname column: clients keep 50 characters, suppliers the whole name.
 QString apelidoImportado(const TabelaImportacao& t, const QString& nome)
 {
@@ -54,9 +73,9 @@ std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, cons
             if (!tr.consultar(q, QStringLiteral("SELECT %1, %2 FROM %3").arg(t.nome, t.apelido, t.tabela), {}, e))
                 return false;
             for (bool ha = q.isValid(); ha; ha = q.next()) {
-                nomes.insert(q.value(0).toString().trimmed().toUpper());
+                nomes.insert(chaveNome(q.value(0).toString()));
                 if (!q.value(1).isNull())
-                    apelidos.insert(q.value(1).toString().trimmed().toUpper());
+                    apelidos.insert(chaveNome(q.value(1).toString()));
             }
             for (int i = 0; i < total; ++i) {
                 const QString nome = nomeImportado(linhas[i]);
@@ -66,7 +85,7 @@ std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, cons
                 }
                 if (nome.isEmpty())
                     continue;
-                const QString chave = nome.toUpper();
+                const QString chave = chaveNome(nome);
                 if (nomes.contains(chave)) {
                     registrar(QStringLiteral("Já existe um ") + t.nome + QStringLiteral(" = ") + nome);
                     continue;
@@ -83,7 +102,7 @@ std::optional<ResultadoImportacao> importarLista(const TabelaImportacao& t, cons
                     continue;
                 }
                 nomes.insert(chave);
-                apelidos.insert(apelido.toUpper());
+                apelidos.insert(chaveNome(apelido));
                 ++r.inseridos;
                 registrar(nome + QStringLiteral(" foi inserido com sucesso!"));
             }

@@ -1,7 +1,8 @@
 #pragma once
 // Import of a list of names, one per line, as new clients or suppliers: the name goes in both
 // the name and the nickname (trade-name) column. Names already there, in either column and
-// whatever their case, are skipped; so are names inserted earlier in the same run.
+// whatever their case and accents (as the record dialog compares them), are skipped; so are names
+// inserted earlier in the same run.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,10 @@ std::optional<TabelaImportacao> tabelaImportacao(const QString& tabela);
 inline constexpr int kTamanhoNomeImportado = 99;
 // A line as it is stored: trimmed, at most its first 99 characters, in capitals.
 QString nomeImportado(const QString& linha);
+
+// Checked before anything is written: the first line the database cannot store (characters
+// outside its set), as the sentence that names it; nothing when every line fits.
+std::optional<QString> linhaRecusada(const QStringList& linhas);
 
 // One log line per name handled, in order (blank lines write none).
 struct ResultadoImportacao {

@@ -3,6 +3,7 @@
 #include "db/Auditoria.h"
 #include "db/Transacao.h"
 #include "store/Reservas.h"
+#include "db/TravarLinha.h"
 
 #include <QMap>
 #include <QSqlQuery>
@@ -169,6 +170,10 @@ std::optional<QList<int>> gravarLocacoes(Transacao& t, int cliente, const QList<
         preencher(erro, QStringLiteral("É necessário ter filme adicionados!"));
         return std::nullopt;
     }
+    // The client first, as the receivable writer does: a delete of the client on another till
+    // then waits for this rental and refuses, instead of leaving it pointing at nobody.
+    if (!travarLinha(t, QStringLiteral("CLIENTES"), cliente, erro))
+        return std::nullopt;
     for (auto it = pedidos.cbegin(); it != pedidos.cend(); ++it) {
         QSqlQuery q(t.db());
         if (!t.consultar(q, QStringLiteral("SELECT FILME_QTD, FILME_TITULO FROM FILMES WHERE FILME_CODIGO = ? WITH LOCK"),

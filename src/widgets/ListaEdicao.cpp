@@ -230,7 +230,7 @@ void TformListaEdicao::Excluir()
         mensagem(Icone::Erro, legenda(), m_textos.emUso);
         return;
     }
-    if (!pergunta(QStringLiteral("Confirmar exclusão de dados"), QStringLiteral("Tem certeza que deseja excluir este registro?")))
+    if (!perguntaArriscada(Consequencia::Exclui, QStringLiteral("Confirmar exclusão de dados"), QStringLiteral("Tem certeza que deseja excluir este registro?")))
         return;
     switch (excluirLinha(&erro)) {
     case ResultadoExclusao::EmUso:

@@ -1,7 +1,7 @@
 // Every guarded action inside a window, over one table: an employee who has every grant but the
 // action's is refused with the permission message and nothing opens; with the grant back, the
 // same action gets past its guard. (The dispatcher's own entries are checked over the dispatcher
-// table in tst_inicial.)
+// table in tst_inicial.) The questions that delete, move money or close get "Não" as default.
 #include "app/gui/uModuloBackup.h"
 #include "base/Dinheiro.h"
 #include "base/Programa.h"
@@ -24,6 +24,7 @@
 #include "store/gui/uFilmesPesquisa.h"
 #include "store/gui/uGeneros.h"
 #include "store/gui/uLocacaoPesquisar.h"
+#include "store/gui/uLocacoesAtraso.h"
 #include "store/gui/uPrecos.h"
 #include "support/AmbienteTeste.h"
 #include "support/CatalogoFilmes.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -82,6 +84,7 @@ const QList<AcaoGuardada>& acoesGuardadas()
     using His = TformModuloCaixaControleHistorico;
     using Loc = TformLocacaoPesquisar;
     using Bkp = TformModuloBackup;
+    using Atr = TformLocacoesAtraso;
     static const QList<AcaoGuardada> t{
         {"clientes: cadastrar", criar<Cli>(), "CadastrarClientes", chamar(&Cli::Cadastrar)},
         {"clientes: editar", criar<Cli>(), "CadastrarClientes", chamar(&Cli::Editar)},
@@ -106,6 +109,8 @@ const QList<AcaoGuardada>& acoesGuardadas()
         {"grupos: excluir", criar<Gru>(true), "ExcluirGruposDeClientes", chamar(&Gru::Excluir)},
         {"contas a receber: adicionar (F2)", criar<Rec>(), "AdicionarEditarValoresDoContasReceber", teclar(Qt::Key_F2)},
         {"contas a pagar: adicionar (F2)", criar<Pag>(), "AdicionarEditarValoresDoContasPagar", teclar(Qt::Key_F2)},
+        {"contas a receber: editar", criar<Rec>(), "AdicionarEditarValoresDoContasReceber", chamar(&Rec::editar)},
+        {"contas a pagar: editar", criar<Pag>(), "AdicionarEditarValoresDoContasPagar", chamar(&Rec::editar)},
         {"contas a receber: apagar", criar<Rec>(), "ExcluirContasReceber", chamar(&Rec::apagar)},
         {"contas a pagar: apagar", criar<Pag>(), "ExcluirContasPagar", chamar(&Rec::apagar)},
         {"livro do caixa: adicionar", criar<Liv>(), "AdicionarEditarValoresNoCaixa", chamar(&Liv::adicionar)},
@@ -116,9 +121,45 @@ const QList<AcaoGuardada>& acoesGuardadas()
         {"controle de caixa: adicionar", criar<Con>(), "AdicionarEditarValoresNoCaixa", chamar(&Con::adicionar)},
         {"histórico de caixas: excluir", criar<His>(), "ApagarMovimentacoesDoCaixa", chamar(&His::excluirHistorico)},
         {"locações: cancelar", criar<Loc>(), "CancelarLocacoes", chamar(&Loc::cancelarSelecionada)},
+        {"locações: editar", criar<Loc>(), "CancelarLocacoes", chamar(&Loc::editarSelecionada)},
+        {"locações em atraso: texto do lembrete", criar<Atr>(), "AcessarAsConfiguracoesDoSistema", chamar(&Atr::editarMensagem)},
         {"locações: devolução", criar<Loc>(), "RealizarDevolucoes", chamar(&Loc::devolucaoSelecionada)},
         {"backup: fazer", criar<Bkp>(), "RealizarBackupDoBancoDeDados", chamar(&Bkp::fazerBackup)},
+        {"backup: escolher pasta", criar<Bkp>(), "RealizarBackupDoBancoDeDados", chamar(&Bkp::escolherPasta)},
         {"backup: restaurar", criar<Bkp>(), "RestaurarBackupDoBancoDeDados", chamar(&Bkp::restaurar)},
+    };
+    return t;
+}
+
+// The questions whose "Sim" deletes, moves money or closes the register: each defaults to "Não"
+// (Enter out of habit starts nothing), with the warning icon where the till's close and balance
+// edit ask for it.
+struct PerguntaArriscada {
+    const char* nome;
+    Fabrica janela;
+    Acao executar;
+    const char* trecho;
+    Icone icone;
+};
+
+const QList<PerguntaArriscada>& perguntasArriscadas()
+{
+    using Rec = TformModuloReceber;
+    using Pag = TformModuloPagar;
+    using Liv = TformModuloCaixaLivro;
+    using Con = TformModuloCaixaControle;
+    using His = TformModuloCaixaControleHistorico;
+    using Gru = TformModuloClientesGrupos;
+    static const QList<PerguntaArriscada> t{
+        {"contas a receber: apagar", criar<Rec>(), chamar(&Rec::apagar), "apagar definivamente esta conta", Icone::Pergunta},
+        {"contas a pagar: apagar", criar<Pag>(), chamar(&Rec::apagar), "apagar definivamente esta conta", Icone::Pergunta},
+        {"livro do caixa: apagar", criar<Liv>(), chamar(&Liv::apagar), "apagar definivamente esta movimenta", Icone::Pergunta},
+        {"controle de caixa: fechar", criar<Con>(), chamar(&Con::fecharCaixa), "CONFIRMAÇÃO DE FECHAMENTO DE CAIXA", Icone::Aviso},
+        {"controle de caixa: editar saldo final", criar<Con>(), chamar(&Con::editarSaldoFinal), "saldo final do caixa",
+            Icone::Aviso},
+        {"histórico de caixas: excluir", criar<His>(), chamar(&His::excluirHistorico), "excluir isso do seu hist",
+            Icone::Pergunta},
+        {"grupos: excluir", criar<Gru>(true), chamar(&Gru::Excluir), "deseja excluir este registro", Icone::Pergunta},
     };
     return t;
 }
@@ -157,17 +198,31 @@ bool prepararLoja(QString* erro)
         erro);
 }
 
+// The master employee and the store above (holders not made yet); unscripted questions answered "Não".
+bool prepararAmbiente(AmbienteTeste& amb, QString* erro)
+{
+    amb.plataforma.naoSemRoteiro = true;
+    if (amb.inserirFuncionario(QStringLiteral("MESTRE")) != 1) {
+        *erro = QStringLiteral("funcionário mestre");
+        return false;
+    }
+    return prepararLoja(erro);
+}
+
+template <class Lista>
+void linhasDaTabela(const Lista& lista)
+{
+    QTest::addColumn<int>("linha");
+    for (int i = 0; i < lista.size(); ++i)
+        QTest::newRow(lista.at(i).nome) << i;
+}
+
 } // namespace
 
 class TstPermissoesJanelas : public QObject {
     Q_OBJECT
 private slots:
-    void everyGuardedWindowActionChecksItsGrant_data()
-    {
-        QTest::addColumn<int>("linha");
-        for (int i = 0; i < acoesGuardadas().size(); ++i)
-            QTest::newRow(acoesGuardadas().at(i).nome) << i;
-    }
+    void everyGuardedWindowActionChecksItsGrant_data() { linhasDaTabela(acoesGuardadas()); }
 
     void everyGuardedWindowActionChecksItsGrant()
     {
@@ -179,11 +234,9 @@ private slots:
         AmbienteTeste amb;
         QVERIFY2(amb.ok(), qPrintable(amb.erro()));
         PlataformaTeste& p = amb.plataforma;
-        p.naoSemRoteiro = true;
-        QVERIFY(amb.inserirFuncionario(QStringLiteral("MESTRE")) == 1);
-        const int joao = amb.inserirFuncionario(QStringLiteral("JOAO"));
         QString erro;
-        QVERIFY2(prepararLoja(&erro), qPrintable(erro));
+        QVERIFY2(prepararAmbiente(amb, &erro), qPrintable(erro));
+        const int joao = amb.inserirFuncionario(QStringLiteral("JOAO"));
         amb.criarHolders();
         for (const QString& acao : nomesAcoesPermissao())
             QVERIFY(gravarPermissao(joao, acao, acao != permissao));
@@ -204,7 +257,7 @@ private slots:
             if (m && m != sob) {
                 ++abertas;
                 if (auto* d = qobject_cast<QDialog*>(m))
-                    d->reject();
+                    d->done(QDialog::Rejected); // past any "are you sure" of the window's own reject
                 else
                     m->close();
             }
@@ -224,6 +277,34 @@ private slots:
         fechar.stop();
         if (sob)
             janela->close();
+    }
+
+    void riskyQuestionsDefaultToNo_data() { linhasDaTabela(perguntasArriscadas()); }
+
+    void riskyQuestionsDefaultToNo()
+    {
+        QFETCH(int, linha);
+        const PerguntaArriscada& a = perguntasArriscadas().at(linha);
+        AmbienteTeste amb;
+        QVERIFY2(amb.ok(), qPrintable(amb.erro()));
+        PlataformaTeste& p = amb.plataforma;
+        QString erro;
+        QVERIFY2(prepararAmbiente(amb, &erro), qPrintable(erro));
+        amb.criarHolders();
+        amb.logar(1, QStringLiteral("MESTRE"));
+
+        std::unique_ptr<QWidget> janela(a.janela());
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        p.mensagens.clear();
+        a.executar(janela.get());
+        const QString trecho = QString::fromUtf8(a.trecho);
+        const auto it = std::find_if(p.mensagens.cbegin(), p.mensagens.cend(),
+            [&](const MensagemRegistrada& m) { return m.pergunta && m.texto.contains(trecho); });
+        QVERIFY2(it != p.mensagens.cend(), qPrintable(p.textos().join(QLatin1Char('|'))));
+        QVERIFY(!it->simPadrao);
+        QCOMPARE(it->icone, a.icone);
+        janela->close();
     }
 };
 

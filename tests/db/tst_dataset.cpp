@@ -33,6 +33,13 @@ private slots:
         QCOMPARE(d.quantidade(), 2);
         QCOMPARE(d.valor(QStringLiteral("CLI_GRUPO_ID")).toInt(), 2);
         QCOMPARE(d.linhaAtual(), 1);
+        // A pending row is never dropped by a new insert: only its owner saves or cancels it.
+        QVERIFY(d.inserir());
+        d.setValor(QStringLiteral("CLI_GRUPO_NOME"), QStringLiteral("DIGITADO"));
+        QVERIFY(!d.inserir());
+        QCOMPARE(d.estado(), Dataset::Inserindo);
+        QCOMPARE(d.valor(QStringLiteral("CLI_GRUPO_NOME")).toString(), QStringLiteral("DIGITADO"));
+        d.cancelar();
         // A supplied code is kept and does not move the generator.
         QVERIFY(d.inserir());
         d.setValor(QStringLiteral("CLI_GRUPO_ID"), 50);

@@ -1,8 +1,10 @@
 // The settings helpers against a real database: rows created on first read, writes skipped
-// when nothing changes, keys found whatever their case, values too long refused.
+// when nothing changes, keys found whatever their case, values too long refused, long templates kept.
 #include "base/Programa.h"
 #include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
+#include "db/schema/funcaoVerificarTabelasFrameWork.h"
+#include "store/LocacoesAtraso.h"
 #include "support/AmbienteTeste.h"
 #include "support/PlataformaTeste.h"
 
@@ -71,13 +73,32 @@ private slots:
         AmbienteTeste amb;
         PlataformaTeste& p = amb.plataforma;
         QVERIFY(amb.ok());
-        const QString cem(100, QLatin1Char('x'));
-        QVERIFY(funcaoAtualizaConfig(cem, QStringLiteral("formTeste_LONGO")));
-        QVERIFY(!funcaoAtualizaConfig(cem + QLatin1Char('y'), QStringLiteral("formTeste_LONGO")));
-        QCOMPARE(funcaoPegaConfig(QStringLiteral("formTeste_LONGO")), cem);
-        QVERIFY(!funcaoAtualizaConfig(cem + QLatin1Char('y'), QStringLiteral("formTeste_NOVO")));
+        const QString cheio(kTamanhoValorConfig, QLatin1Char('x'));
+        QVERIFY(funcaoAtualizaConfig(cheio, QStringLiteral("formTeste_LONGO")));
+        QVERIFY(!funcaoAtualizaConfig(cheio + QLatin1Char('y'), QStringLiteral("formTeste_LONGO")));
+        QCOMPARE(funcaoPegaConfig(QStringLiteral("formTeste_LONGO")), cheio);
+        QVERIFY(!funcaoAtualizaConfig(cheio + QLatin1Char('y'), QStringLiteral("formTeste_NOVO")));
         QCOMPARE(linhas(QStringLiteral("formTeste_NOVO")), 0);
         QVERIFY(p.mensagens.isEmpty());
+    }
+
+    // The overdue reminder is a template: its default plus 500 characters fits, also in a file
+    // made when values held 100 characters (widened at start-up, rows kept).
+    void textTemplateFitsAlsoAfterUpgrade()
+    {
+        AmbienteTeste amb(AmbienteTeste::Banco::Vazio);
+        QVERIFY(amb.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("CREATE TABLE CONFIGURACOES (CHAVE VARCHAR(100) CHARACTER SET WIN1252 NOT NULL "
+                                                  "COLLATE WIN_PTBR, VALOR VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN_PTBR, "
+                                                  "DESCRICAO VARCHAR(255) CHARACTER SET WIN1252 COLLATE WIN_PTBR)")));
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CONFIGURACOES (CHAVE, VALOR) VALUES ('formPrincipal_AVISOS', 'true')")));
+        funcaoCorrigirBancoFramework();
+        const QString chave = QStringLiteral("formLocacoesAtraso_MENSAGEM");
+        const QString longo = textoPadraoLembrete() + QString(500, QLatin1Char('a'));
+        QVERIFY(longo.size() > 600);
+        QVERIFY(funcaoAtualizaConfig(longo, chave));
+        QCOMPARE(funcaoPegaConfig(chave), longo);
+        QCOMPARE(funcaoPegaConfig(QStringLiteral("formPrincipal_AVISOS")), QStringLiteral("true"));
     }
 
     void readErrorGoesToTheLog()

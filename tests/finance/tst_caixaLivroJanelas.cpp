@@ -72,7 +72,7 @@ private slots:
 
         // F2: the editor, filled from the keyboard (Enter moves on, F4 confirms).
         bool editorViu = false;
-        quandoAbrir<TformModuloCaixaEditar>([&editorViu](TformModuloCaixaEditar* ed) {
+        quandoAbrir<TformModuloCaixaEditar>([&editorViu, &p](TformModuloCaixaEditar* ed) {
             editorViu = true;
             const auto garantia = qScopeGuard([ed] { if (ed->isVisible()) ed->reject(); });
             QCOMPARE(nomeDoFoco(), QStringLiteral("ed_conta"));
@@ -88,6 +88,21 @@ private slots:
             QCOMPARE(ed->ed_saldo_caixa->text(), QStringLiteral("250,00")); // the live balance
             ed->ed_obs->setFocus();
             digitar(QStringLiteral("venda no balcao"));
+            // A payment form past its column, then an emoji: each refused by name, nothing written.
+            const QString forma = ed->ed_pagamento->currentText();
+            ed->ed_pagamento->setCurrentText(QString(31, QLatin1Char('P')));
+            tecla(Qt::Key_F4);
+            QCOMPARE(p.mensagens.last().texto, QStringLiteral("O campo \"Forma de Pagamento\" aceita no máximo 30 caracteres (tem 31)."));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_pagamento"));
+            ed->ed_pagamento->setCurrentText(forma);
+            ed->ed_obs->setPlainText(QStringLiteral("venda no balcao 😀"));
+            ed->ed_obs->setFocus();
+            tecla(Qt::Key_F4);
+            QVERIFY(p.mensagens.last().texto.startsWith(
+                QStringLiteral("O campo \"Observações/Descrição/Motivo\" tem caracteres que não podem ser gravados: 😀")));
+            QCOMPARE(nomeDoFoco(), QStringLiteral("ed_obs"));
+            QCOMPARE(valor("SELECT COUNT(*) FROM CAIXA").toInt(), 0);
+            ed->ed_obs->setPlainText(QStringLiteral("venda no balcao"));
             tecla(Qt::Key_F4);
         });
         tecla(Qt::Key_F2);

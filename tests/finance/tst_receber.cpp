@@ -625,6 +625,42 @@ private slots:
         QCOMPARE(debitoParceiro(tabelaReceber(), 1)->devido, Dinheiro());
     }
 
+    // A corrected debt (receivable or payable) leaves the audit trail its total before and after.
+    void edicaoDeParcelaFicaNaAuditoria()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        cliente(1, QStringLiteral("ANA"));
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO FORNECEDORES (FOR_CODIGO, FOR_NOME) VALUES (1, 'DIST')")));
+        for (const TabelaParcelas* tab : {&tabelaReceber(), &tabelaPagar()}) {
+            ParcelaNova p;
+            p.conta = QStringLiteral("VENDAS");
+            p.parcela = QStringLiteral("1/1");
+            p.parceiro = 1;
+            p.dtVencimento = QDate::currentDate();
+            p.total = R("9999999999999,99");
+            p.funcionario = 1;
+            QString erro;
+            std::optional<int> codigo;
+            QVERIFY2(emTransacao([&](Transacao& t, QString* e) { return (codigo = inserirParcela(t, *tab, p, e)).has_value(); },
+                         &erro),
+                qPrintable(erro));
+            p.total = R("1");
+            QVERIFY2(emTransacao([&](Transacao& t, QString* e) { return atualizarParcela(t, *tab, *codigo, p, e); }, &erro),
+                qPrintable(erro));
+            QSqlQuery q(banco());
+            QVERIFY(q.prepare(QStringLiteral("SELECT AUD_OPERACAO, AUD_ANTES, AUD_DEPOIS FROM AUDITORIA WHERE AUD_TABELA = ? "
+                                             "AND AUD_CHAVE = ?")));
+            q.addBindValue(tab->tabela);
+            q.addBindValue(QString::number(*codigo));
+            QVERIFY(q.exec() && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("EDIÇÃO"));
+            QVERIFY2(q.value(1).toString().contains(tab->col(QStringLiteral("VR_TOTAL: 9999999999999"))),
+                qPrintable(q.value(1).toString()));
+            QVERIFY2(q.value(2).toString().contains(tab->col(QStringLiteral("VR_TOTAL: 1"))), qPrintable(q.value(2).toString()));
+        }
+    }
+
     void doisCaixasNoMesmoCliente()
     {
         AmbienteTeste b;

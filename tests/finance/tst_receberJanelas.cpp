@@ -146,6 +146,13 @@ private slots:
             QCOMPARE(nomeDoFoco(), QStringLiteral("checkRecibo"));
             tecla(Qt::Key_Space); // with the thermal receipt
             QVERIFY(r->checkRecibo->isChecked());
+            // Nothing to receive: refused before the confirmation is asked.
+            r->ed_valor_recebido->setText(QStringLiteral("0,00"));
+            const auto antes = p.mensagens.size();
+            r->bntConfirmar->click();
+            QCOMPARE(p.mensagens.size(), antes + 1);
+            QCOMPARE(p.mensagens.last().texto, QStringLiteral("Informe um valor positivo."));
+            r->ed_valor_recebido->setText(QStringLiteral("33,35"));
             p.respostas.enqueue(true);
             // No printer chosen yet for receipts: the choice is offered once, then F6 prints.
             p.impressorasEscolhidas.enqueue(QStringLiteral("Termica Balcao"));

@@ -5,6 +5,7 @@
 #include "base/funcaoConfigINI.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/Transacao.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/funcaoVerificarTabelasFrameWork.h"
 #include "registries/Clientes.h"
@@ -12,6 +13,7 @@
 #include "registries/DocumentoFiscal.h"
 #include "registries/Empresa.h"
 #include "support/AmbienteTeste.h"
+#include "store/Locacao.h"
 #include "support/OutroCaixa.h"
 #include "support/CatalogoFilmes.h"
 #include "support/PlataformaTeste.h"
@@ -264,16 +266,21 @@ private slots:
         QVERIFY(receber(comReceber, 10, 0));
         QVERIFY(inserirLocacao(comLocacao, 1, 0));
         QVERIFY(inserirLocacao(devolveu, 1, -1));
+        // History keeps its client too: returned rentals and cash entries.
+        const int noCaixa = cliente(QStringLiteral("PAGOU"));
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CAIXA (CAIXA_CONTA, CAIXA_DATA, CAIXA_ENTRADA, CAIXA_CLIENTE) "
+                                                  "VALUES ('LOCACAO', CURRENT_DATE, 5, ?)"),
+            {noCaixa}));
         QString erro;
-        ResultadoExclusaoCliente r = excluirCliente(comReceber, &erro);
-        QCOMPARE(r.resultado, ResultadoExclusao::EmUso);
-        QCOMPARE(r.motivo, MotivoBloqueio::Receber);
-        r = excluirCliente(comLocacao, &erro);
-        QCOMPARE(r.resultado, ResultadoExclusao::EmUso);
-        QCOMPARE(r.motivo, MotivoBloqueio::Locacoes);
-        QCOMPARE(excluirCliente(devolveu, &erro).resultado, ResultadoExclusao::Excluido);
+        const std::pair<int, MotivoBloqueio> bloqueados[] = {{comReceber, MotivoBloqueio::Receber},
+            {comLocacao, MotivoBloqueio::Locacoes}, {devolveu, MotivoBloqueio::Locacoes}, {noCaixa, MotivoBloqueio::Caixa}};
+        for (const auto& [codigo, motivo] : bloqueados) {
+            const ResultadoExclusaoCliente r = excluirCliente(codigo, &erro);
+            QCOMPARE(r.resultado, ResultadoExclusao::EmUso);
+            QCOMPARE(r.motivo, motivo);
+        }
         QCOMPARE(excluirCliente(livre, &erro).resultado, ResultadoExclusao::Excluido);
-        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")), QStringLiteral("2"));
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")), QStringLiteral("4"));
 
         const int usado = grupo(QStringLiteral("USADO"));
         const int vazio = grupo(QStringLiteral("VAZIO"));
@@ -282,6 +289,46 @@ private slots:
         QCOMPARE(excluirGrupo(vazio, &erro), ResultadoExclusao::Excluido);
         QVERIFY(nomeGrupoValido(QStringLiteral("   ")).isEmpty());
         QCOMPARE(nomeGrupoValido(QStringLiteral(" vip ")), QStringLiteral("VIP"));
+    }
+
+    // A rental being written on another till (not yet committed) keeps its client: the delete
+    // waits for it and then refuses, instead of leaving an open rental pointing at nobody.
+    void exclusaoEnquantoOutroCaixaLoca()
+    {
+        AmbienteTeste b;
+        QVERIFY(b.ok());
+        QVERIFY(inserirGenero(QStringLiteral("ACAO")));
+        QVERIFY(inserirFilme({1, QStringLiteral("MATRIX"), QStringLiteral("ACAO"), inserirPreco(QStringLiteral("NOVO"), 5.0), 2}));
+        const int ana = cliente(QStringLiteral("ANA"));
+        std::atomic<bool> pronto{false};
+        QString erroOutro;
+        bool gravou = false;
+        std::thread outro([&] {
+            {
+                const QString nome = QStringLiteral("caixaLocando");
+                QString e;
+                if (abrirOutraConexao(nome, &e)) {
+                    Transacao t(nome);
+                    gravou = gravarLocacoes(t, ana, {1}, QDate::currentDate(), QDate::currentDate().addDays(2), 1, &e)
+                                 .has_value();
+                    pronto = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    gravou = gravou && t.confirmar(&e);
+                }
+                erroOutro = e;
+                pronto = true;
+                fecharOutraConexao(nome);
+            }
+        });
+        while (!pronto)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QString erro;
+        const ResultadoExclusaoCliente r = excluirCliente(ana, &erro);
+        outro.join();
+        QVERIFY2(gravou, qPrintable(erroOutro));
+        QVERIFY2(r.resultado == ResultadoExclusao::EmUso, qPrintable(erro));
+        QCOMPARE(r.motivo, MotivoBloqueio::Locacoes);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")), QStringLiteral("1"));
     }
 
     // Another till adds a receivable (locking its client first, as every writer does) while the

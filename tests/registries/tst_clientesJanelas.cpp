@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -334,6 +337,40 @@ private slots:
         e.ed_email->setText(QStringLiteral("Contato@Loja.COM")); // pasted: stored in lower case all the same
         e.bntSalvar->click();
         QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT EMP_EMAIL FROM EMPRESA")), QStringLiteral("contato@loja.com"));
+    }
+
+    // F6 with text the database cannot store: the field named, nothing written, what was typed
+    // kept and the focus on the field at fault (its tab shown); once mended, F6 saves.
+    void salvarNovoRecusadoGuardaODigitado()
+    {
+        Loja l;
+        QVERIFY(l.b.ok());
+        TformModuloClientesPesquisa j;
+        QVERIFY(ativar(&j));
+        bool conferido = false;
+        quandoAbrir<TformModuloClientesCadastro>([&](TformModuloClientesCadastro* c) {
+            const auto garantia = qScopeGuard([c] { if (c->isVisible()) c->done(QDialog::Rejected); });
+            c->ed_nome->setText(QStringLiteral("ŁUKASZ NOWAK"));
+            c->ed_obs->setPlainText(QStringLiteral("cliente antigo 😀"));
+            tecla(Qt::Key_F6);
+            QVERIFY2(l.p.textos().value(0).startsWith(
+                         QStringLiteral("O campo \"Nome / Razão Social\" tem caracteres que não podem ser gravados: Ł")),
+                qPrintable(l.p.textos().join(QLatin1Char('|'))));
+            QCOMPARE(c->ed_nome->text(), QStringLiteral("ŁUKASZ NOWAK"));
+            c->ed_nome->setText(QStringLiteral("LUKASZ NOWAK"));
+            l.p.limpar();
+            tecla(Qt::Key_F6);
+            QVERIFY(l.p.textos().value(0).startsWith(QStringLiteral("O campo \"Observações\" tem caracteres")));
+            QCOMPARE(c->paginas->currentIndex(), 1);
+            QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")), QStringLiteral("0"));
+            c->ed_obs->setPlainText(QStringLiteral("cliente antigo"));
+            tecla(Qt::Key_F6);
+            QCOMPARE(c->ed_nome->text(), QString());
+            conferido = true;
+        });
+        j.bntCadastrar->click();
+        QVERIFY(conferido);
+        QCOMPARE(funcaoValorQuery(QStringLiteral("SELECT CLI_NOME FROM CLIENTES")), QStringLiteral("LUKASZ NOWAK"));
     }
 
     void empresaCancelarNaoGrava()

@@ -1,6 +1,7 @@
 // Importing a list of names into clients and suppliers, against a real database: duplicates in
 // either column whatever their case (also within the same run), apostrophes, long lines,
-// blank lines, a line the database refuses, and the window with its file menu.
+// blank lines, a line the database refuses, names that differ only by accents, and the window
+// with its file menu (a file that is not text refused).
 #include "base/ArquivoTexto.h"
 #include "db/funcaoQuery.h"
 #include "registries/ImportarLista.h"
@@ -9,6 +10,7 @@
 #include "support/JanelaTeste.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -83,6 +85,26 @@ private slots:
             QStringList{QStringLiteral("DISTRIBUIDORA A_B 100%|DISTRIBUIDORA A_B 100%")});
     }
 
+    // The record dialog's comparison (case and accents aside) and the check made before anything
+    // is written: a line the database cannot store is named.
+    void semAcentoEMesmoNomeELinhaRecusada()
+    {
+        AmbienteTeste amb;
+        QVERIFY(amb.ok());
+        QVERIFY(funcaoExecutaQuery(QStringLiteral("INSERT INTO CLIENTES (CLI_CODIGO, CLI_NOME) VALUES (1, 'JOÃO DA SILVA')")));
+        QString erro;
+        const auto r = importarLista(*tabelaImportacao(QStringLiteral("CLIENTES")), {QStringLiteral("Joao da Silva")}, &erro);
+        QVERIFY2(r, qPrintable(erro));
+        QCOMPARE(r->log, QStringList{QStringLiteral("Já existe um CLI_NOME = JOAO DA SILVA")});
+        QCOMPARE(r->inseridos, 0);
+
+        QVERIFY(!linhaRecusada({QStringLiteral("Ana"), QStringLiteral("José € d'Ávila")}));
+        const auto recusa = linhaRecusada({QStringLiteral("Ana"), QString(), QStringLiteral("Łukasz 😀")});
+        QVERIFY(recusa);
+        QVERIFY2(recusa->startsWith(QStringLiteral("A linha 3 (ŁUKASZ 😀) tem caracteres que não podem ser gravados: Ł 😀")),
+            qPrintable(*recusa));
+    }
+
     void janela()
     {
         AmbienteTeste amb;
@@ -136,6 +158,29 @@ private slots:
         p.arquivos.enqueue(amb.pasta() + QStringLiteral("/sem/pasta.txt"));
         j.acSalvar->trigger();
         QVERIFY(j.Memo2->toPlainText().contains(QStringLiteral("Erro ao salvar: caminho: ") + amb.pasta()));
+
+        // A picture chosen by mistake is not loaded: the list stays as it was.
+        const QString imagem = amb.pasta() + QStringLiteral("/foto.txt");
+        {
+            QFile f(imagem);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20));
+        }
+        const QString antes = j.Memo1->toPlainText();
+        p.limpar();
+        p.arquivos.enqueue(imagem);
+        j.acCarregar->trigger();
+        QCOMPARE(j.Memo1->toPlainText(), antes);
+        QCOMPARE(p.mensagens.size(), 1);
+        QVERIFY2(p.mensagens[0].texto.contains(QStringLiteral("não é um texto")), qPrintable(p.mensagens[0].texto));
+
+        // A name the database cannot store: refused before the question, nothing written.
+        p.limpar();
+        j.Memo1->setPlainText(QStringLiteral("Ana\nŁukasz"));
+        j.btnImportar->click();
+        QCOMPARE(p.mensagens.size(), 1);
+        QVERIFY(p.mensagens[0].texto.startsWith(QStringLiteral("A linha 2 (ŁUKASZ)")));
+        QVERIFY(linhasBanco(QStringLiteral("SELECT CLI_NOME FROM CLIENTES")).isEmpty());
 
         j.Memo1->setPlainText(QStringLiteral("Pedro\n\nPaulo\npedro"));
         p.respostas.enqueue(true);

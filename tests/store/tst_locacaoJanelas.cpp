@@ -889,6 +889,10 @@ private slots:
             QTimer::singleShot(0, w->PopupMenu, [w] { w->PopupMenu->hide(); });
             emit w->ExibeDados->customContextMenuRequested(QPoint(5, 5));
             QVERIFY(!w->PopDevolucao->isEnabled());
+            // Cancelling it is refused at once, before the password and the question.
+            b.p.limpar();
+            w->bntCancelar->click();
+            QCOMPARE(b.p.textos(), QStringList{QStringLiteral("Esta locação já foi devolvida.")});
             w->ExibeDados->selectRow(0);
             QTimer::singleShot(0, w->PopupMenu, [w] { w->PopupMenu->hide(); });
             emit w->ExibeDados->customContextMenuRequested(QPoint(5, 5));

@@ -41,7 +41,12 @@ void PlataformaTeste::mostrar(Icone icone, const QString& legenda, const QString
 
 bool PlataformaTeste::perguntar(const QString& legenda, const QString& texto)
 {
-    MensagemRegistrada m{Icone::Pergunta, legenda, texto, true};
+    return perguntarCom(legenda, texto, Icone::Pergunta, true);
+}
+
+bool PlataformaTeste::perguntarCom(const QString& legenda, const QString& texto, Icone icone, bool simPadrao)
+{
+    MensagemRegistrada m{icone, legenda, texto, true, simPadrao};
     mensagens << m;
     if (aoMostrar)
         aoMostrar(m);

@@ -15,6 +15,7 @@ struct MensagemRegistrada {
     QString legenda;
     QString texto;
     bool pergunta = false;
+    bool simPadrao = true; // questions: "Sim" is the default button
 };
 
 // A print job as the printer would have received it.
@@ -35,6 +36,7 @@ public:
     // IMensagens
     void mostrar(Icone icone, const QString& legenda, const QString& texto) override;
     bool perguntar(const QString& legenda, const QString& texto) override;
+    bool perguntarCom(const QString& legenda, const QString& texto, Icone icone, bool simPadrao) override;
     // IDialogos
     QString abrirArquivo(const QString& titulo, const QString& pasta, const QString& filtro) override;
     QString salvarArquivo(const QString& titulo, const QString& caminhoInicial, const QString& filtro) override;

@@ -91,6 +91,9 @@ bool TformModuloBackup::eventFilter(QObject* o, QEvent* e)
 
 void TformModuloBackup::escolherPasta()
 {
+    // Every automatic backup is copied there: the same grant as making one.
+    if (!verificarPermissaoOuAvisar(QStringLiteral("RealizarBackupDoBancoDeDados"), programa().legendaMensagem()))
+        return;
     const QString escolhido = plataforma().dialogos->salvarArquivo(QStringLiteral("Escolher Pasta"),
         QDir(ultimaPasta()).filePath(QStringLiteral("ESCOLHA UMA PASTA E CLIQUE EM SALVAR")), QString());
     if (escolhido.isEmpty()) {

@@ -212,7 +212,7 @@ bool TformModuloConfigBanco::confirmar()
 void TformModuloConfigBanco::restaurar()
 {
     const ConfigBanco c = configDosCampos();
-    if (!pergunta(legenda(),
+    if (!perguntaArriscada(Consequencia::Exclui, legenda(),
             QStringLiteral("ATENÇÃO: Esse procedimento irá restaurar a partir de um arquivo de backup que você tenha feito.\n\n"
                            "Certifique-se que o arquivo é realmente deste programa.\n\nO arquivo será restaurado para: ")
                 + (c.host.isEmpty() ? QString() : c.host + QLatin1Char(':')) + c.database

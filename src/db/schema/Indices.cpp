@@ -58,6 +58,8 @@ const QList<DefinicaoIndice>& definicoesIndices()
         {"IX_CAIXA_DATA", "CREATE INDEX IX_CAIXA_DATA ON CAIXA (CAIXA_DATA)", nullptr, nullptr},
         // The supplier delete guard and the cash book's supplier filter.
         {"IX_CAIXA_FORNECEDOR", "CREATE INDEX IX_CAIXA_FORNECEDOR ON CAIXA (CAIXA_FORNECEDOR)", nullptr, nullptr},
+        // The client delete guard.
+        {"IX_CAIXA_CLIENTE", "CREATE INDEX IX_CAIXA_CLIENTE ON CAIXA (CAIXA_CLIENTE)", nullptr, nullptr},
         {"IX_FORNECEDORES_NOME", "CREATE INDEX IX_FORNECEDORES_NOME ON FORNECEDORES (FOR_NOME)", nullptr, nullptr},
         {"IX_FORNECEDORES_DOC_FIN", "CREATE INDEX IX_FORNECEDORES_DOC_FIN ON FORNECEDORES (FOR_DOC_FIN)", nullptr, nullptr},
         // An employee's commissions over a period (staff pay).

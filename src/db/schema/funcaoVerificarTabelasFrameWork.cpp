@@ -3,6 +3,7 @@
 #include "base/Programa.h"
 #include "db/Conexao.h"
 #include "db/Dataset.h"
+#include "db/funcaoConfig.h"
 #include "db/funcaoQuery.h"
 #include "db/schema/DefinicaoTabela.h"
 #include "platform/Plataforma.h"
@@ -151,17 +152,22 @@ void funcaoCorrigirBancoFramework()
     if (!valorQuery(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_CAIXA_CODIGO_DESC'")).isValid()
         && funcaoExecutaQuery(QStringLiteral("CREATE DESCENDING INDEX IX_CAIXA_CODIGO_DESC ON CAIXA (CAIXA_CODIGO)")))
         objetosCriados() << QStringLiteral("indice IX_CAIXA_CODIGO_DESC");
-    // Longer profession names than the first files could hold (the suggestions go up to 99).
-    const QVariant profissao = valorQuery(QStringLiteral(
-        "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
-        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'CLIENTES' AND RF.RDB$FIELD_NAME = 'CLI_PROFISSAO'"));
-    if (profissao.isValid() && !profissao.isNull() && profissao.toInt() < 110
-        && (funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110) CHARACTER SET WIN1252 "
-                                              "COLLATE WIN_PTBR"))
-            || funcaoExecutaQuery(QStringLiteral("ALTER TABLE CLIENTES ALTER CLI_PROFISSAO TYPE VARCHAR(110)")))) {
-        objetosCriados() << QStringLiteral("coluna CLIENTES.CLI_PROFISSAO VARCHAR(110)");
-        mudou = true;
-    }
+    // Longer profession names than the first files could hold (the suggestions go up to 99), and
+    // settings that hold a text template (the overdue reminder) past the first files' 100.
+    const auto alargar = [&mudou](const char* tabela, const char* coluna, int tamanho) {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
+        const QVariant atual = valorQuery(QStringLiteral(
+            "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+            "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ?"), {t, c});
+        const QString tipo = QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE VARCHAR(%3)").arg(t, c).arg(tamanho);
+        if (atual.isValid() && !atual.isNull() && atual.toInt() < tamanho
+            && (funcaoExecutaQuery(tipo + QStringLiteral(" CHARACTER SET WIN1252 COLLATE WIN_PTBR")) || funcaoExecutaQuery(tipo))) {
+            objetosCriados() << QStringLiteral("coluna %1.%2 VARCHAR(%3)").arg(t, c).arg(tamanho);
+            mudou = true;
+        }
+    };
+    alargar("CLIENTES", "CLI_PROFISSAO", 110);
+    alargar("CONFIGURACOES", "VALOR", kTamanhoValorConfig);
     if (mudou)
         datasetEsquecerEstruturas();
 }

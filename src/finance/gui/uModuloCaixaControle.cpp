@@ -359,8 +359,8 @@ void TformModuloCaixaControle::fecharCaixa()
         return;
     }
     for (;;) {
-        if (!pergunta(kMensagem, QStringLiteral("*** CONFIRMAÇÃO DE FECHAMENTO DE CAIXA ***\n\n")
-                    + textoResumoFechamento(*resumo, contado)))
+        if (!perguntaArriscada(Consequencia::Fecha, kMensagem, QStringLiteral("*** CONFIRMAÇÃO DE FECHAMENTO DE CAIXA ***\n\n")
+                    + textoResumoFechamento(*resumo, contado), Icone::Aviso))
             return;
         ResumoFechamento novo;
         const ResultadoFechamento r = fecharCaixaControle(m_periodo, *resumo, contado, programa().funcionarioCodigo, &novo, &erro);
@@ -434,10 +434,10 @@ void TformModuloCaixaControle::editarSaldoFinal()
 {
     if (!verificarSomenteMaster())
         return;
-    if (!pergunta(kMensagem,
+    if (!perguntaArriscada(Consequencia::MoveDinheiro, kMensagem,
             QStringLiteral("*** AVISO IMPORTANTE ***\n\nVocê está prestes à editar manualmente o saldo final do caixa. Isso só "
                            "é recomendado em caso de ajustes em centavos ou correção de problemas!\n\nTem certeza que deseja "
-                           "fazer isso?")))
+                           "fazer isso?"), Icone::Aviso))
         return;
     m_editandoSaldo = true;
     travar(edCaixaFinal, false);

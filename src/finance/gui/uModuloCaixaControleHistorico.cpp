@@ -214,7 +214,7 @@ void TformModuloCaixaControleHistorico::excluirHistorico()
                        "ser realizada em caso de erros ou testes de aberturas e/ou fechamentos.\n\nOs lançamentos feitos deste "
                        "caixa NÃO serão apagados, eles continuarão no LIVRO DO CAIXA.\nCaso queira apagá-los também, vá no "
                        "Livro do caixa e busque por eles."));
-    if (!pergunta(kMensagem, QStringLiteral("*** ATENÇÃO ***\n\nTem certeza que deseja excluir isso do seu histórico? Não será "
+    if (!perguntaArriscada(Consequencia::Exclui, kMensagem, QStringLiteral("*** ATENÇÃO ***\n\nTem certeza que deseja excluir isso do seu histórico? Não será "
                                             "possível reverter esta ação...")))
         return;
     QString erro;

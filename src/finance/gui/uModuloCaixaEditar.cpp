@@ -2,12 +2,11 @@
 
 #include "base/HoraSegundos.h"
 #include "base/Programa.h"
+#include "db/Conexao.h"
+#include "db/TextoGravado.h"
+#include "db/Transacao.h"
 #include "db/ValoresDistintos.h"
 #include "db/funcaoConfig.h"
-#include "widgets/EstiloEdicao.h"
-#include "widgets/funcaoCamposPadrao.h"
-#include "db/Conexao.h"
-#include "db/Transacao.h"
 #include "finance/CaixaLivro.h"
 #include "finance/funcaoCaixaSaldo.h"
 #include "finance/gui/CaixaGui.h"
@@ -15,6 +14,9 @@
 #include "platform/Plataforma.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
+#include "widgets/EstiloEdicao.h"
+#include "widgets/TextosCabem.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -447,6 +449,13 @@ void TformModuloCaixaEditar::confirmar()
             w->setFocus();
         return;
     }
+    const auto largura = [](const char* coluna) { return larguraColuna(QStringLiteral("CAIXA"), QString::fromLatin1(coluna)); };
+    if (!textosCabemOuAvisar({{ed_conta, QStringLiteral("Conta"), largura("CAIXA_CONTA")},
+                                 {ed_documento, QStringLiteral("Documento"), largura("CAIXA_DOCUMENTO")},
+                                 {ed_pagamento, QStringLiteral("Forma de Pagamento"), largura("CAIXA_FPAGAMENTO")},
+                                 {ed_obs, QStringLiteral("Observações/Descrição/Motivo"), 0}},
+            QStringLiteral("Mensagem")))
+        return;
     LancamentoCaixa l;
     l.conta = ed_conta->currentText().trimmed().toUpper();
     l.documento = ed_documento->text().trimmed().toUpper();

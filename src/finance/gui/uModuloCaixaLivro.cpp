@@ -415,7 +415,7 @@ void TformModuloCaixaLivro::apagar()
         return;
     if (!pedirSenhaFuncionarioLogado(this))
         return;
-    if (!pergunta(kMensagem, QStringLiteral("Tem certeza que deseja apagar definivamente esta movimentação? Isso poderá "
+    if (!perguntaArriscada(Consequencia::Exclui, kMensagem, QStringLiteral("Tem certeza que deseja apagar definivamente esta movimentação? Isso poderá "
                                             "causar erros na sua previsão de lucro!")))
         return;
     const int codigo = m_lista->valor(QStringLiteral("CAIXA_CODIGO")).toInt();

@@ -270,7 +270,7 @@ void TformModuloFuncionariosPagamentos::cancelarPagamento()
         semResultado();
         return;
     }
-    if (!pergunta(kMensagem, QStringLiteral("Tem certeza que deseja cancelar este pagamento?\n\nAVISO: Isso NÃO excluirá o "
+    if (!perguntaArriscada(Consequencia::Exclui, kMensagem, QStringLiteral("Tem certeza que deseja cancelar este pagamento?\n\nAVISO: Isso NÃO excluirá o "
                                             "lançamento no Livro do Caixa.\n\nVocê deve procurar por este lançamento no "
                                             "Livro do Caixa caso queira excluí-lo!")))
         return;

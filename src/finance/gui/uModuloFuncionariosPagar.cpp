@@ -276,7 +276,7 @@ void TformModuloFuncionariosPagar::realizarPagamento()
     ed_salario->setText(v.salario.texto());
     ed_comissao->setText(v.comissao.texto());
     ed_extras->setText(v.custo.texto());
-    if (!pergunta(kMensagem, QStringLiteral("Confirmar salvamento de dados desta conta?")))
+    if (!perguntaArriscada(Consequencia::MoveDinheiro, kMensagem, QStringLiteral("Confirmar salvamento de dados desta conta?")))
         return;
     QString erro;
     const auto codigo = reservarCodigoPagamento(&erro);
@@ -350,7 +350,7 @@ void TformModuloFuncionariosPagar::keyPressEvent(QKeyEvent* e)
 
 void TformModuloFuncionariosPagar::closeEvent(QCloseEvent* e)
 {
-    if (!fechar && !pergunta(kMensagem, QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!"))) {
+    if (!fechar && !perguntaArriscada(Consequencia::DescartaDigitado, kMensagem, QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!"))) {
         e->ignore();
         return;
     }

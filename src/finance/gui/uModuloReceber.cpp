@@ -680,7 +680,8 @@ void TformModuloReceber::receber()
 
 void TformModuloReceber::editar()
 {
-    if (vazioAvisar() || !acoesLado().editar)
+    // Correcting an instalment rewrites a debt: the same grant as adding one.
+    if (!verificarPermissaoOuAvisar(m_tab.acaoEditar, kMensagem) || vazioAvisar() || !acoesLado().editar)
         return;
     if (acoesLado().editar(this, m_lista->valor(m_tab.codigo).toInt()))
         recarregar();
@@ -716,7 +717,7 @@ void TformModuloReceber::apagar()
     const QString acao = m_tab.entrada ? QStringLiteral("ExcluirContasReceber") : QStringLiteral("ExcluirContasPagar");
     if (!verificarPermissaoOuAvisar(acao, kMensagem) || vazioAvisar())
         return;
-    if (!pergunta(kMensagem, m_tab.entrada ? QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: "
+    if (!perguntaArriscada(Consequencia::Exclui, kMensagem, m_tab.entrada ? QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: "
                                                             "para receber clique em \"Receber\"")
                                            : QStringLiteral("Tem certeza que deseja apagar definivamente esta conta? Dica: "
                                                             "para pagar clique em \"Pagar\"")))

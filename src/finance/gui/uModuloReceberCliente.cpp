@@ -340,7 +340,7 @@ void TformModuloReceberCliente::receber()
             + juros_recebido.moeda() + QStringLiteral(" do cliente: ") + m_nome
         : QStringLiteral("Confirmar Pagamento de: ") + valor_recebido.moeda() + QStringLiteral(" com juros de: ")
             + juros_recebido.moeda() + QStringLiteral(" do fornecedor: ") + m_nome;
-    if (!pergunta(QStringLiteral("Mensagem"), pedido)) {
+    if (!perguntaArriscada(Consequencia::MoveDinheiro, QStringLiteral("Mensagem"), pedido)) {
         mensagem(Icone::Informacao, QStringLiteral("Mensagem"), QStringLiteral("Operação cancelada!"));
         return;
     }
@@ -393,7 +393,7 @@ void TformModuloReceberCliente::keyPressEvent(QKeyEvent* e)
 void TformModuloReceberCliente::closeEvent(QCloseEvent* e)
 {
     if (!fechar
-        && !pergunta(QStringLiteral("Mensagem"),
+        && !perguntaArriscada(Consequencia::DescartaDigitado, QStringLiteral("Mensagem"),
             m_tab.entrada ? QStringLiteral("Ainda não foi recebido nenhum valor. Deseja realmente fechar?")
                           : QStringLiteral("Ainda não foi pago nenhum valor. Deseja realmente fechar?"))) {
         e->ignore();

@@ -1,6 +1,7 @@
 #include "finance/gui/uModuloReceberEditar.h"
 
 #include "base/Programa.h"
+#include "db/TextoGravado.h"
 #include "db/Transacao.h"
 #include "documents/gui/AbrirRecibos.h"
 #include "finance/Parcelas.h"
@@ -10,6 +11,7 @@
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EscolherRegistro.h"
 #include "widgets/EstiloEdicao.h"
+#include "widgets/TextosCabem.h"
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
@@ -364,6 +366,13 @@ void TformModuloReceberEditar::confirmar()
         ed_codigo_cliente->setFocus();
         return;
     }
+    const auto largura = [this](const char* sufixo) { return larguraColuna(m_tab.tabela, m_tab.col(QString::fromLatin1(sufixo))); };
+    if (!textosCabemOuAvisar({{ed_conta, QStringLiteral("Conta"), largura("CONTA")},
+                                 {ed_parcela, QStringLiteral("Parc."), largura("PARCELA")},
+                                 {ed_documento, QStringLiteral("Documento"), largura("DOCUMENTO")},
+                                 {ed_obs, QStringLiteral("Observação/Descrição/Motivo"), 0}},
+            QStringLiteral("Mensagem")))
+        return;
     ParcelaNova p;
     p.conta = c.conta.trimmed().toUpper();
     p.parcela = c.parcela.trimmed();

@@ -466,7 +466,7 @@ void TformModuloReceberParcelas::closeEvent(QCloseEvent* e)
     const bool semPerguntar = fechar || m_esc;
     m_esc = false;
     if (!semPerguntar
-        && !pergunta(QStringLiteral("Mensagem"),
+        && !perguntaArriscada(Consequencia::DescartaDigitado, QStringLiteral("Mensagem"),
             QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!"))) {
         e->ignore();
         return;

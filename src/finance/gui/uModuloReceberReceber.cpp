@@ -253,6 +253,13 @@ void TformModuloReceberReceber::confirmar()
     }
     valor = valor->arredondadoCentavos();
     juros = juros->arredondadoCentavos();
+    // Refused before the confirmation: nobody confirms receiving nothing.
+    if (*valor <= Dinheiro() || juros->negativo()) {
+        mensagem(Icone::Aviso, QStringLiteral("Mensagem"),
+            juros->negativo() ? QStringLiteral("Os juros não podem ser negativos.") : QStringLiteral("Informe um valor positivo."));
+        (juros->negativo() ? ed_juros_recebidos : ed_valor_recebido)->setFocus();
+        return;
+    }
     if (*valor > m_devido) {
         mensagem(Icone::Aviso, QStringLiteral("Mensagem"), textoMaiorQueDivida(m_tab));
         ed_valor_recebido->setFocus();
@@ -263,7 +270,7 @@ void TformModuloReceberReceber::confirmar()
             + juros->texto() + QStringLiteral(" do cliente: ") + ed_nome_cliente->text()
         : QStringLiteral("Confirmar Pagamento de: R$ ") + textoCaixa(ed_valor_recebido) + QStringLiteral(" e Juros: R$ ")
             + juros->texto() + QStringLiteral(" do fornecedor: ") + ed_nome_cliente->text();
-    if (!pergunta(m_tab.entrada ? QStringLiteral("Mensagem") : QStringLiteral("Confirmar Pagamento"), pedido))
+    if (!perguntaArriscada(Consequencia::MoveDinheiro, m_tab.entrada ? QStringLiteral("Mensagem") : QStringLiteral("Confirmar Pagamento"), pedido))
         return;
     Recebimento r;
     r.parcela = m_codigo;

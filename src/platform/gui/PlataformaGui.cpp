@@ -62,19 +62,16 @@ public:
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
     }
-    bool perguntar(const QString& legenda, const QString& texto) override { return perguntarCom(legenda, texto, true); }
-    bool perguntarNaoPadrao(const QString& legenda, const QString& texto) override
+    bool perguntar(const QString& legenda, const QString& texto) override
     {
-        return perguntarCom(legenda, texto, false);
+        return perguntarCom(legenda, texto, Icone::Pergunta, true);
     }
-
-private:
-    static bool perguntarCom(const QString& legenda, const QString& texto, bool simPadrao)
+    bool perguntarCom(const QString& legenda, const QString& texto, Icone icone, bool simPadrao) override
     {
         QMessageBox box(janelaAtiva());
         box.setWindowTitle(legenda);
         box.setText(texto);
-        box.setIcon(QMessageBox::Question);
+        box.setIcon(icone == Icone::Aviso ? QMessageBox::Warning : QMessageBox::Question);
         QPushButton* sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         box.setDefaultButton(simPadrao ? sim : nao);

@@ -8,6 +8,7 @@
 #include "registries/ConferenciaCadastro.h"
 #include "registries/funcaoSoNumeros.h"
 #include "widgets/EstiloEdicao.h"
+#include "widgets/TextosCabem.h"
 #include "widgets/funcaoCamposPadrao.h"
 
 #include <QCheckBox>
@@ -63,8 +64,14 @@ void GradeCampos::add(const char* rotulo, QWidget* campo, int colunas)
 {
     auto* box = new QVBoxLayout;
     box->setSpacing(1);
-    box->addWidget(new QLabel(QString::fromUtf8(rotulo), m_pai));
+    const QString texto = QString::fromUtf8(rotulo);
+    box->addWidget(new QLabel(texto, m_pai));
     box->addWidget(campo);
+    // The save's text check names the field by its caption (also the edits inside a pair).
+    marcarRotulo(campo, texto);
+    for (QWidget* dentro : campo->findChildren<QWidget*>())
+        if (dentro->property("vvRotulo").toString().isEmpty())
+            marcarRotulo(dentro, texto);
     m_grade->addLayout(box, m_linha, m_coluna, 1, colunas);
     m_coluna += colunas;
     if (m_coluna >= 6)

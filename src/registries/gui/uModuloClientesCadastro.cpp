@@ -17,6 +17,7 @@
 #include "registries/gui/uModuloClientesGrupos.h"
 #include "widgets/DesligarFilhos.h"
 #include "widgets/TamanhoFixo.h"
+#include "widgets/TextosCabem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,7 @@ TformModuloClientesCadastro::TformModuloClientesCadastro(const QString& tituloTa
     lo->addWidget(new QLabel(QStringLiteral("Observações:"), obs));
     ed_obs = new QPlainTextEdit(obs);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
+    marcarRotulo(ed_obs, QStringLiteral("Observações"));
     lo->addWidget(ed_obs);
     paginas->addTab(obs, QStringLiteral("Observações [F3]"));
     connect(ed_obs, &QPlainTextEdit::textChanged, this, [this] {
@@ -366,7 +368,8 @@ bool TformModuloClientesCadastro::validarAntesDeGravar()
         ed_nome->setFocus();
         return false;
     }
-    if (!camposDigitadosValidos(ligacoes(this), legenda()))
+    if (!camposDigitadosValidos(ligacoes(this), legenda())
+        || !textosCabemOuAvisar(camposDeTexto(this), legenda()))
         return false;
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
@@ -413,7 +416,9 @@ void TformModuloClientesCadastro::SalvarNovo()
         return;
     if (checaApelidoMesmoNome->isChecked() && m_clientes->nulo(QStringLiteral("CLI_APELIDO")))
         m_clientes->setValor(QStringLiteral("CLI_APELIDO"), apelidoDoNome(m_clientes->texto(QStringLiteral("CLI_NOME"))));
-    gravar(QStringLiteral("Erro ao salvar cadastro"));
+    // A failed save keeps the record on screen, as typed.
+    if (!gravar(QStringLiteral("Erro ao salvar cadastro")))
+        return;
     ed_nome->setFocus();
     if (!m_clientes->inserir()) {
         mensagem(Icone::Erro, legenda(),

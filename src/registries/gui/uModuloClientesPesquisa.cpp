@@ -51,7 +51,9 @@ QString textoBloqueioCliente(MotivoBloqueio m)
     case MotivoBloqueio::Receber:
         return QStringLiteral("Não é possível excluir porque existem contas a receber relacionadas!");
     case MotivoBloqueio::Locacoes:
-        return QStringLiteral("Não é possível excluir porque existem locações em aberto relacionadas!");
+        return QStringLiteral("Não é possível excluir porque existem locações relacionadas!");
+    case MotivoBloqueio::Caixa:
+        return QStringLiteral("Não é possível excluir porque existem lançamentos no caixa relacionados!");
     case MotivoBloqueio::Nenhum:
         break;
     }

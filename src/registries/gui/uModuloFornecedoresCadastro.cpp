@@ -12,6 +12,7 @@
 #include "widgets/DesligarFilhos.h"
 #include "widgets/funcaoCamposPadrao.h"
 #include "widgets/TamanhoFixo.h"
+#include "widgets/TextosCabem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,7 @@ void TformModuloFornecedoresCadastro::montar()
     criarEndereco(this, 15);
     ed_obs = new QPlainTextEdit(this);
     ed_obs->setObjectName(QStringLiteral("ed_obs"));
+    marcarRotulo(ed_obs, QStringLiteral("Observações"));
     checaativo = new QCheckBox(QStringLiteral("BLOQUEAR?"), this);
     checaativo->setObjectName(QStringLiteral("checaativo"));
     checaativo->setFocusPolicy(Qt::NoFocus);
@@ -200,6 +202,8 @@ bool TformModuloFornecedoresCadastro::validarAntesDeGravar()
         ed_nome->setFocus();
         return false;
     }
+    if (!textosCabemOuAvisar(camposDeTexto(this), legenda()))
+        return false;
     ed_doc_fin->setText(m_documento->digitos());
     copiarParaRegistro();
     return documentoPodeSerGravado(tabelaCadastroFornecedores(), m_documento->digitos(), codigoAtual(), ed_doc_fin, legenda());
@@ -230,8 +234,9 @@ void TformModuloFornecedoresCadastro::SalvarNovo()
 {
     if (!validarAntesDeGravar())
         return;
-    gravar(QStringLiteral("Erro ao salvar cadastro"));
-    // Whatever the outcome: a row still pending after a failed save keeps the next one from starting.
+    // A failed save keeps the record on screen, as typed.
+    if (!gravar(QStringLiteral("Erro ao salvar cadastro")))
+        return;
     if (!m_fornecedores->inserir()) {
         mensagem(Icone::Erro, legenda(),
             textoErroTecnico(QStringLiteral("Erro ao incluir novo fornecedor."),

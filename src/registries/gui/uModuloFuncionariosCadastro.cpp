@@ -14,6 +14,7 @@
 #include "widgets/DesligarFilhos.h"
 #include "widgets/EstiloEdicao.h"
 #include "widgets/funcaoCamposPadrao.h"
+#include "widgets/TextosCabem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -252,7 +253,8 @@ bool TformModuloFuncionariosCadastro::gravar(bool emailDeTodos, const QString& p
     case FalhaFuncionario::Nenhuma:
         break;
     }
-    if (!camposDigitadosValidos(ligacoes(this), legenda()))
+    if (!camposDigitadosValidos(ligacoes(this), legenda())
+        || !textosCabemOuAvisar(camposDeTexto(this), legenda()))
         return false;
     copiarParaRegistro();
     m_funcionarios->setValor(QStringLiteral("FUN_ALTERACAO"), QDate::currentDate());

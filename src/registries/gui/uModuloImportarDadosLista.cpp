@@ -102,6 +102,11 @@ void TformModuloImportarDadosLista::importar()
         edTabela->setFocus();
         return;
     }
+    if (const auto recusa = linhaRecusada(linhas)) {
+        mensagem(Icone::Aviso, kMensagem, *recusa);
+        Memo1->setFocus();
+        return;
+    }
     Memo2->setPlainText(QStringLiteral("Resultado da Importação:"));
     if (!perguntaNaoPadrao(kMensagem,
             QStringLiteral("Tem certeza que deseja inserir %1 cadastros na tabela %2\r\rCertifique-se de que é uma lista válida!")
@@ -143,7 +148,13 @@ void TformModuloImportarDadosLista::carregarArquivo()
     }
     QStringList linhas;
     QString erro;
-    if (!lerArquivoTexto(escolha->caminho, codificacaoDoNome(escolha->codificacao), &linhas, &erro)) {
+    bool naoTexto = false;
+    if (!lerArquivoTexto(escolha->caminho, codificacaoDoNome(escolha->codificacao), &linhas, &erro, &naoTexto)) {
+        // Said in a box: written into the list, the sentence could itself be imported.
+        if (naoTexto) {
+            mensagem(Icone::Aviso, kMensagem, erro);
+            return;
+        }
         Memo1->appendPlainText(QStringLiteral("Erro: caminho: ") + escolha->caminho);
         Memo1->appendPlainText(erro);
         return;

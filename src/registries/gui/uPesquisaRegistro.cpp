@@ -371,7 +371,7 @@ void TformPesquisaRegistro::Apagar()
         mensagem(Icone::Aviso, legenda(), *bloqueio);
         return;
     }
-    if (!pergunta(m_configuracao.tituloPerguntaExcluir, perguntaExcluir()))
+    if (!perguntaArriscada(Consequencia::Exclui, m_configuracao.tituloPerguntaExcluir, perguntaExcluir()))
         return;
     // Checked again with the delete, under the row's lock: another till may have used it since.
     QString aviso, erro;

@@ -353,7 +353,7 @@ void TformFilmesPesquisa::Apagar()
         mensagem(Icone::Aviso, legenda(), emUso);
         return;
     }
-    if (!pergunta(QStringLiteral("Confirmar Exclusão"), QStringLiteral("Tem certeza que deseja excluir este filme?")))
+    if (!perguntaArriscada(Consequencia::Exclui, QStringLiteral("Confirmar Exclusão"), QStringLiteral("Tem certeza que deseja excluir este filme?")))
         return;
     switch (excluirFilme(codigo, &erro)) {
     case ResultadoExclusao::EmUso:

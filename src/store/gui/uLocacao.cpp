@@ -547,7 +547,7 @@ void TformLocacao::confirmar()
         return;
     }
     if (*c.forma != FormaRecebimento::NaLocacao && cliente_sem_limite
-        && !pergunta(programa().legendaMensagem(),
+        && !perguntaArriscada(Consequencia::MoveDinheiro, programa().legendaMensagem(),
             QStringLiteral("Este cliente está com o limite de crédito ultrapassado, tem certeza que deseja continuar "
                            "assim mesmo com a locação a prazo?")))
         return;

@@ -292,16 +292,21 @@ bool TformLocacaoPesquisar::linhaSelecionada(int* codigo, int* cliente, int* sta
 
 void TformLocacaoPesquisar::cancelarSelecionada()
 {
-    int codigo = 0;
-    if (!linhaSelecionada(&codigo)) {
+    int codigo = 0, status = 0;
+    if (!linhaSelecionada(&codigo, nullptr, &status)) {
         mensagem(Icone::Informacao, programa().legendaMensagem(), semResultado());
+        return;
+    }
+    // Said before the password and the question: there is nothing to cancel.
+    if (status != 0) {
+        mensagem(Icone::Aviso, programa().legendaMensagem(), QStringLiteral("Esta locação já foi devolvida."));
         return;
     }
     if (!verificarPermissaoOuAvisar(QStringLiteral("CancelarLocacoes"), programa().legendaMensagem()))
         return;
     if (!pedirSenhaFuncionarioLogado(this))
         return;
-    if (!pergunta(programa().legendaMensagem(), QStringLiteral("Tem certeza que deseja cancelar esta locacão?")))
+    if (!perguntaArriscada(Consequencia::Exclui, programa().legendaMensagem(), QStringLiteral("Tem certeza que deseja cancelar esta locacão?")))
         return;
     QString erro;
     if (!cancelarLocacoes({codigo}, &erro)) {
@@ -323,6 +328,10 @@ void TformLocacaoPesquisar::editarSelecionada()
         mensagem(Icone::Informacao, programa().legendaMensagem(), semResultado());
         return;
     }
+    // The editor can mark a rental returned or reopen it, which frees or takes a copy as a
+    // cancellation does: the same grant.
+    if (!verificarPermissaoOuAvisar(QStringLiteral("CancelarLocacoes"), programa().legendaMensagem()))
+        return;
     TformLocacoesEditar editor(codigo, this);
     editor.exec();
     if (editor.fechar)

@@ -187,7 +187,7 @@ void TformLocacoesEditar::confirmar()
 void TformLocacoesEditar::reject()
 {
     if (!fechar
-        && !pergunta(programa().legendaMensagem(),
+        && !perguntaArriscada(Consequencia::DescartaDigitado, programa().legendaMensagem(),
             QStringLiteral("Tem certeza que deseja cancelar? Todos os dados modificados serão perdidos!")))
         return;
     QDialog::reject();
