@@ -494,7 +494,8 @@ private slots:
         tecla(Qt::Key_Return);
         w.opcoes[int(FormaRecebimento::NaLocacao)]->click();
         QTRY_COMPARE(w.edReceberAgora->text(), QStringLiteral("3,00"));
-        for (const char* filme : {"1", "3"}) { // DUNA is out: refused, the total stays
+        b.p.respostas << false; // DUNA is out: no reservation, refused, the total stays
+        for (const char* filme : {"1", "3"}) {
             w.ed_codigo_filme->setFocus();
             digitar(QString::fromLatin1(filme));
             tecla(Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include "store/gui/AbrirReservas.h"
 #include "store/gui/uMensagemLembrete.h"
 #include "widgets/DesligarFilhos.h"
+#include "widgets/funcaoCamposPadrao.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -74,6 +75,7 @@ TformReservas::TformReservas(QWidget* pai) : QDialog(pai)
         for (QPushButton* b : {btnRetirada, btnProrrogar, btnWhatsApp, btnCopiar})
             b->setEnabled(separada);
     });
+    AplicarEventosPadrao(this);
 
     QString erro;
     const auto novas = expirarReservas(QDate::currentDate(), diasReservaDaLoja(), &erro);
