@@ -43,6 +43,23 @@ ResultadoExportacao gravada(const QString& arquivo)
     return r;
 }
 
+// A file written beside its destination takes its place only when whole; a failed one goes.
+ResultadoExportacao colocarNoLugar(bool ok, const QString& temporario, const QString& arquivo,
+    const ProgressoExportacao& p, int n)
+{
+    if (ok) {
+        QFile::remove(arquivo);
+        ok = QFile::rename(temporario, arquivo);
+    }
+    if (!ok) {
+        QFile::remove(temporario);
+        return falhaArquivo(arquivo);
+    }
+    if (p)
+        p(n, n);
+    return gravada(arquivo);
+}
+
 // What a cell holds once its format is applied.
 struct ValorCelula {
     enum Tipo { Texto, Moeda, Numero, Inteiro, Data, DataHora, Hora } tipo = Texto;
@@ -315,18 +332,7 @@ ResultadoExportacao exportarOds(const DocumentoRelatorio& d, const QString& arqu
         && gravarMembro(zip, "meta.xml", metaOds(d.titulo()), true)
         && gravarMembro(zip, "content.xml", conteudo, true);
     ok = zipClose(zip, nullptr) == ZIP_OK && ok;
-    if (!ok) {
-        QFile::remove(temporario);
-        return falhaArquivo(arquivo);
-    }
-    QFile::remove(arquivo);
-    if (!QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
-        return falhaArquivo(arquivo);
-    }
-    if (p)
-        p(n, n);
-    return gravada(arquivo);
+    return colocarNoLugar(ok, temporario, arquivo, p, n);
 }
 
 ResultadoExportacao exportarXml(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
@@ -487,16 +493,5 @@ ResultadoExportacao exportarDbf(const DocumentoRelatorio& d, const QString& arqu
         }
     }
     DBFClose(h);
-    if (!ok) {
-        QFile::remove(temporario);
-        return falhaArquivo(arquivo);
-    }
-    QFile::remove(arquivo);
-    if (!QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
-        return falhaArquivo(arquivo);
-    }
-    if (p)
-        p(n, n);
-    return gravada(arquivo);
+    return colocarNoLugar(ok, temporario, arquivo, p, n);
 }
