@@ -21,26 +21,9 @@
 namespace {
 ResultadoExportacao falhaArquivo(const QString& arquivo, const QString& motivo = {})
 {
-    ResultadoExportacao r;
-    r.erro = motivo.isEmpty() ? QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo)
-                              : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, motivo);
-    return r;
-}
-
-ResultadoExportacao canceladaPlanilha()
-{
-    ResultadoExportacao r;
-    r.cancelado = true;
-    r.erro = QStringLiteral("Exportação cancelada.");
-    return r;
-}
-
-ResultadoExportacao gravada(const QString& arquivo)
-{
-    ResultadoExportacao r;
-    r.ok = true;
-    r.arquivos << arquivo;
-    return r;
+    return ResultadoExportacao::falhou(motivo.isEmpty()
+            ? QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo)
+            : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, motivo));
 }
 
 // A file written beside its destination takes its place only when whole; a failed one goes.
@@ -57,7 +40,7 @@ ResultadoExportacao colocarNoLugar(bool ok, const QString& temporario, const QSt
     }
     if (p)
         p(n, n);
-    return gravada(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 // What a cell holds once its format is applied.
@@ -270,7 +253,7 @@ ResultadoExportacao exportarOds(const DocumentoRelatorio& d, const QString& arqu
     const int n = d.linhasImpressas();
     for (int i = 0; i < n; ++i) {
         if ((i % 500) == 0 && p && !p(i, n))
-            return canceladaPlanilha();
+            return ResultadoExportacao::interrompida();
         x.writeStartElement(table, QStringLiteral("table-row"));
         for (const CelulaDetalhe& c : d.celulasDetalhe(i)) {
             const ValorCelula v = valorCelula(c);
@@ -351,7 +334,7 @@ ResultadoExportacao exportarXml(const DocumentoRelatorio& d, const QString& arqu
     for (int i = 0; i < n; ++i) {
         if ((i % 500) == 0 && p && !p(i, n)) {
             f.cancelWriting();
-            return canceladaPlanilha();
+            return ResultadoExportacao::interrompida();
         }
         x.writeStartElement(QStringLiteral("linha"));
         const QVector<CelulaDetalhe> cs = d.celulasDetalhe(i);
@@ -379,7 +362,7 @@ ResultadoExportacao exportarXml(const DocumentoRelatorio& d, const QString& arqu
         return falhaArquivo(arquivo, f.errorString());
     if (p)
         p(n, n);
-    return gravada(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 namespace {
@@ -461,7 +444,7 @@ ResultadoExportacao exportarDbf(const DocumentoRelatorio& d, const QString& arqu
         if ((i % 500) == 0 && p && !p(i, n)) {
             DBFClose(h);
             QFile::remove(temporario);
-            return canceladaPlanilha();
+            return ResultadoExportacao::interrompida();
         }
         const QVector<CelulaDetalhe> cs = d.celulasDetalhe(i);
         for (int c = 0; c < colunas && ok; ++c) {

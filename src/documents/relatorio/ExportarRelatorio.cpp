@@ -26,28 +26,6 @@
 namespace {
 bool avisar(const ProgressoExportacao& p, int feito, int total) { return !p || p(feito, total); }
 
-ResultadoExportacao falha(const QString& e)
-{
-    ResultadoExportacao r;
-    r.erro = e;
-    return r;
-}
-
-ResultadoExportacao cancelado()
-{
-    ResultadoExportacao r;
-    r.cancelado = true;
-    r.erro = QStringLiteral("Exportação cancelada.");
-    return r;
-}
-
-ResultadoExportacao sucesso(const QString& arquivo)
-{
-    ResultadoExportacao r;
-    r.ok = true;
-    r.arquivos << arquivo;
-    return r;
-}
 
 QString html(const QString& s) { return s.toHtmlEscaped(); }
 
@@ -85,7 +63,7 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
     // Written aside and put in place at the end: a stop or a failure leaves the old file as it was.
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     QPdfWriter w(&f);
     w.setTitle(d.titulo());
     w.setCreator(criadorDocumentos());
@@ -97,7 +75,7 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
     QPainter painter;
     if (!painter.begin(&w)) {
         f.cancelWriting();
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     }
     const double pxPorMm = w.resolution() / 25.4;
     const QSizeF tam = d.tamanhoPagina();
@@ -106,7 +84,7 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
         if (!avisar(p, i, d.paginas())) {
             painter.end();
             f.cancelWriting();
-            return cancelado();
+            return ResultadoExportacao::interrompida();
         }
         if (i > 0)
             w.newPage();
@@ -114,16 +92,16 @@ ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arqu
     }
     painter.end();
     if (!f.commit())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
-    return sucesso(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
 {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     const QSizeF tam = d.tamanhoPagina();
@@ -152,7 +130,7 @@ ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arq
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas())) {
             f.cancelWriting();
-            return cancelado();
+            return ResultadoExportacao::interrompida();
         }
         b << "<div class=\"pg\">\n";
         for (const ComandoPagina& c : d.comandosPagina(i)) {
@@ -225,16 +203,16 @@ ResultadoExportacao exportarHtml(const DocumentoRelatorio& d, const QString& arq
         << corpo << "</body>\n</html>\n";
     out.flush();
     if (!f.commit())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
-    return sucesso(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 ResultadoExportacao exportarCsv(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
 {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out.setGenerateByteOrderMark(true); // spreadsheets then read the accents right
@@ -261,22 +239,22 @@ ResultadoExportacao exportarCsv(const DocumentoRelatorio& d, const QString& arqu
     for (int i = 0; i < n; ++i) {
         if ((i % 500) == 0 && !avisar(p, i, n)) {
             f.cancelWriting();
-            return cancelado();
+            return ResultadoExportacao::interrompida();
         }
         linha(d.textosDetalhe(i));
     }
     out.flush();
     if (!f.commit())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, n, n);
-    return sucesso(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
 {
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     const double mmPorChar = 1.6;
@@ -285,7 +263,7 @@ ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& ar
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas())) {
             f.cancelWriting();
-            return cancelado();
+            return ResultadoExportacao::interrompida();
         }
         if (i > 0)
             out << "\f\n";
@@ -319,9 +297,9 @@ ResultadoExportacao exportarTexto(const DocumentoRelatorio& d, const QString& ar
     }
     out.flush();
     if (!f.commit())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
-    return sucesso(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p)
@@ -366,7 +344,7 @@ ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arqu
     bool primeiro = true;
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas()))
-            return cancelado();
+            return ResultadoExportacao::interrompida();
         const QVector<ComandoPagina> cmds = d.comandosPagina(i);
         int item = -2;
         QVector<ComandoPagina> banda;
@@ -409,12 +387,12 @@ ResultadoExportacao exportarOdt(const DocumentoRelatorio& d, const QString& arqu
     QBuffer buffer(&odt);
     QTextDocumentWriter w(&buffer, "odf");
     if (!w.write(&doc))
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(odt) != odt.size() || !f.commit())
-        return falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
     avisar(p, d.paginas(), d.paginas());
-    return sucesso(arquivo);
+    return ResultadoExportacao::gravado(arquivo);
 }
 
 ResultadoExportacao exportarPng(const DocumentoRelatorio& d, const QString& arquivo, int dpi, const ProgressoExportacao& p)
@@ -432,7 +410,7 @@ ResultadoExportacao exportarImagens(FormatoExportacao f, const DocumentoRelatori
     const ProgressoExportacao& p)
 {
     if (!exportacaoPorPagina(f))
-        return falha(QStringLiteral("Formato desconhecido."));
+        return ResultadoExportacao::falhou(QStringLiteral("Formato desconhecido."));
     const QString extensao = QLatin1Char('.') + extensaoExportacao(f);
     const QByteArray formatoQt = f == FormatoExportacao::Jpeg ? "JPEG"
         : f == FormatoExportacao::Tiff                        ? "TIFF"
@@ -456,7 +434,7 @@ ResultadoExportacao exportarImagens(FormatoExportacao f, const DocumentoRelatori
     };
     for (int i = 0; i < d.paginas(); ++i) {
         if (!avisar(p, i, d.paginas()))
-            return desistir(cancelado());
+            return desistir(ResultadoExportacao::interrompida());
         QImage img(px, QImage::Format_RGB32);
         img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
         img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
@@ -480,12 +458,12 @@ ResultadoExportacao exportarImagens(FormatoExportacao f, const DocumentoRelatori
             motivo = w.errorString();
         }
         if (!gravou)
-            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(nome, motivo)));
+            return desistir(ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(nome, motivo)));
     }
     for (int i = 0; i < nomes.size(); ++i) {
         QFile::remove(nomes[i]);
         if (!QFile::rename(temporarios[i], nomes[i]))
-            return desistir(falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nomes[i])));
+            return desistir(ResultadoExportacao::falhou(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(nomes[i])));
     }
     avisar(p, d.paginas(), d.paginas());
     ResultadoExportacao r;
@@ -523,7 +501,7 @@ ResultadoExportacao exportar(FormatoExportacao f, const DocumentoRelatorio& d, c
     case FormatoExportacao::Gif:
         return exportarImagens(f, d, arquivo, 150, p);
     }
-    return falha(QStringLiteral("Formato desconhecido."));
+    return ResultadoExportacao::falhou(QStringLiteral("Formato desconhecido."));
 }
 
 ResultadoExportacao exportarComProgresso(FormatoExportacao f, const DocumentoRelatorio& d, const QString& arquivo)

@@ -18,6 +18,27 @@ struct ResultadoExportacao {
     bool cancelado = false;
     QString erro;
     QStringList arquivos; // written files (PNG writes one per page)
+
+    static ResultadoExportacao falhou(const QString& e)
+    {
+        ResultadoExportacao r;
+        r.erro = e;
+        return r;
+    }
+    static ResultadoExportacao interrompida()
+    {
+        ResultadoExportacao r;
+        r.cancelado = true;
+        r.erro = QStringLiteral("Exportação cancelada.");
+        return r;
+    }
+    static ResultadoExportacao gravado(const QString& arquivo)
+    {
+        ResultadoExportacao r;
+        r.ok = true;
+        r.arquivos << arquivo;
+        return r;
+    }
 };
 
 ResultadoExportacao exportarPdf(const DocumentoRelatorio& d, const QString& arquivo, const ProgressoExportacao& p = {});
